@@ -1,0 +1,63 @@
+#pragma once
+// A text widget: a UTF-8 string in a font (a TTF file name) at a size.
+//
+// Without a text area the content size is the measured size of the text. With a text area the
+// content size is the area and lines wrap inside it. Measuring goes through the active text
+// metrics: headless runs use a fixed model (a narrow character is 0.5 x the font size wide, an
+// East Asian wide one 1.0 x, a line 1.2 x the size high); the window installs the real fonts.
+#include <memory>
+#include "engine/Widget.h"
+
+namespace engine {
+
+class TextMetrics {
+public:
+    virtual ~TextMetrics() = default;
+    /// Size of the text without wrapping; "\n" starts a new line.
+    virtual Size measure(const std::string& text, const std::string& font, float size) const;
+    /// The installed metrics (the fixed model unless a backend replaced it).
+    static const TextMetrics& active();
+    /// Takes ownership; null restores the fixed model.
+    static void install(std::unique_ptr<TextMetrics> metrics);
+};
+
+enum class TextHAlignment { LEFT, CENTER, RIGHT };
+enum class TextVAlignment { TOP, CENTER, BOTTOM };
+
+class Text : public Widget {
+public:
+    static Text* create();
+    static Text* create(const std::string& text, const std::string& font, float size);
+    bool init() override;
+    virtual bool init(const std::string& text, const std::string& font, float size);
+    std::string getTypeName() const override { return "Text"; }
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return _text; }
+    void setFontName(const std::string& font);
+    const std::string& getFontName() const { return _font; }
+    void setFontSize(float size);
+    float getFontSize() const { return _size; }
+    void setTextColor(const Color4B& c) { _textColor = c; }
+    const Color4B& getTextColor() const { return _textColor; }
+    /// (0,0) turns the area off again.
+    void setTextAreaSize(const Size& area);
+    const Size& getTextAreaSize() const { return _area; }
+    void setTextHorizontalAlignment(TextHAlignment a) { _hAlign = a; }
+    TextHAlignment getTextHorizontalAlignment() const { return _hAlign; }
+    void setTextVerticalAlignment(TextVAlignment a) { _vAlign = a; }
+    TextVAlignment getTextVerticalAlignment() const { return _vAlign; }
+    /// The measured size of the whole text without wrapping.
+    Size getAutoRenderSize() const;
+
+private:
+    void refreshSize();
+    std::string _text, _font;
+    float _size = 20;
+    Color4B _textColor;
+    Size _area;
+    TextHAlignment _hAlign = TextHAlignment::LEFT;
+    TextVAlignment _vAlign = TextVAlignment::TOP;
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// The headless driver: runs the engine without a window for tests and scripted play.
+//
+// A Driver resets every engine singleton, makes a fresh temporary writable folder (removed when
+// the driver ends unless keepDataDir), points the resource root at the build's Resources folder,
+// seeds the random source and captures the log. Time advances only through the driver, by whole
+// frames of 1/60 s.
+//
+// Paths: segments joined by "/", starting from the running scene. Each segment names the nearest
+// descendant of the node before it in breadth-first order (not only a direct child); "#N" matches
+// a tag. A first segment starting with "@" is an alias registered by the game ("@view", "@items").
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+#include "engine/Audio.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+
+namespace engine::testing {
+
+class Driver {
+public:
+    struct Options {
+        std::string dataDir;          // "" = a fresh temporary folder
+        bool keepDataDir = false;
+        uint64_t seed = 1;
+        std::string language = "en";  // device language code
+        bool echoLog = false;
+    };
+    Driver();
+    explicit Driver(const Options& options);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    /// Resets every engine singleton (Director, scheduler, actions, touch, files, store, audio,
+    /// textures); the data folder and log capture stay.
+    static void resetEngine();
+
+    const std::string& dataDir() const { return _dataDir; }
+
+    /// Runs the scene as the first scene (or replaces the running one at once).
+    void runScene(class Scene* scene);
+    void advanceFrames(int frames);
+    /// Whole frames covering the seconds (rounded up to the next frame, with a small tolerance).
+    void advanceSeconds(double seconds);
+    double time() const;
+
+    /// Registers an alias for paths ("@view" -> the top view).
+    void setAlias(const std::string& name, std::function<Node*()> resolve);
+    /// The node at the path, or null.
+    Node* find(const std::string& path) const;
+    /// The first node in breadth-first order under root (the running scene when null) whose
+    /// name matches.
+    Node* findByName(const std::string& name, Node* root = nullptr) const;
+
+    /// A real touch at the world centre of the node's box: began, then ended in the next frame.
+    /// Returns false (and logs) when the path matches nothing.
+    bool tap(const std::string& path);
+    bool tapNode(Node* node);
+    void tapAt(const Vec2& world);
+    /// Began at one node's centre, moves over a few frames, ended at the other's.
+    bool drag(const std::string& fromPath, const std::string& toPath);
+    void dragPoints(const Vec2& from, const Vec2& to, int steps = 6);
+    void touchDown(const Vec2& world, int id = 0);
+    void touchMove(const Vec2& world, int id = 0);
+    void touchUp(const Vec2& world, int id = 0);
+    void touchCancel(const Vec2& world, int id = 0);
+    static Vec2 worldCentre(const Node* node);
+
+    const LogCapture& log() const { return *_log; }
+    LogCapture& log() { return *_log; }
+    const std::vector<AudioCall>& audio() const;
+
+private:
+    Options _options;
+    std::string _dataDir;
+    bool _ownDir = false;
+    std::unique_ptr<LogCapture> _log;
+    std::map<std::string, std::function<Node*()>> _aliases;
+};
+
+}  // namespace engine::testing

@@ -1,6 +1,8 @@
 #pragma once
-// A hash map from keys to Ref-derived pointers that retains its values.
+// A hash map from keys to Ref-derived pointers that retains its values. T is the pointer type:
+// Map<std::string, Item*>.
 // Iteration order is unspecified.
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -8,6 +10,8 @@ namespace engine {
 
 template <typename K, typename T>
 class Map {
+    static_assert(std::is_pointer_v<T>, "Map holds pointers: Map<K, Item*>");
+
 public:
     Map() = default;
     Map(const Map&) = delete;
@@ -15,12 +19,12 @@ public:
     ~Map() { clear(); }
 
     /// Retains the value; an existing value under the key is released and replaced.
-    void insert(const K& key, T* value) {
+    void insert(const K& key, T value) {
         if (!value) return;
         value->retain();
         auto it = _data.find(key);
         if (it != _data.end()) {
-            T* old = it->second;
+            T old = it->second;
             it->second = value;
             old->release();
         } else {
@@ -28,7 +32,7 @@ public:
         }
     }
     /// Null when the key is absent.
-    T* at(const K& key) const {
+    T at(const K& key) const {
         auto it = _data.find(key);
         return it == _data.end() ? nullptr : it->second;
     }
@@ -36,7 +40,7 @@ public:
     void erase(const K& key) {
         auto it = _data.find(key);
         if (it == _data.end()) return;
-        T* v = it->second;
+        T v = it->second;
         _data.erase(it);
         v->release();
     }
@@ -56,7 +60,7 @@ public:
     auto end() const { return _data.end(); }
 
 private:
-    std::unordered_map<K, T*> _data;
+    std::unordered_map<K, T> _data;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // A new Ref has a count of 1. autorelease() hands that reference to the release pool, which
 // releases it when the pool is drained at the end of the frame. create() functions allocate,
 // initialise, autorelease and return the object (or free it and return null when init fails).
+#include <cstddef>
 #include <vector>
 
 namespace engine {

@@ -61,6 +61,10 @@ public:
     void setPositionY(float y) { setPosition(Vec2(_position.x, y)); }
     const Vec2& getAnchorPoint() const { return _anchor; }
     virtual void setAnchorPoint(const Vec2& a) { _anchor = a; }
+    /// True: the position is the bottom-left corner of the content (layers); scale and rotation
+    /// still turn about the anchor. False (default): the position is the anchor's place.
+    void setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchor = ignore; }
+    bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchor; }
     const Size& getContentSize() const { return _contentSize; }
     virtual void setContentSize(const Size& s) { _contentSize = s; }
     float getScale() const { return _scaleX; }  // x scale; meaningful when x and y agree
@@ -181,6 +185,7 @@ protected:
     int _tag = INVALID_TAG;
     Vec2 _position;
     Vec2 _anchor;
+    bool _ignoreAnchor = false;
     Size _contentSize;
     float _scaleX = 1, _scaleY = 1;
     float _rotation = 0;

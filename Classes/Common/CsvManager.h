@@ -1,0 +1,46 @@
+#pragma once
+// The process-wide registry of the CSV tables that hold progress (items, conditions, the hint
+// table of the current language). A table is read the first time its file name is asked for and
+// kept, so every caller sees the same table and its edits; it reaches its saved copy only through
+// save or saveAll.
+#include <string>
+#include <vector>
+#include "Common/CsvData.h"
+#include "engine/Map.h"
+#include "engine/Node.h"
+
+class CsvManager : public engine::Node {
+public:
+    /// Made on the first call and kept for the process.
+    static CsvManager* getInstance();
+    /// Drops the registry and every table it holds (tests); the next getInstance starts afresh.
+    static void resetInstance();
+
+    bool init() override;
+    std::string getTypeName() const override { return "CsvManager"; }
+
+    /// The table held under the exact file name, read now when it is not held yet; null when it
+    /// cannot be made.
+    CsvData* getCsvData(const std::string& fileName);
+    /// Reads the table and holds it under the name; null (nothing held) when it cannot be made.
+    CsvData* createCsvData(const std::string& fileName);
+
+    /// Writes the table (reading it first when not held). False when there is no table or its
+    /// write failed.
+    bool save(const std::string& fileName);
+    bool addValue(const std::string& fileName, const std::vector<std::string>& row);
+    bool removeValue(const std::string& fileName, const std::string& id);
+    bool setValue(const std::string& fileName, const std::string& id, const std::string& column,
+                  const std::string& value);
+    /// Writes every held table, in no defined order; false when any write failed (every table is
+    /// still tried).
+    bool saveAll();
+
+    static CsvManager* csvManager;
+
+protected:
+    CsvManager() = default;
+    ~CsvManager() override;
+
+    engine::Map<std::string, CsvData*> csvDataMap;
+};

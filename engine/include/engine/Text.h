@@ -6,6 +6,7 @@
 // metrics: headless runs use a fixed model (a narrow character is 0.5 x the font size wide, an
 // East Asian wide one 1.0 x, a line 1.2 x the size high); the window installs the real fonts.
 #include <memory>
+#include <vector>
 #include "engine/Widget.h"
 
 namespace engine {
@@ -49,6 +50,9 @@ public:
     TextVAlignment getTextVerticalAlignment() const { return _vAlign; }
     /// The measured size of the whole text without wrapping.
     Size getAutoRenderSize() const;
+    /// The lines as drawn: the text split at "\n" and, with a text area, wrapped to its width
+    /// (at spaces or beside wide characters; a word wider than the area breaks between characters).
+    std::vector<std::string> getRenderLines() const;
 
 private:
     void refreshSize();

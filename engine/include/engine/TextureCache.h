@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 #include "engine/Ref.h"
 #include "engine/Types.h"
 

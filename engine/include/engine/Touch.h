@@ -94,6 +94,7 @@ private:
     unsigned _order = 0;
     std::vector<TouchListener*> offerOrder();
     void dispatch(int phase, const Vec2& location);
+    void finishTouch();
 };
 
 }  // namespace engine

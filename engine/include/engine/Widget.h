@@ -6,7 +6,7 @@
 // world transform; on a hit it claims and swallows the touch. The touch is "ended" when the finger
 // lifts inside the widget (tracked through moves) and "cancelled" when it lifts outside. So a tap
 // callback runs on lift. Opacity does not affect touches; a scale of 0 leaves nothing to hit.
-// Widgets have cascade opacity and colour on.
+// Widgets have cascade opacity and colour on, and anchor (0.5, 0.5).
 #include <functional>
 #include "engine/Node.h"
 

@@ -1,0 +1,107 @@
+// Text measuring in the fixed headless model, text areas and wrapping.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+#include "Driver.h"
+#include "engine/Text.h"
+
+using namespace engine;
+using engine::testing::Driver;
+
+TEST(TextMetricsFixedModel, MeasuresNarrowWideAndLines) {
+    struct Case {
+        const char* what;
+        std::string text;
+        float size;
+        Size expected;
+    };
+    const Case cases[] = {
+        {"latin", "Hello", 20, {50, 24}},
+        {"latin with spaces", "a b", 10, {15, 12}},
+        {"japanese kana", "こんにちは", 20, {100, 24}},
+        {"kanji", "一度", 30, {60, 36}},
+        {"mixed", "Aあ1", 20, {40, 24}},
+        {"katakana and fullwidth", "カＡ！", 10, {30, 12}},
+        {"hangul", "한국", 10, {20, 12}},
+        {"ideographic space", "\xE3\x80\x80", 10, {10, 12}},
+        {"accented latin is narrow", "é", 20, {10, 24}},
+        {"newline", "ab\ncdef", 20, {40, 48}},
+        {"wide line is the widest", "abcd\nあいう", 10, {30, 24}},
+        {"trailing newline adds a line", "ab\n", 10, {10, 24}},
+        {"crlf", "ab\r\ncd", 10, {10, 24}},
+        {"empty", "", 20, {0, 0}},
+        {"malformed bytes count as narrow", "\xff\xfe", 20, {20, 24}},
+        {"truncated sequence", "a\xE3\x81", 20, {30, 24}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Size s = TextMetrics::active().measure(c.text, "any.ttf", c.size);
+        EXPECT_FLOAT_EQ(s.width, c.expected.width);
+        EXPECT_FLOAT_EQ(s.height, c.expected.height);
+    }
+}
+
+TEST(TextMetricsFixedModel, InstalledMetricsReplaceTheModelUntilCleared) {
+    struct Fixed : TextMetrics {
+        Size measure(const std::string&, const std::string& font, float) const override {
+            return font == "big.ttf" ? Size(999, 99) : Size(1, 1);
+        }
+    };
+    Driver driver;
+    TextMetrics::install(std::make_unique<Fixed>());
+    Text* t = Text::create("abc", "big.ttf", 10);
+    EXPECT_EQ(t->getContentSize(), Size(999, 99));
+    TextMetrics::install(nullptr);
+    t->setString("abc");
+    EXPECT_EQ(t->getContentSize(), Size(15, 12));
+}
+
+TEST(TextWidget, ContentSizeIsTheMeasuredTextOrTheArea) {
+    Driver driver;
+    Text* t = Text::create("Hello", "font.ttf", 20);
+    EXPECT_EQ(t->getContentSize(), Size(50, 24));
+    t->setFontSize(10);
+    EXPECT_EQ(t->getContentSize(), Size(25, 12));
+    t->setString("あいう\nえ");
+    EXPECT_EQ(t->getContentSize(), Size(30, 24));
+
+    t->setTextAreaSize(Size(630, 2770));
+    EXPECT_EQ(t->getContentSize(), Size(630, 2770));
+    EXPECT_EQ(t->getAutoRenderSize(), Size(30, 24));  // measured without wrapping
+    t->setString("a much longer text than before");
+    EXPECT_EQ(t->getContentSize(), Size(630, 2770));
+
+    t->setTextAreaSize(Size(0, 0));
+    EXPECT_EQ(t->getContentSize(), Size(150, 12));
+    EXPECT_EQ(Text::create()->getContentSize(), Size(0, 0));
+}
+
+TEST(TextWidget, TextAreaWrapsLines) {
+    Driver driver;
+    struct Case {
+        const char* what;
+        std::string text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    // Size 20: a narrow character is 10 wide, a wide one 20.
+    const Case cases[] = {
+        {"no area keeps lines", "aaa bbb ccc\nd", 0, {"aaa bbb ccc", "d"}},
+        {"breaks at spaces", "aaa bbb ccc", 75, {"aaa bbb", "ccc"}},
+        {"exact fit", "aaa bbb", 70, {"aaa bbb"}},
+        {"newline inside the area", "aa\nbb", 200, {"aa", "bb"}},
+        {"empty line kept", "aa\n\nbb", 200, {"aa", "", "bb"}},
+        {"wide characters break anywhere", "あいうえお", 60, {"あいう", "えお"}},
+        {"mixed", "ab あいう", 60, {"ab あ", "いう"}},
+        {"long word breaks between characters", "abcdefgh", 30, {"abc", "def", "gh"}},
+        {"spaces do not start a line", "aaa   bbb", 30, {"aaa", "bbb"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Text* t = Text::create(c.text, "font.ttf", 20);
+        if (c.width > 0) t->setTextAreaSize(Size(c.width, 500));
+        EXPECT_EQ(t->getRenderLines(), c.lines);
+    }
+}

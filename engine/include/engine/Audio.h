@@ -31,6 +31,7 @@ struct AudioCall {
     std::string file;     // bare name as asked
     float volume = 0;     // music volume or effect volume
     bool loop = false;
+    bool missing = false; // the file was not found, so nothing reached the backend
 };
 
 class Audio {

@@ -25,14 +25,18 @@ public:
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& nameOrPath) const;
 
-    /// Absolute, ends with "/". Created when missing.
+    /// Absolute, ends with "/". Created when missing. Until set: the user's data folder
+    /// ($XDG_DATA_HOME/ViradiVizi/, else ~/.local/share/ViradiVizi/). A folder that cannot be
+    /// created or written is logged once; writes into it then fail.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& dir);
 
     /// The whole file; nullopt when it is missing or unreadable (logged). An empty file gives "".
+    /// A relative name is resolved through the search paths first.
     std::optional<std::string> getContents(const std::string& path) const;
     /// Writes atomically: a temporary file in the same folder, flush, fsync, rename over the
     /// target, fsync of the folder. Returns false (logged, the old file intact) on any failure.
+    /// The temporary file is "<path>.tmp"; one left behind by a crash is replaced by the next write.
     bool writeAtomic(const std::string& path, const std::string& data) const;
     bool removeFile(const std::string& path) const;
     /// Renames (moves) a file; false on failure.
@@ -50,6 +54,8 @@ private:
     std::string _writable;
     int _failStage = 0;
     mutable std::vector<std::string> _missLogged;
+    std::vector<std::string> _missingPathLogged;
+    mutable std::vector<std::string> _writableLogged;
 };
 
 }  // namespace engine

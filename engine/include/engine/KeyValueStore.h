@@ -36,6 +36,9 @@ private:
     bool open();
     bool get(const std::string& key, std::string& out);
     void set(const std::string& key, const std::string& value);
+    bool write(const char* sql, const std::string& key, const std::string* value);
+    void recover(const std::string& why);
+    void toMemory(const std::string& why);
     sqlite3* _db = nullptr;
     std::string _openedPath;
     bool _memoryOnly = false;

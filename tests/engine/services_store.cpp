@@ -1,0 +1,224 @@
+// The key-value store: typed values in SQLite, durable on return, opaque data, recovery.
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+
+#include "services_fixture.h"
+
+using engine::Files;
+using engine::KeyValueStore;
+using namespace services_test;
+
+namespace {
+
+class StoreTest : public ServicesTest {
+protected:
+    std::string dbPath() const { return data + "UserDefault.sqlite"; }
+
+    /// Reads a row through a second connection, as another process would see the file.
+    std::optional<std::string> onDisk(const std::string& key) const {
+        sqlite3* db = nullptr;
+        std::optional<std::string> out;
+        if (sqlite3_open_v2(dbPath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT value FROM data WHERE key = ?1", -1, &st, nullptr) ==
+                SQLITE_OK) {
+                sqlite3_bind_text(st, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+                if (sqlite3_step(st) == SQLITE_ROW)
+                    out = std::string(static_cast<const char*>(sqlite3_column_blob(st, 0)),
+                                      size_t(sqlite3_column_bytes(st, 0)));
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return out;
+    }
+    static KeyValueStore& store() { return KeyValueStore::getInstance(); }
+};
+
+TEST_F(StoreTest, KeysNeverWrittenGiveTheDefaults) {
+    EXPECT_FALSE(store().getBoolForKey("initialSetting"));
+    EXPECT_EQ(store().getIntegerForKey("bgm"), 0);
+    EXPECT_EQ(store().getFloatForKey("volume"), 0.0f);
+    EXPECT_EQ(store().getStringForKey("Language"), "");
+    EXPECT_TRUE(store().getBoolForKey("initialSetting", true));
+    EXPECT_EQ(store().getIntegerForKey("bgm", 100), 100);
+    EXPECT_EQ(store().getFloatForKey("volume", 0.5f), 0.5f);
+    EXPECT_EQ(store().getStringForKey("Language", "Simplified"), "Simplified");
+    EXPECT_FALSE(store().hasKey("bgm"));
+}
+
+TEST_F(StoreTest, EveryTypeIsDurableWhenTheSetReturns) {
+    store().setBoolForKey("isVib", true);
+    store().setBoolForKey("flg", false);
+    store().setIntegerForKey("time", 123456);
+    store().setIntegerForKey("neg", std::numeric_limits<int>::min());
+    store().setIntegerForKey("max", std::numeric_limits<int>::max());
+    store().setFloatForKey("f", 0.1f);
+    store().setFloatForKey("tiny", 1e-30f);
+    store().setStringForKey("Language", "Traditional");
+
+    // Another connection already sees every value: nothing waits in a transaction.
+    EXPECT_EQ(onDisk("isVib"), "true");
+    EXPECT_EQ(onDisk("flg"), "false");
+    EXPECT_EQ(onDisk("time"), "123456");
+    EXPECT_EQ(onDisk("Language"), "Traditional");
+    ASSERT_TRUE(onDisk("f").has_value());
+
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "open" : "after close and reopen");
+        EXPECT_TRUE(store().getBoolForKey("isVib"));
+        EXPECT_FALSE(store().getBoolForKey("flg", true));
+        EXPECT_EQ(store().getIntegerForKey("time"), 123456);
+        EXPECT_EQ(store().getIntegerForKey("neg"), std::numeric_limits<int>::min());
+        EXPECT_EQ(store().getIntegerForKey("max"), std::numeric_limits<int>::max());
+        EXPECT_EQ(store().getFloatForKey("f"), 0.1f);
+        EXPECT_EQ(store().getFloatForKey("tiny"), 1e-30f);
+        EXPECT_EQ(store().getStringForKey("Language"), "Traditional");
+        EXPECT_TRUE(store().hasKey("flg"));
+        store().close();
+    }
+
+    store().setIntegerForKey("time", 7);  // overwrite
+    store().deleteValueForKey("Language");
+    store().close();
+    EXPECT_EQ(store().getIntegerForKey("time"), 7);
+    EXPECT_FALSE(store().hasKey("Language"));
+    EXPECT_EQ(store().getStringForKey("Language", "gone"), "gone");
+}
+
+TEST_F(StoreTest, KeysAndValuesAreOpaqueData) {
+    std::string odd;
+    for (int c = 1; c < 256; ++c) odd += static_cast<char>(c);
+    const std::vector<std::string> texts = {
+        "it's",
+        "\"quoted\"",
+        "'); DROP TABLE data;--",
+        "'); DROP TABLE x;--",
+        "%s %d %n",
+        "line\nbreak\ttab\r",
+        "日本語のテキスト",
+        odd,
+        std::string(100000, 'z'),
+        "",
+        "?1",
+    };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        store().setStringForKey(texts[i], texts[(i + 1) % texts.size()]);
+        store().setStringForKey("value" + std::to_string(i), texts[i]);
+    }
+    store().close();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(store().getStringForKey(texts[i], "missing"), texts[(i + 1) % texts.size()]) << i;
+        EXPECT_EQ(store().getStringForKey("value" + std::to_string(i)), texts[i]) << i;
+    }
+    EXPECT_EQ(onDisk("'); DROP TABLE data;--"), texts[3]);
+}
+
+TEST_F(StoreTest, StoredTextIsReadLeniently) {
+    struct Case {
+        std::string text;
+        bool asBool;
+        int asInt;
+        float asFloat;
+    } cases[] = {
+        {"true", true, 1, 1.0f},     {"false", false, 0, 0.0f},  {"1", true, 1, 1.0f},
+        {"0", false, 0, 0.0f},       {"TRUE", true, 1, 1.0f},    {" 42 ", true, 42, 42.0f},
+        {"-7", true, -7, -7.0f},     {"3.75", true, 3, 3.75f},   {"+5", true, 5, 5.0f},
+        {"1e3", true, 1000, 1000.0f}, {"99999999999", true, std::numeric_limits<int>::max(), 99999999999.0f},
+    };
+    for (const Case& c : cases) {
+        store().setStringForKey("k", c.text);
+        EXPECT_EQ(store().getBoolForKey("k"), c.asBool) << c.text;
+        EXPECT_EQ(store().getIntegerForKey("k"), c.asInt) << c.text;
+        EXPECT_EQ(store().getFloatForKey("k"), c.asFloat) << c.text;
+    }
+    // Text that is no number at all falls back to the default.
+    store().setStringForKey("k", "banana");
+    EXPECT_TRUE(store().getBoolForKey("k", true));
+    EXPECT_FALSE(store().getBoolForKey("k", false));
+    EXPECT_EQ(store().getIntegerForKey("k", 9), 9);
+    EXPECT_EQ(store().getFloatForKey("k", 2.5f), 2.5f);
+}
+
+TEST_F(StoreTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> damage;
+    } cases[] = {
+        {"not a database",
+         [&](const std::string& path) { put(path.substr(dir.size() + 1), "definitely not SQLite\n"); }},
+        {"malformed pages",
+         [&](const std::string& path) {
+             // A real database whose inner pages are overwritten with garbage.
+             {
+                 sqlite3* db = nullptr;
+                 sqlite3_open(path.c_str(), &db);
+                 sqlite3_exec(db, "CREATE TABLE data (key TEXT PRIMARY KEY, value TEXT)", 0, 0, 0);
+                 for (int i = 0; i < 400; ++i) {
+                     std::string sql = "INSERT INTO data VALUES ('k" + std::to_string(i) + "', '" +
+                                       std::string(200, 'v') + "')";
+                     sqlite3_exec(db, sql.c_str(), 0, 0, 0);
+                 }
+                 sqlite3_close(db);
+             }
+             std::string bytes = slurp(path);
+             ASSERT_GT(bytes.size(), 16384u);
+             for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 3);
+             put(path.substr(dir.size() + 1), bytes);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store().close();
+        fs::remove(dbPath());
+        fs::remove(dbPath() + ".bad");
+        c.damage(dbPath());
+        const std::string damaged = slurp(dbPath());
+        logs.clear();
+
+        EXPECT_EQ(store().getIntegerForKey("k1", -1), -1);
+        EXPECT_TRUE(logs.contains("UserDefault.sqlite.bad"));
+        ASSERT_TRUE(fs::exists(dbPath() + ".bad"));
+        EXPECT_EQ(slurp(dbPath() + ".bad"), damaged);
+
+        // The fresh store works and keeps what it is given.
+        store().setStringForKey("after", "recovery");
+        store().close();
+        EXPECT_EQ(store().getStringForKey("after"), "recovery");
+        EXPECT_EQ(onDisk("after"), "recovery");
+    }
+}
+
+TEST_F(StoreTest, AChangedWritableFolderReopensTheStoreThere) {
+    Files& files = Files::getInstance();
+    std::string first = files.getWritablePath();
+    store().setIntegerForKey("touch", 11);
+
+    files.setWritablePath(dir + "/other");
+    EXPECT_EQ(store().getIntegerForKey("touch"), 0);
+    store().setIntegerForKey("touch", 22);
+    EXPECT_TRUE(fs::exists(dir + "/other/UserDefault.sqlite"));
+
+    files.setWritablePath(first);
+    EXPECT_EQ(store().getIntegerForKey("touch"), 11);
+    files.setWritablePath(dir + "/other");
+    EXPECT_EQ(store().getIntegerForKey("touch"), 22);
+}
+
+TEST_F(StoreTest, WithoutAUsableFolderValuesLiveInMemoryForTheSession) {
+    put("blocker", "a file where the folder should be");
+    Files::getInstance().setWritablePath(dir + "/blocker/save");
+    logs.clear();
+    store().setBoolForKey("isTape", true);
+    store().setIntegerForKey("hint", 3);
+    EXPECT_TRUE(store().getBoolForKey("isTape"));
+    EXPECT_EQ(store().getIntegerForKey("hint"), 3);
+    store().deleteValueForKey("hint");
+    EXPECT_FALSE(store().hasKey("hint"));
+    EXPECT_TRUE(logs.contains("in memory"));
+    EXPECT_EQ(logs.count("in memory"), 1u);  // said once, not on every call
+}
+
+}  // namespace

@@ -207,4 +207,22 @@ TEST_F(AudioTest, EveryCallIsRecordedInOrder) {
     EXPECT_TRUE(audio().calls().empty());
 }
 
+TEST_F(AudioTest, CallsCarryTheSimulatedTime) {
+    std::vector<double> at;
+    at.push_back(driver->time());
+    audio().playMusic("bgm_title.mp3");
+    driver->advanceFrames(30);
+    at.push_back(driver->time());
+    audio().playEffect("se_tap.mp3");
+    driver->advanceSeconds(1.0);
+    at.push_back(driver->time());
+    audio().stopMusic();
+
+    const auto& calls = audio().calls();
+    ASSERT_EQ(calls.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(calls[i].time, at[i]) << i;
+    EXPECT_GT(calls[1].time, calls[0].time);
+    EXPECT_NEAR(calls[2].time - calls[1].time, 1.0, 1.0 / 60 + 1e-9);
+}
+
 }  // namespace

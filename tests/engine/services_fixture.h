@@ -1,6 +1,6 @@
 #pragma once
-// A fresh temporary folder for each test, with the file utility, the store and the audio engine
-// reset around it. The folder holds "res/" (the resource root) and "data/" (the writable folder).
+// A fresh temporary folder for each test and a headless driver (every engine singleton reset).
+// The folder holds "res/" (the resource root) and "data/" (the driver's writable folder).
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/Files.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "Driver.h"
 
 namespace services_test {
 
@@ -24,25 +26,22 @@ namespace fs = std::filesystem;
 class ServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetAll();
         char tmpl[] = "/tmp/vv_services_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir = tmpl;
         root = dir + "/res";
         data = dir + "/data/";
         fs::create_directories(root);
+        engine::testing::Driver::Options options;
+        options.dataDir = data;
+        driver = std::make_unique<engine::testing::Driver>(options);
         engine::Files::getInstance().setResourceRoot(root);
-        engine::Files::getInstance().setWritablePath(data);
+        ASSERT_EQ(engine::Files::getInstance().getWritablePath(), data);
     }
     void TearDown() override {
-        resetAll();
+        driver.reset();
         std::error_code ec;
         fs::remove_all(dir, ec);
-    }
-    static void resetAll() {
-        engine::KeyValueStore::getInstance().close();
-        engine::Files::getInstance().reset();
-        engine::Audio::getInstance().reset();
     }
 
     /// Writes a file below the test folder (parents created); returns its absolute path.
@@ -67,7 +66,8 @@ protected:
         return names;
     }
 
-    engine::LogCapture logs;
+    engine::LogCapture logs;  // nested inside the driver's, which starts after it
+    std::unique_ptr<engine::testing::Driver> driver;
     std::string dir, root, data;
 };
 

@@ -156,11 +156,13 @@ TEST_F(StoreTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
                  sqlite3* db = nullptr;
                  sqlite3_open(path.c_str(), &db);
                  sqlite3_exec(db, "CREATE TABLE data (key TEXT PRIMARY KEY, value TEXT)", 0, 0, 0);
+                 sqlite3_exec(db, "BEGIN", 0, 0, 0);
                  for (int i = 0; i < 400; ++i) {
                      std::string sql = "INSERT INTO data VALUES ('k" + std::to_string(i) + "', '" +
                                        std::string(200, 'v') + "')";
                      sqlite3_exec(db, sql.c_str(), 0, 0, 0);
                  }
+                 sqlite3_exec(db, "COMMIT", 0, 0, 0);
                  sqlite3_close(db);
              }
              std::string bytes = slurp(path);

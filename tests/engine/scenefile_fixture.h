@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "engine/Files.h"
 #include "engine/Ref.h"
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         namespace fs = std::filesystem;
         _dir = fs::temp_directory_path() /
-               ("scenefile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ("scenefile-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_dir);
         fs::create_directories(_dir);

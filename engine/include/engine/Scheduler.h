@@ -52,6 +52,7 @@ private:
         float interval, delay, elapsed;
         unsigned repeat, fired;
         bool paused, removed, isUpdate, delayDone;
+        unsigned long frame;  // the frame in progress when it was scheduled (0: between frames)
     };
     std::vector<Timer*> _timers;
     bool _updating = false;

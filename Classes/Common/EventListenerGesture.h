@@ -13,6 +13,7 @@
 // once per touch. The end of a touch that became neither calls onTap; a long tap's end calls
 // onLongTapEnded (both with the touch's last movement); a swipe's end and a cancel call nothing.
 #include <functional>
+#include <memory>
 #include <string>
 #include "engine/Ref.h"
 #include "engine/Touch.h"
@@ -73,4 +74,6 @@ private:
     void endTouch();
 
     engine::TouchListener* _listener = nullptr;
+    struct Link;
+    std::shared_ptr<Link> _link;
 };

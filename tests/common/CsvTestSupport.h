@@ -1,0 +1,60 @@
+#pragma once
+// A fresh engine with a temporary writable folder and a folder of default copies on the search
+// paths, for the tests of the CSV tables, the registry and the settings store.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include "Common/CsvManager.h"
+#include "Common/DataManager.h"
+#include "Driver.h"
+#include "engine/Files.h"
+#include "engine/KeyValueStore.h"
+
+class CsvTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        driver = std::make_unique<engine::testing::Driver>();
+        defaultsDir = driver->dataDir() + "/defaults/";
+        std::filesystem::create_directories(defaultsDir);
+        files().addSearchPath(defaultsDir);
+    }
+    void TearDown() override {
+        files().setFailureInjection(0);
+        owned.clear();
+        CsvManager::resetInstance();
+        DataManager::resetInstance();
+        driver.reset();
+    }
+
+    static engine::Files& files() { return engine::Files::getInstance(); }
+    std::string savedPath(const std::string& name) const { return files().getWritablePath() + name; }
+    void writeDefault(const std::string& name, const std::string& content) {
+        ASSERT_TRUE(files().writeAtomic(defaultsDir + name, content)) << name;
+    }
+    void writeSaved(const std::string& name, const std::string& content) {
+        ASSERT_TRUE(files().writeAtomic(savedPath(name), content)) << name;
+    }
+    std::optional<std::string> readSaved(const std::string& name) const {
+        if (!files().isFileExist(savedPath(name))) return std::nullopt;
+        return files().getContents(savedPath(name));
+    }
+    /// A table read from the files now; released with the fixture.
+    CsvData* load(const std::string& name) {
+        CsvData* table = CsvData::create(name);
+        if (table) owned.emplace_back(table, [](CsvData* t) { t->release(); });
+        return table;
+    }
+    /// A new process on the same folder: the registry and the store start again.
+    void restart() {
+        CsvManager::resetInstance();
+        DataManager::resetInstance();
+        engine::KeyValueStore::getInstance().close();
+    }
+
+    std::unique_ptr<engine::testing::Driver> driver;
+    std::string defaultsDir;
+    std::vector<std::unique_ptr<CsvData, void (*)(CsvData*)>> owned;
+};

@@ -1,0 +1,182 @@
+// The registry of progress tables: one table per file name, saving, and the saved copies that
+// survive a failed write or do not fit their table.
+#include <filesystem>
+#include <string>
+#include <vector>
+#include "CsvTestSupport.h"
+#include "engine/Log.h"
+
+using Strings = std::vector<std::string>;
+
+
+class CsvManagerTest : public CsvTest {};
+
+namespace {
+const std::string kItems = "id,isGet,isUse,name\n1001,0,0,Coin\n1002,0,0,Key\n1003,0,0,Rope";
+const std::string kConditions = "id,isComplate,name\n2001,0,Tutorial\n2002,0,Door";
+const std::string kHints = "id,text,conditionId,conditionKey,isOpen\n3000,Look,2001,isComplate,0";
+}  // namespace
+
+TEST_F(CsvManagerTest, RegistryHandsOutOneTablePerName) {
+    writeDefault("Item.csv", kItems);
+    CsvManager* registry = CsvManager::getInstance();
+    ASSERT_EQ(registry, CsvManager::getInstance());
+    CsvData* first = registry->getCsvData("Item.csv");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(registry->getCsvData("Item.csv"), first);
+    first->setValue("1002", "isGet", "1");
+    EXPECT_EQ(registry->getCsvData("Item.csv")->getValue("1002", "isGet"), "1");
+
+    EXPECT_TRUE(registry->setValue("Item.csv", "1003", "isUse", "1"));
+    EXPECT_TRUE(registry->addValue("Item.csv", {"1004", "0", "0", "Bag"}));
+    EXPECT_TRUE(registry->removeValue("Item.csv", "1001"));
+    EXPECT_EQ(first->getValues("id"), (Strings{"1002", "1003", "1004"}));
+    EXPECT_EQ(first->getValue("1003", "isUse"), "1");
+    // The table lives in the registry, not in the release pool.
+    driver->advanceFrames(2);
+    EXPECT_EQ(registry->getCsvData("Item.csv"), first);
+}
+
+TEST_F(CsvManagerTest, EditsReachTheDiskOnlyThroughSave) {
+    writeDefault("Item.csv", kItems);
+    CsvManager::getInstance()->setValue("Item.csv", "1001", "isGet", "1");
+    restart();
+    EXPECT_EQ(CsvManager::getInstance()->getCsvData("Item.csv")->getValue("1001", "isGet"), "0");
+
+    CsvManager::getInstance()->setValue("Item.csv", "1001", "isGet", "1");
+    ASSERT_TRUE(CsvManager::getInstance()->save("Item.csv"));
+    restart();
+    EXPECT_EQ(CsvManager::getInstance()->getCsvData("Item.csv")->getValue("1001", "isGet"), "1");
+}
+
+TEST_F(CsvManagerTest, SaveOfATableNotYetHeldReadsItFirst) {
+    writeDefault("Condition.csv", "\xEF\xBB\xBF" "id,isComplate,name\r\n2001,0,Tutorial\r\n2002,0,Door\r\n");
+    ASSERT_TRUE(CsvManager::getInstance()->save("Condition.csv"));
+    EXPECT_EQ(readSaved("Condition.csv"), kConditions);
+}
+
+TEST_F(CsvManagerTest, SaveAllWritesEveryHeldTable) {
+    writeDefault("Item.csv", kItems);
+    writeDefault("Condition.csv", kConditions);
+    writeDefault("Hint_English.csv", kHints);
+    writeDefault("Other.csv", "id,x\n1,0");
+    CsvManager* registry = CsvManager::getInstance();
+
+    // Nothing held: nothing written.
+    EXPECT_TRUE(registry->saveAll());
+    for (const auto& entry : std::filesystem::directory_iterator(files().getWritablePath())) {
+        EXPECT_NE(entry.path().extension(), ".csv") << entry.path();
+    }
+
+    registry->setValue("Item.csv", "1002", "isGet", "1");
+    registry->setValue("Condition.csv", "2001", "isComplate", "1");
+    registry->setValue("Hint_English.csv", "3000", "isOpen", "1");
+    EXPECT_TRUE(registry->saveAll());
+    EXPECT_EQ(readSaved("Item.csv"), "id,isGet,isUse,name\n1001,0,0,Coin\n1002,1,0,Key\n1003,0,0,Rope");
+    EXPECT_EQ(readSaved("Condition.csv"), "id,isComplate,name\n2001,1,Tutorial\n2002,0,Door");
+    EXPECT_EQ(readSaved("Hint_English.csv"),
+              "id,text,conditionId,conditionKey,isOpen\n3000,Look,2001,isComplate,1");
+    EXPECT_FALSE(readSaved("Other.csv").has_value());
+}
+
+TEST_F(CsvManagerTest, RefusedNamesAreNotFound) {
+    CsvManager* registry = CsvManager::getInstance();
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(registry->getCsvData("../Item.csv"), nullptr);
+    EXPECT_FALSE(registry->save("../Item.csv"));
+    EXPECT_FALSE(registry->addValue("a/b.csv", {"1"}));
+    EXPECT_FALSE(registry->setValue("..", "1", "x", "y"));
+    EXPECT_FALSE(registry->removeValue("c\\d.csv", "1"));
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("保存できませんでした。 NotFound fileName = ../Item.csv\n"), std::string::npos);
+    EXPECT_NE(printed.find("追加できませんでした。 NotFound fileName = a/b.csv\n"), std::string::npos);
+    EXPECT_NE(printed.find("更新できませんでした。 NotFound fileName = ..\n"), std::string::npos);
+    EXPECT_EQ(printed.find("c\\d.csv"), std::string::npos);
+    EXPECT_TRUE(registry->saveAll());
+}
+
+TEST_F(CsvManagerTest, FailedWriteKeepsTheOldSavedCopy) {
+    writeDefault("Item.csv", kItems);
+    writeDefault("Condition.csv", kConditions);
+    CsvManager* registry = CsvManager::getInstance();
+    registry->setValue("Item.csv", "1001", "isGet", "1");
+    registry->getCsvData("Condition.csv");
+    ASSERT_TRUE(registry->saveAll());
+    const std::string before = *readSaved("Item.csv");
+
+    // Killed between writing the temporary file and the rename, then refused before writing.
+    for (int stage : {2, 1}) {
+        registry->setValue("Item.csv", "1002", "isGet", "1");
+        files().setFailureInjection(stage);
+        driver->log().clear();
+        EXPECT_FALSE(registry->save("Item.csv")) << stage;
+        EXPECT_FALSE(registry->saveAll()) << stage;
+        EXPECT_TRUE(driver->log().contains("could not save Item.csv")) << stage;
+        EXPECT_TRUE(driver->log().contains("saving Item.csv failed")) << stage;
+        files().setFailureInjection(0);
+        EXPECT_EQ(readSaved("Item.csv"), before) << stage;
+    }
+
+    // The next start reads the old copy intact, whatever the dead write left behind.
+    restart();
+    CsvData* items = CsvManager::getInstance()->getCsvData("Item.csv");
+    EXPECT_EQ(items->getValue("1001", "isGet"), "1");
+    EXPECT_EQ(items->getValue("1002", "isGet"), "0");
+    EXPECT_EQ(items->getCount(), 3);
+    EXPECT_FALSE(std::filesystem::exists(savedPath("Item.csv.bad")));
+
+    // Once writes work again the change goes through.
+    items->setValue("1002", "isGet", "1");
+    EXPECT_TRUE(CsvManager::getInstance()->saveAll());
+    restart();
+    EXPECT_EQ(CsvManager::getInstance()->getCsvData("Item.csv")->getValue("1002", "isGet"), "1");
+}
+
+TEST_F(CsvManagerTest, SavedCopyThatDoesNotFitIsSetAside) {
+    struct Case { std::string why, saved; };
+    const std::vector<Case> cases = {
+        {"empty", ""},
+        {"only a line break", "\n"},
+        {"header differs", "id,isGot,isUse,name\n1001,1,0,Coin\n1002,0,0,Key\n1003,0,0,Rope"},
+        {"fewer rows", "id,isGet,isUse,name\n1001,1,0,Coin\n1002,0,0,Key"},
+        {"cut in the header", "id,isG"},
+    };
+    writeDefault("Item.csv", kItems);
+    for (const Case& c : cases) {
+        restart();
+        writeSaved("Item.csv", c.saved);
+        driver->log().clear();
+        CsvData* items = CsvManager::getInstance()->getCsvData("Item.csv");
+        ASSERT_NE(items, nullptr) << c.why;
+        EXPECT_EQ(items->getCount(), 3) << c.why;
+        EXPECT_EQ(items->getValue("1001", "isGet"), "0") << c.why;
+        EXPECT_TRUE(driver->log().contains("Item.csv:デフォルトデータ")) << c.why;
+        EXPECT_TRUE(driver->log().contains("the saved copy of Item.csv does not fit the table")) << c.why;
+        EXPECT_TRUE(driver->log().contains("Item.csv.bad")) << c.why;
+        EXPECT_FALSE(readSaved("Item.csv").has_value()) << c.why;
+        EXPECT_EQ(files().getContents(savedPath("Item.csv.bad")), c.saved) << c.why;
+        // Saving again writes a sound copy that the next start prefers.
+        items->setValue("1003", "isUse", "1");
+        ASSERT_TRUE(CsvManager::getInstance()->saveAll()) << c.why;
+        restart();
+        driver->log().clear();
+        EXPECT_EQ(CsvManager::getInstance()->getCsvData("Item.csv")->getValue("1003", "isUse"), "1");
+        EXPECT_TRUE(driver->log().contains("Item.csv:保存済みデータ")) << c.why;
+        ASSERT_TRUE(files().removeFile(savedPath("Item.csv")));
+    }
+}
+
+TEST_F(CsvManagerTest, SavedCopyThatFitsIsReadAsItIs) {
+    writeDefault("Item.csv", kItems);
+    // More rows than the default and its own line form; it is not merged with the default.
+    writeSaved("Item.csv", "\xEF\xBB\xBFid,isGet,isUse,name\r\n1001,1,1,Coin\r\n1003,1,0,Rope\r\n"
+                           "1002,0,0,Key\r\n1009,0,0,New\r\n");
+    CsvData* items = CsvManager::getInstance()->getCsvData("Item.csv");
+    EXPECT_EQ(items->getValues("id"), (Strings{"1001", "1003", "1002", "1009"}));
+    EXPECT_EQ(items->getValue("1001", "isUse"), "1");
+    EXPECT_FALSE(std::filesystem::exists(savedPath("Item.csv.bad")));
+
+    // With no default copy to compare with, a readable saved copy is used.
+    writeSaved("Extra.csv", "id,x\n1,5");
+    EXPECT_EQ(CsvManager::getInstance()->getCsvData("Extra.csv")->getValue("1", "x"), "5");
+}

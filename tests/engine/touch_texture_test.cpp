@@ -42,6 +42,9 @@ struct TextureFixture : ::testing::Test {
         ASSERT_TRUE(files.writeAtomic(dir + "SuitcaseInput 3.jpg", jpeg(640, 125)));
         ASSERT_TRUE(files.writeAtomic(dir + "broken.png", "\x89PNG\r\n"));
         ASSERT_TRUE(files.writeAtomic(dir + "star.plist", "<plist/>"));
+        ASSERT_TRUE(files.writeAtomic(dir + "cut.jpg", jpeg(10, 20).substr(0, 26)));
+        ASSERT_TRUE(files.writeAtomic(dir + "long.jpg", std::string("\xFF\xD8\xFF\xE0\xFF\xFF\x00", 7)));
+        ASSERT_TRUE(files.writeAtomic(dir + "empty.png", ""));
         files.addSearchPath(dir);
     }
 };
@@ -58,6 +61,9 @@ TEST_F(TextureFixture, SizesComeFromThePictureHeaders) {
         {"SuitcaseInput 3.jpg", {640, 125}},
         {"broken.png", {0, 0}},  // readable but no header: loaded, size unknown
         {"star.plist", {0, 0}},
+        {"cut.jpg", {0, 0}},    // ends inside the frame header
+        {"long.jpg", {0, 0}},   // a segment longer than the file
+        {"empty.png", {0, 0}},
     };
     TextureCache& cache = TextureCache::getInstance();
     for (const Case& c : cases) {
@@ -70,7 +76,7 @@ TEST_F(TextureFixture, SizesComeFromThePictureHeaders) {
         EXPECT_EQ(cache.addImage(c.file), t);  // cached
         EXPECT_EQ(cache.getTextureForKey(c.file), t);
     }
-    EXPECT_EQ(cache.count(), 4u);
+    EXPECT_EQ(cache.count(), 7u);
 }
 
 TEST_F(TextureFixture, MissingPictureIsLoggedOnceAndGivesNull) {

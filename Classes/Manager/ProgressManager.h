@@ -1,0 +1,48 @@
+#pragma once
+// How far the player has come: one Condition record per row of "Condition.csv", the hint that
+// fits the current progress, the reward of the hint button, and the two resets (a new game, and
+// the bonus round after the ending). Every change is saved at once.
+#include "Manager/Condition.h"
+#include "engine/Node.h"
+#include "engine/Vector.h"
+
+class Hint;
+
+class ProgressManager : public engine::Node {
+public:
+    /// Condition numbers: ids of "Condition.csv", row k being condition 2001 + k.
+    using ConditionType = int;
+    static constexpr int FIRST_CONDITION = 2001;
+
+    static ProgressManager* getInstance();
+    /// Tests: drops the singleton (and a pending reward); the next call reads the table again.
+    static void resetInstance();
+    ~ProgressManager() override;
+
+    /// The record of the condition; a condition outside the table is logged and answered by a
+    /// record that reads as not complete and ignores changes.
+    Condition* getCondition(ConditionType type);
+    /// Completes the condition and saves every table.
+    void complateCondition(ConditionType type);
+    /// The first hint, in file order, none of whose entries has happened yet; the last hint
+    /// when all have. Null when the hint table has no rows.
+    Hint* getHint();
+    /// The hint button's reward: the mini-game on top grants its own; otherwise the next hint is
+    /// released and shown, and the tables are saved. Off the game scene (or before it has a
+    /// view) the reward waits and is granted once the game scene is on screen with a view.
+    void provideIncentive();
+    bool hasPendingIncentive() const { return pendingIncentive; }
+    /// A new game.
+    void resetAllData();
+    /// The bonus round after the ending.
+    void resetGingerBread();
+
+private:
+    ProgressManager() = default;
+    void loadConditions();
+    bool grantIncentive();
+    static void resetCodeInputs();
+    engine::Vector<Condition*> conditions;
+    Condition* missing = nullptr;  // retained
+    bool pendingIncentive = false;
+};

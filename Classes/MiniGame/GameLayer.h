@@ -1,0 +1,16 @@
+#pragma once
+// The arcade machine's view that holds its two mini-games. Memos are off while it exists.
+#include "Screen/ObjectLayer.h"
+
+class GameLayer : public ObjectLayer {
+public:
+    static GameLayer* create();
+    bool init(const engine::Rect& rect) override;
+    ~GameLayer() override;
+    std::string getTypeName() const override { return "GameLayer"; }
+
+    /// A physics contact that began, for the mini-game the view holds.
+    virtual bool onContactBegin(void* contact);
+    /// The reward of a finished video, for the mini-game the view holds.
+    virtual void incentive();
+};

@@ -1,0 +1,29 @@
+#include "Overlay/HintViewLayer.h"
+
+#include "Common/Constants.h"
+#include "Manager/GameManager.h"
+#include "Manager/Hint.h"
+#include "Manager/SentenceManager.h"
+#include "engine/Text.h"
+
+HintViewLayer::HintViewLayer() { GameManager::getInstance()->setHintViewFlg(true); }
+
+HintViewLayer::~HintViewLayer() { GameManager::getInstance()->setHintViewFlg(false); }
+
+HintViewLayer* HintViewLayer::create(Hint* hint) {
+    auto* layer = new HintViewLayer();
+    if (layer->initWithHint(hint)) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool HintViewLayer::initWithHint(Hint* hint) {
+    if (!hint || !BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
+    hintText = engine::Text::create(hint->getHintText(), SentenceManager::getInstance()->getFontName(), 28);
+    hintText->setName(Constants::HintViewLayer::TEXT);
+    addChild(hintText);
+    return true;
+}

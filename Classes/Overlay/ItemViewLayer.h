@@ -1,0 +1,17 @@
+#pragma once
+// The zoomed view of one item, named "ItemViewLayer". While it exists the item-view flag of
+// GameManager is set.
+#include "Manager/ItemManager.h"
+#include "Screen/BaseLayer.h"
+
+class ItemViewLayer : public BaseLayer {
+public:
+    static ItemViewLayer* createWithItemType(ItemManager::ItemType type);
+    ItemViewLayer();
+    ~ItemViewLayer() override;
+    std::string getTypeName() const override { return "ItemViewLayer"; }
+    ItemManager::ItemType getItemType() const { return itemType; }
+
+private:
+    ItemManager::ItemType itemType = 0;
+};

@@ -1,0 +1,3 @@
+#include "Room/StoneTree.h"
+
+int StoneTree::breakCount = 0;

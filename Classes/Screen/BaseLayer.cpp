@@ -1,0 +1,41 @@
+#include "Screen/BaseLayer.h"
+
+#include "Manager/GameManager.h"
+
+BaseLayer* BaseLayer::create() { return create(engine::Color4B(0, 0, 0, 0)); }
+
+BaseLayer* BaseLayer::create(const engine::Color4B& color) {
+    return engine::createAutoreleased<BaseLayer>(color);
+}
+
+bool BaseLayer::init(const engine::Color4B& color) {
+    if (!initWithColor(color)) return false;
+    touchListener = engine::TouchListener::create();
+    touchListener->setSwallowTouches(true);
+    touchListener->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
+    touchListener->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
+    touchListener->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
+    touchListener->onTouchCancelled = [this](engine::Touch* t) { onTouchCancelled(t); };
+    engine::TouchDispatcher::getInstance().addListenerWithSceneGraphPriority(touchListener, this);
+    return true;
+}
+
+bool BaseLayer::onTouchBegan(engine::Touch* touch) {
+    engine::Vec2 p = touch->getLocation();
+    // The box is in the parent's space; the touch is in the scene's.
+    if (getParent()) p = getParent()->convertToNodeSpace(p);
+    return getBoundingBox().containsPoint(p);
+}
+
+void BaseLayer::setSwallowTouches(bool swallow) {
+    if (touchListener) touchListener->setSwallowTouches(swallow);
+}
+
+void BaseLayer::setWidgetEvent(engine::Widget* widget, const std::function<void()>& callback) {
+    if (!widget) return;
+    widget->addTouchEventListener([callback](engine::Ref*, engine::Widget::TouchEventType type) {
+        if (type != engine::Widget::TouchEventType::ENDED) return;
+        if (GameManager::isTouch) return;
+        if (callback) callback();
+    });
+}

@@ -1,0 +1,3 @@
+#include "Tutorial/TutorialSentence.h"
+
+int TutorialSentence::count = 0;

@@ -1,0 +1,98 @@
+#pragma once
+// A headless game with fresh services: a driver (temporary data folder, recording audio), the
+// fixture tables of tests/fixtures/manager on the search paths and a recording host.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include "Common/CsvManager.h"
+#include "Common/DataManager.h"
+#include "Driver.h"
+#include "Manager/AdManager.h"
+#include "Manager/Animator.h"
+#include "Manager/GameManager.h"
+#include "Manager/ItemManager.h"
+#include "Manager/MemoManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/SceneManager.h"
+#include "Manager/SentenceManager.h"
+#include "Manager/SoundManager.h"
+#include "Manager/TextureManager.h"
+#include "Manager/TimeManager.h"
+#include "Room/StoneTree.h"
+#include "Screen/GameScene.h"
+#include "Screen/ObjectLayer.h"
+#include "Shell/NativeLauncher.h"
+#include "Shell/RecordingHost.h"
+#include "engine/Device.h"
+#include "engine/Files.h"
+#include "engine/Scene.h"
+
+namespace manager_test {
+
+inline const std::string kFixtures = std::string(VV_FIXTURE_DIR) + "/manager";
+
+inline void resetServices() {
+    GameManager::resetInstance();
+    SceneManager::resetInstance();
+    SoundManager::resetInstance();
+    SentenceManager::resetInstance();
+    ProgressManager::resetInstance();
+    ItemManager::resetInstance();
+    Animator::resetInstance();
+    AdManager::resetInstance();
+    MemoManager::resetInstance();
+    TextureManager::resetInstance();
+    TimeManager::resetInstance();
+    CsvManager::resetInstance();
+    DataManager::resetInstance();
+    NativeLauncher::setHost(nullptr);
+}
+
+struct ManagerFixture : ::testing::Test {
+    engine::testing::Driver driver;
+    platform::RecordingHost* host = nullptr;
+
+    void SetUp() override {
+        resetServices();
+        engine::Files::getInstance().addSearchPath(kFixtures);
+        engine::Files::getInstance().addSearchPath(kFixtures + "/textures");
+        auto recording = std::make_unique<platform::RecordingHost>();
+        host = recording.get();
+        NativeLauncher::setHost(std::move(recording));
+    }
+    void TearDown() override {
+        resetServices();
+        engine::Device::setLanguageOverride("en");
+    }
+
+    /// Builds the screen of the type and runs it at once.
+    Tessel::Scene* show(SceneManager::SceneType type) {
+        engine::Scene* scene = SceneManager::getInstance()->scene(type);
+        driver.runScene(scene);
+        return SceneManager::getInstance()->currentScene;
+    }
+    /// The game scene, running, with one plain view on its stack.
+    GameScene* showGame() {
+        show(SceneManager::GAME);
+        GameScene* game = SceneManager::getInstance()->getGameScene();
+        game->addObjectLayer(ObjectLayer::create(engine::Rect(0, 0, 640, 736)));
+        return game;
+    }
+    /// The number of children of the node with the name.
+    static int countNamed(engine::Node* parent, const std::string& name) {
+        int n = 0;
+        for (engine::Node* child : parent->getChildren())
+            if (child->getName() == name) ++n;
+        return n;
+    }
+    template <typename T>
+    static int countOfType(engine::Node* parent) {
+        int n = 0;
+        for (engine::Node* child : parent->getChildren())
+            if (dynamic_cast<T*>(child)) ++n;
+        return n;
+    }
+};
+
+}  // namespace manager_test

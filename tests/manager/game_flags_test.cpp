@@ -1,0 +1,227 @@
+// Input blocks, hidden buttons, the dip to black and blinking, on the simulated clock.
+#include <vector>
+#include "ManagerFixture.h"
+#include "Screen/BaseLayer.h"
+#include "engine/Button.h"
+
+using namespace manager_test;
+
+namespace {
+
+struct FlagsFixture : ManagerFixture {
+    GameScene* game = nullptr;
+    engine::Button* button = nullptr;
+    int taps = 0;
+
+    void SetUp() override {
+        ManagerFixture::SetUp();
+        game = showGame();
+        button = engine::Button::create();
+        button->setContentSize(engine::Size(100, 100));
+        button->setPosition(320, 692);
+        game->addChild(button);
+        BaseLayer::setWidgetEvent(button, [this] { ++taps; });
+    }
+    /// Whether a real tap on the button gets through (takes two frames).
+    bool tapGetsThrough() {
+        int before = taps;
+        driver.tapNode(button);
+        return taps > before;
+    }
+    /// Full-screen blocks on the game scene.
+    int blocks() const {
+        int n = 0;
+        for (engine::Node* child : game->getChildren())
+            if (dynamic_cast<BaseLayer*>(child) && child->getContentSize() == engine::Size(2000, 2000)) ++n;
+        return n;
+    }
+    /// Advances to the absolute simulated time.
+    void at(double seconds) { driver.advanceSeconds(seconds - driver.time()); }
+};
+
+TEST_F(FlagsFixture, SharedBlockDoesNotNestAndTheFirstTimerEndsIt) {
+    GameManager* gm = GameManager::getInstance();
+    EXPECT_TRUE(tapGetsThrough());
+    double start = driver.time();
+    gm->beginIgnoringInteractionEvents(2.0f);
+    at(start + 1.0);
+    gm->beginIgnoringInteractionEvents(5.0f);  // ignored: a block is up
+    EXPECT_EQ(blocks(), 1) << "blocks do not nest";
+    struct Step { double t; bool blocked; };
+    for (Step s : {Step{1.5, true}, Step{1.95, true}, Step{2.05, false}, Step{5.0, false},
+                   Step{6.1, false}}) {
+        at(start + s.t);
+        EXPECT_EQ(gm->isIgnoringInteractionEvents(), s.blocked) << "at " << s.t;
+    }
+    EXPECT_TRUE(tapGetsThrough());
+}
+
+TEST_F(FlagsFixture, ABlockSwallowsTapsUntilItEnds) {
+    GameManager* gm = GameManager::getInstance();
+    gm->beginIgnoringInteractionEvents();
+    EXPECT_FALSE(tapGetsThrough());
+    driver.advanceSeconds(10);
+    EXPECT_TRUE(gm->isIgnoringInteractionEvents()) << "an untimed block stays";
+    gm->endIgnoringInteractionEvents();
+    EXPECT_FALSE(gm->isIgnoringInteractionEvents());
+    gm->endIgnoringInteractionEvents();  // a second end does nothing
+    EXPECT_TRUE(tapGetsThrough());
+}
+
+TEST_F(FlagsFixture, IndependentBlockGoesAfterItsOwnTime) {
+    GameManager* gm = GameManager::getInstance();
+    double start = driver.time();
+    gm->beginIgnoringInteractionEvents();
+    gm->createTouchBlockLayer(0.3f);
+    gm->createTouchBlockLayer(1.0f);
+    gm->endIgnoringInteractionEvents();  // does not touch the independent blocks
+    EXPECT_FALSE(gm->isIgnoringInteractionEvents());
+    EXPECT_FALSE(tapGetsThrough());
+    at(start + 0.5);
+    EXPECT_FALSE(tapGetsThrough()) << "the 1 s block is still up";
+    at(start + 1.05);
+    EXPECT_TRUE(tapGetsThrough());
+}
+
+TEST_F(FlagsFixture, ABlockOnAReplacedScreenCountsAsEnded) {
+    GameManager* gm = GameManager::getInstance();
+    gm->beginIgnoringInteractionEvents();
+    ASSERT_TRUE(gm->isIgnoringInteractionEvents());
+    Tessel::Scene* title = show(SceneManager::TITLE);
+    EXPECT_FALSE(gm->isIgnoringInteractionEvents());
+    gm->beginIgnoringInteractionEvents();
+    EXPECT_TRUE(gm->isIgnoringInteractionEvents()) << "the new screen gets its own block";
+    EXPECT_EQ(countOfType<BaseLayer>(title), 1);
+    gm->endIgnoringInteractionEvents();
+    EXPECT_EQ(countOfType<BaseLayer>(title), 0);
+    EXPECT_EQ(blocks(), 1) << "the old screen keeps its block until it goes";
+}
+
+TEST_F(FlagsFixture, TimedHidingOfTheButtons) {
+    GameManager* gm = GameManager::getInstance();
+    double start = driver.time();
+    gm->hiddenButtons(1.0f);
+    EXPECT_FALSE(game->getHeader()->isVisible());
+    EXPECT_FALSE(game->getFooter()->isVisible());
+    EXPECT_TRUE(gm->isButtonsHidden());
+    at(start + 0.9);
+    gm->hiddenButtons(5.0f);  // already hidden: no new timer
+    at(start + 1.05);
+    EXPECT_TRUE(game->getHeader()->isVisible());
+    EXPECT_FALSE(gm->isButtonsHidden());
+    at(start + 6.1);
+    EXPECT_TRUE(game->getHeader()->isVisible());
+}
+
+TEST_F(FlagsFixture, ButtonsHiddenWithoutTimeStayHiddenUntilShown) {
+    GameManager* gm = GameManager::getInstance();
+    gm->hiddenButtons();
+    gm->hiddenButtons(1.0f);
+    driver.advanceSeconds(2);
+    EXPECT_FALSE(game->getFooter()->isVisible());
+    gm->showButtons();
+    EXPECT_TRUE(game->getFooter()->isVisible());
+    EXPECT_FALSE(gm->isButtonsHidden());
+}
+
+TEST_F(FlagsFixture, GameSceneOperationsDoNothingOnOtherScreens) {
+    show(SceneManager::TITLE);
+    GameManager* gm = GameManager::getInstance();
+    gm->hiddenButtons();
+    gm->hiddenButtons(1.0f);
+    EXPECT_FALSE(gm->isButtonsHidden());
+    gm->showParticle();
+    gm->setGameSceneTouchEnabled(false);
+    EXPECT_TRUE(game->getHeader()->isVisible()) << "the old game scene is left alone";
+}
+
+TEST_F(FlagsFixture, WidgetTapsAreIgnoredWhileIsTouchIsSet) {
+    GameManager::isTouch = true;
+    EXPECT_FALSE(tapGetsThrough());
+    GameManager::isTouch = false;
+    EXPECT_TRUE(tapGetsThrough());
+}
+
+TEST_F(FlagsFixture, OverlayFlagsFollowTheirSetters) {
+    GameManager* gm = GameManager::getInstance();
+    EXPECT_FALSE(gm->isItemViewLayer() || gm->isMenuLayer() || gm->isHintViewLayer() ||
+                 gm->isTutorialLayer());
+    gm->setMenuLayerFlg(true);
+    gm->setHintViewFlg(true);
+    EXPECT_TRUE(gm->isMenuLayer());
+    EXPECT_TRUE(gm->isHintViewLayer());
+    EXPECT_FALSE(gm->isItemViewLayer());
+    gm->showTutorialLayer();
+    EXPECT_TRUE(gm->isTutorialLayer()) << "the tutorial overlay announces itself";
+}
+
+TEST_F(FlagsFixture, BlinkFlashesTwicePerCycle) {
+    engine::Button* lamp = engine::Button::create();
+    lamp->setVisible(false);
+    game->addChild(lamp);
+    double start = driver.time();
+    GameManager::getInstance()->addBlink(lamp);
+    EXPECT_TRUE(lamp->isVisible());
+    EXPECT_EQ(lamp->getOpacity(), 0);
+    std::vector<std::pair<double, double>> flashes;  // start, end of each lit stretch
+    bool lit = false;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        driver.advanceFrames(1);
+        bool now = lamp->getOpacity() == 255;
+        if (now && !lit) flashes.push_back({driver.time() - start, 0});
+        if (!now && lit) flashes.back().second = driver.time() - start;
+        lit = now;
+    }
+    ASSERT_GE(flashes.size(), 4u);
+    EXPECT_GE(flashes.front().first, 0.99) << "the first cycle waits at least 1 s";
+    for (size_t i = 0; i + 1 < flashes.size(); ++i) {
+        if (flashes[i].second == 0) break;
+        EXPECT_NEAR(flashes[i].second - flashes[i].first, 0.1, 0.02);
+        if (i % 2 == 0) {
+            EXPECT_NEAR(flashes[i + 1].first - flashes[i].second, 0.1, 0.02);
+        }
+    }
+}
+
+TEST_F(FlagsFixture, DipToBlackTimeline) {
+    int calls = 0;
+    double calledAt = 0;
+    double start = driver.time();
+    SceneManager::getInstance()->fade([&] { ++calls; calledAt = driver.time() - start; }, 1.0f);
+    BaseLayer* black = nullptr;
+    for (engine::Node* child : game->getChildren())
+        if (auto* layer = dynamic_cast<BaseLayer*>(child))
+            if (layer->getContentSize() == engine::Size(2000, 2000)) black = layer;
+    ASSERT_NE(black, nullptr);
+    black->retain();
+    EXPECT_EQ(black->getGlobalZOrder(), 1000);
+    EXPECT_EQ(black->getPositionX(), -500);
+    EXPECT_FALSE(tapGetsThrough()) << "the dip swallows input";
+    struct Step { double t; int minOpacity, maxOpacity; bool buttons; int calls; };
+    const Step steps[] = {
+        {0.5, 1, 254, false, 0},   {1.02, 255, 255, false, 0}, {1.45, 255, 255, false, 0},
+        {1.55, 255, 255, false, 1}, {1.98, 255, 255, false, 1}, {2.5, 1, 254, false, 1},
+    };
+    for (const Step& s : steps) {
+        at(start + s.t);
+        EXPECT_GE(black->getOpacity(), s.minOpacity) << s.t;
+        EXPECT_LE(black->getOpacity(), s.maxOpacity) << s.t;
+        EXPECT_EQ(game->getHeader()->isVisible(), s.buttons) << s.t;
+        EXPECT_EQ(calls, s.calls) << s.t;
+    }
+    EXPECT_NEAR(calledAt, 1.5, 0.02);
+    at(start + 3.05);
+    EXPECT_EQ(black->getParent(), nullptr);
+    EXPECT_TRUE(game->getHeader()->isVisible());
+    EXPECT_TRUE(tapGetsThrough());
+    black->release();
+}
+
+TEST_F(FlagsFixture, DipLeavesButtonsHiddenByOthersAsTheyAre) {
+    GameManager::getInstance()->hiddenButtons();
+    SceneManager::getInstance()->fade();
+    driver.advanceSeconds(3.5);
+    EXPECT_FALSE(game->getHeader()->isVisible());
+}
+
+}  // namespace

@@ -193,6 +193,18 @@ TEST_F(StoreTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST_F(StoreTest, DamageFoundWhileOpenIsRecoveredAndTheWriteKept) {
+    store().setIntegerForKey("before", 1);
+    put("data/UserDefault.sqlite", std::string(8192, '\x5a'));  // overwritten in place
+    logs.clear();
+    store().setIntegerForKey("after", 2);
+    EXPECT_TRUE(logs.contains("UserDefault.sqlite.bad"));
+    EXPECT_EQ(slurp(dbPath() + ".bad"), std::string(8192, '\x5a'));
+    store().close();
+    EXPECT_EQ(store().getIntegerForKey("after"), 2);
+    EXPECT_EQ(store().getIntegerForKey("before", -1), -1);
+}
+
 TEST_F(StoreTest, AChangedWritableFolderReopensTheStoreThere) {
     Files& files = Files::getInstance();
     std::string first = files.getWritablePath();

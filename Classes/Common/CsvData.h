@@ -102,6 +102,7 @@ public:
 
 protected:
     CsvData() = default;
+    using engine::Node::init;
 
     int columnCount = 0;
     std::string fileName;

@@ -1,0 +1,76 @@
+// The CSV store: reading a 1,000-row table, and saving the progress tables (atomic and durable).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include "Common/CsvConstants.h"
+#include "Common/CsvManager.h"
+#include "Driver.h"
+#include "engine/Files.h"
+
+namespace {
+
+std::string table(const std::string& header, int firstId, int rows, const std::string& tail) {
+    std::string text = header;
+    for (int i = 0; i < rows; ++i) text += "\n" + std::to_string(firstId + i) + tail;
+    return text;
+}
+
+struct Setup {
+    std::unique_ptr<engine::testing::Driver> driver = std::make_unique<engine::testing::Driver>();
+    std::string defaults = driver->dataDir() + "/defaults/";
+    Setup() {
+        std::filesystem::create_directories(defaults);
+        engine::Files::getInstance().addSearchPath(defaults);
+    }
+    ~Setup() {
+        CsvManager::resetInstance();
+        driver.reset();
+    }
+    void put(const std::string& name, const std::string& text) const {
+        std::ofstream(defaults + name, std::ios::binary) << text;
+    }
+};
+
+void BM_ReadTable1000(benchmark::State& state) {
+    Setup setup;
+    setup.put("Big.csv", table("id,isGet,isUse,name", 1, 1000, ",0,0,Some item name"));
+    const bool saved = state.range(0) != 0;
+    if (saved) {
+        CsvData* first = CsvData::create("Big.csv");
+        first->save();
+        first->release();
+    }
+    for (auto _ : state) {
+        CsvData* data = CsvData::create("Big.csv");
+        benchmark::DoNotOptimize(data);
+        data->release();
+        setup.driver->log().clear();
+    }
+    state.SetLabel(saved ? "saved copy, checked against the default" : "default copy");
+}
+BENCHMARK(BM_ReadTable1000)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveAllProgress(benchmark::State& state) {
+    Setup setup;
+    setup.put(CsvConstants::FileName::ITEM, table("id,isGet,isUse,name", 1001, 109, ",0,0,Item"));
+    setup.put(CsvConstants::FileName::CONDITION, table("id,isComplate,name", 2001, 109, ",0,Condition"));
+    setup.put("Hint_English.csv", table("id,text,conditionId,conditionKey,isOpen", 3000, 40,
+                                        ",Look around the field first.,2001|1004,isComplate|isGet,0"));
+    CsvManager* registry = CsvManager::getInstance();
+    registry->getCsvData(CsvConstants::FileName::ITEM);
+    registry->getCsvData(CsvConstants::FileName::CONDITION);
+    registry->getCsvData("Hint_English.csv");
+    int turn = 0;
+    for (auto _ : state) {
+        registry->setValue(CsvConstants::FileName::CONDITION, std::to_string(2001 + turn % 109),
+                           "isComplate", "1");
+        ++turn;
+        if (!registry->saveAll()) state.SkipWithError("saveAll failed");
+    }
+}
+BENCHMARK(BM_SaveAllProgress)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

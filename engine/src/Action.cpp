@@ -340,12 +340,15 @@ MoveBy* MoveBy::create(float d, const Vec2& by) {
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    _start = target->getPosition();
+    _start = _last = target->getPosition();
 }
 
 void MoveBy::update(float t) {
     if (!_target) return;
-    _target->setPosition(t >= 1 ? _start + _delta : _start + _delta * t);
+    // Alone it lands exactly on start + delta; moved by others meanwhile, it carries their change.
+    _start += _target->getPosition() - _last;
+    _last = t >= 1 ? _start + _delta : _start + _delta * t;
+    _target->setPosition(_last);
 }
 
 ScaleTo* ScaleTo::create(float d, float s) { return create(d, s, s); }
@@ -415,11 +418,14 @@ RotateBy* RotateBy::create(float d, float degrees) {
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    _start = target->getRotation();
+    _start = _last = target->getRotation();
 }
 
 void RotateBy::update(float t) {
-    if (_target) _target->setRotation(t >= 1 ? _start + _delta : _start + _delta * t);
+    if (!_target) return;
+    _start += _target->getRotation() - _last;
+    _last = t >= 1 ? _start + _delta : _start + _delta * t;
+    _target->setRotation(_last);
 }
 
 // ---- Fade, Tint ----
@@ -489,19 +495,21 @@ BezierBy* BezierBy::create(float d, const BezierConfig& config) {
 
 void BezierBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    _start = target->getPosition();
+    _start = _last = target->getPosition();
 }
 
 void BezierBy::update(float t) {
     if (!_target) return;
+    _start += _target->getPosition() - _last;
     if (t >= 1) {
-        _target->setPosition(_start + _config.endPosition);
-        return;
+        _last = _start + _config.endPosition;
+    } else {
+        const BezierConfig& c = _config;
+        float x = bezier(0, c.controlPoint_1.x, c.controlPoint_2.x, c.endPosition.x, t);
+        float y = bezier(0, c.controlPoint_1.y, c.controlPoint_2.y, c.endPosition.y, t);
+        _last = _start + Vec2(x, y);
     }
-    const BezierConfig& c = _config;
-    float x = bezier(0, c.controlPoint_1.x, c.controlPoint_2.x, c.endPosition.x, t);
-    float y = bezier(0, c.controlPoint_1.y, c.controlPoint_2.y, c.endPosition.y, t);
-    _target->setPosition(_start + Vec2(x, y));
+    _target->setPosition(_last);
 }
 
 BezierTo* BezierTo::create(float d, const BezierConfig& config) {
@@ -517,6 +525,12 @@ void BezierTo::startWithTarget(Node* target) {
     _config.endPosition = _absolute.endPosition - _start;
     _config.controlPoint_1 = _absolute.controlPoint_1 - _start;
     _config.controlPoint_2 = _absolute.controlPoint_2 - _start;
+}
+
+void BezierTo::update(float t) {
+    BezierBy::update(t);
+    // An absolute path ends on its end point exactly, whatever the float sums gave.
+    if (_target && t >= 1) _target->setPosition(_absolute.endPosition);
 }
 
 // ---- Easing ----

@@ -227,8 +227,11 @@ void Director::mainLoop() {
         ActionManager::getInstance().update(dt);
         stepTransition(dt);
         if (_physicsHook) {
-            Scene* scene = _running;
-            if (scene) _physicsHook(scene, dt);
+            // A scene that a fade brings in is running too.
+            Scene* running = _running;
+            Scene* next = _next;
+            if (running) _physicsHook(running, dt);
+            if (next && next != running) _physicsHook(next, dt);
         }
     }
     if (_drawHook) {

@@ -291,10 +291,27 @@ TEST_F(CoreActions, BezierEndsOnItsEndPoint) {
 
     Node* m = addNode();
     m->setPosition(40, 40);
-    m->runAction(BezierTo::create(0.5f, {{200, 100}, {40, 100}, {200, 40}}));
+    m->runAction(BezierTo::create(0.5f, {{200.3f, 100.7f}, {40, 100}, {200, 40}}));
     frames(30);
-    EXPECT_NEAR(m->getPositionX(), 200, 1e-4);
-    EXPECT_NEAR(m->getPositionY(), 100, 1e-4);
+    EXPECT_EQ(m->getPosition(), Vec2(200.3f, 100.7f));
+}
+
+TEST_F(CoreActions, ByActionsRunningTogetherAddUp) {
+    Node* n = addNode();
+    n->setPosition(5, 5);
+    n->runAction(MoveBy::create(0.5f, Vec2(60, 0)));
+    n->runAction(MoveBy::create(0.5f, Vec2(0, 30)));
+    n->runAction(Sequence::create({DelayTime::create(0.25f), MoveBy::create(0.25f, Vec2(-20, 0))}));
+    n->runAction(RotateBy::create(0.5f, 90));
+    n->runAction(RotateBy::create(0.25f, -30));
+    frames(15);
+    EXPECT_NEAR(n->getPositionX(), 35, 1e-3);
+    EXPECT_NEAR(n->getPositionY(), 20, 1e-3);
+    EXPECT_NEAR(n->getRotation(), 15, 1e-3);
+    frames(15);
+    EXPECT_NEAR(n->getPositionX(), 45, 1e-3);
+    EXPECT_NEAR(n->getPositionY(), 35, 1e-3);
+    EXPECT_NEAR(n->getRotation(), 60, 1e-3);
 }
 
 TEST_F(CoreActions, PausedOffTheTreeStartsWhenItRuns) {

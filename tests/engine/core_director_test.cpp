@@ -143,6 +143,8 @@ TEST_F(CoreDirector, FadeTransition) {
     oldChild->runAction(MoveBy::create(2, Vec2(120, 0)));
     std::vector<Scene*> drawn;
     d.setDrawHook([&](Scene* s) { drawn.push_back(s); });
+    std::vector<Scene*> stepped;
+    d.setPhysicsHook([&](Scene* s, float) { stepped.push_back(s); });
 
     Scene* next = Scene::create();
     Node* newChild = Node::create();
@@ -151,6 +153,9 @@ TEST_F(CoreDirector, FadeTransition) {
     d.replaceSceneWithFade(next, 2, Color3B(255, 255, 255));
     ASSERT_TRUE(d.isInTransition());
     EXPECT_TRUE(next->isRunning());  // entered at once
+    frames(1);
+    EXPECT_EQ(stepped, (std::vector<Scene*>{old, next}));  // both scenes run during the fade
+    int frame = 1;
     EXPECT_EQ(d.getNextScene(), next);
     ASSERT_NE(d.getTransitionCover(), nullptr);
     EXPECT_EQ(d.getTransitionCover()->getColor(), Color3B(255, 255, 255));
@@ -162,7 +167,6 @@ TEST_F(CoreDirector, FadeTransition) {
         Scene* shown;
     } rows[] = {{1, 4, true, old},    {20, 85, true, old}, {59, 251, true, old}, {60, 255, true, next},
                 {100, 85, true, next}, {119, 4, true, next}, {120, -1, false, next}};
-    int frame = 0;
     for (const Row& r : rows) {
         while (frame < r.frame) {
             ++frame;

@@ -352,6 +352,20 @@ TEST_F(CoreNode, DestroyedNodeNeverRunsItsActions) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST_F(CoreNode, SpriteWithAMissingPictureStays) {
+    Sprite* s = Sprite::create("no_such_picture_anywhere.png");
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->hasTexture());
+    EXPECT_EQ(s->getTextureFile(), "no_such_picture_anywhere.png");
+    EXPECT_EQ(s->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(s->getContentSize(), Size(0, 0));
+    s->setContentSize(Size(30, 40));
+    s->setTexture("no_such_picture_anywhere.png");  // a second try keeps the size it was given
+    EXPECT_EQ(s->getContentSize(), Size(30, 40));
+    scene->addChild(s);
+    EXPECT_EQ(Sprite::create()->getTextureFile(), "");
+}
+
 TEST_F(CoreNode, UserObjectIsRetained) {
     bool destroyed = false;
     Node* holder = addNode();

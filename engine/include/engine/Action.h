@@ -166,6 +166,7 @@ protected:
     Vec2 _start, _end;
 };
 
+/// "By" moves and turns compose: two running at once on one node add up.
 class MoveBy : public ActionInterval {
 public:
     static MoveBy* create(float d, const Vec2& by);
@@ -174,6 +175,7 @@ public:
 
 protected:
     Vec2 _start, _delta;
+    Vec2 _last;  // what this action last set: a change by anyone else shifts the path
 };
 
 class ScaleTo : public ActionInterval {
@@ -217,6 +219,7 @@ public:
 
 protected:
     float _start = 0, _delta = 0;
+    float _last = 0;
 };
 
 class FadeTo : public ActionInterval {
@@ -265,6 +268,7 @@ public:
 protected:
     BezierConfig _config;
     Vec2 _start;
+    Vec2 _last;
 };
 
 /// Cubic Bezier in absolute coordinates.
@@ -272,6 +276,7 @@ class BezierTo : public BezierBy {
 public:
     static BezierTo* create(float d, const BezierConfig& config);
     void startWithTarget(Node* target) override;
+    void update(float t) override;
 
 private:
     BezierConfig _absolute;

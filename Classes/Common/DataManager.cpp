@@ -1,6 +1,6 @@
 #include "Common/DataManager.h"
 
-#include <ctime>
+#include "Manager/TimeManager.h"
 #include "engine/KeyValueStore.h"
 
 namespace {
@@ -63,7 +63,7 @@ bool DataManager::isReview() { return store().getBoolForKey(IS_REVIEW); }
 void DataManager::saveLineAt() { store().setBoolForKey(LINE, true); }
 bool DataManager::isShowLineAt() { return store().getBoolForKey(LINE); }
 void DataManager::saveBackgroundAt() {
-    store().setIntegerForKey(BACKGROUND_AT, static_cast<int>(std::time(nullptr)));
+    store().setIntegerForKey(BACKGROUND_AT, TimeManager::getInstance()->getCurrentTimeForInteger());
 }
 int DataManager::getBackgroundAt() { return store().getIntegerForKey(BACKGROUND_AT); }
 void DataManager::saveRecoveryAt(int value) { store().setIntegerForKey(RECOVERY_AT, value); }

@@ -10,6 +10,7 @@
 #include "Common/CsvManager.h"
 #include "Common/DataManager.h"
 #include "Driver.h"
+#include "Manager/TimeManager.h"
 #include "engine/Files.h"
 #include "engine/KeyValueStore.h"
 
@@ -26,6 +27,7 @@ protected:
         owned.clear();
         CsvManager::resetInstance();
         DataManager::resetInstance();
+        TimeManager::resetInstance();
         driver.reset();
     }
 

@@ -1,7 +1,9 @@
 // The swipe gesture listener, driven by scripted touches through the engine's dispatcher.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 #include "Common/EventListenerGesture.h"
@@ -136,9 +138,11 @@ TEST_F(GestureTest, LongTapBeganWithTheCurrentPosition) {
 }
 
 TEST_F(GestureTest, LongTapIsNotTheWallClock) {
-    // However long the test takes in real time, no simulated time passes without frames.
+    // Real time passes while simulated time stands still: the touch stays a tap.
     driver->touchDown(kStart);
-    for (int i = 0; i < 3; ++i) driver->advanceFrames(1);
+    driver->advanceFrames(2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    driver->advanceFrames(1);  // the first check, at 0.05 s of simulated time
     driver->touchUp(kStart);
     EXPECT_EQ(recorder.events, std::vector<std::string>{"tap"});
 }

@@ -129,6 +129,37 @@ TEST_F(CoreDirector, ReplaceSceneAtOnce) {
     scene = next;
 }
 
+TEST_F(CoreDirector, SceneReplacedFromItsOwnCallbacks) {
+    Director& d = Director::getInstance();
+    bool oldGone = false;
+    Probe* button = Probe::create(&oldGone);
+    scene->addChild(button);
+    Scene* next = Scene::create();
+    Scene* last = Scene::create();
+    last->retain();
+    int after = 0;
+    button->runAction(Sequence::create({CallFunc::create([&] {
+                                            d.replaceScene(next);
+                                            button->setOpacity(0);  // still alive in this frame
+                                        }),
+                                        CallFunc::create([&] { ++after; })}));
+    next->schedule([&](float) {
+        next->unschedule("fade");
+        d.replaceSceneWithFade(last, 0.5f, Color3B(255, 255, 255));
+    }, "fade");
+    frames(1);
+    EXPECT_TRUE(oldGone);
+    EXPECT_EQ(after, 0);  // the old scene's work ended with it
+    EXPECT_EQ(d.getRunningScene(), next);
+    frames(1);
+    EXPECT_TRUE(d.isInTransition());
+    EXPECT_EQ(d.getNextScene(), last);
+    frames(30);
+    EXPECT_EQ(d.getRunningScene(), last);
+    scene = last;
+    last->release();
+}
+
 TEST_F(CoreDirector, SceneSizeIsTheVisibleSize) {
     EXPECT_EQ(scene->getContentSize(), Size(640, 1385));
     EXPECT_EQ(Director::getInstance().getVisibleSize(), Size(640, 1385));

@@ -10,6 +10,9 @@
 //   target is cleaned up or unscheduleAllForTarget is called. A target may be any object (not only
 //   a node); such a target must unschedule itself before it dies.
 // - Updates run before keyed timers, both in order of scheduling.
+// - A timer or update scheduled during a frame first runs in the next frame.
+// - Scheduling a key that is already scheduled only changes its interval; a second scheduleUpdate
+//   changes nothing.
 #include <functional>
 #include <string>
 #include <vector>

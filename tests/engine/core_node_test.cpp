@@ -298,6 +298,36 @@ TEST_F(CoreNode, CallbackRemovingItsOwnNodeAndParent) {
     frames(2);
 }
 
+TEST_F(CoreNode, TouchCallbackClosingItsOwnDialog) {
+    bool dialogGone = false, buttonGone = false;
+    Probe* dialog = Probe::create(&dialogGone);
+    Probe* button = Probe::create(&buttonGone);
+    button->setContentSize(Size(100, 100));
+    scene->addChild(dialog);
+    dialog->addChild(button);
+    int ended = 0;
+    TouchListener* listener = TouchListener::create();
+    listener->onTouchBegan = [](Touch*) { return true; };
+    listener->onTouchEnded = [&](Touch*) {
+        ++ended;
+        dialog->removeFromParent();  // closes the dialog, its button included
+        button->setColor(Color3B(1, 2, 3));
+    };
+    TouchDispatcher::getInstance().addListenerWithSceneGraphPriority(listener, button);
+    frames(1);
+    TouchDispatcher::getInstance().touchBegan(0, Vec2(50, 50));
+    TouchDispatcher::getInstance().touchEnded(0, Vec2(50, 50));
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(buttonGone);
+    frames(1);
+    EXPECT_TRUE(dialogGone);
+    EXPECT_TRUE(buttonGone);
+    // The listener went with its node: a second tap reaches nothing.
+    TouchDispatcher::getInstance().touchBegan(0, Vec2(50, 50));
+    TouchDispatcher::getInstance().touchEnded(0, Vec2(50, 50));
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(CoreNode, CleanupStopsActionsAndTimersOfTheSubtree) {
     Node* parent = addNode();
     Node* child = addNode(parent);

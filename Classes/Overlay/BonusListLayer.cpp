@@ -7,7 +7,10 @@
 #include "Manager/Item.h"
 
 BonusListLayer* BonusListLayer::create() {
-    return engine::createAutoreleased<BonusListLayer>(engine::Color4B(0, 0, 0, 0));
+    BonusListLayer* layer = engine::createAutoreleased<BonusListLayer>(engine::Color4B(0, 0, 0, 0));
+    // The list only shows; touches pass through to the scene below it.
+    if (layer) layer->setSwallowTouches(false);
+    return layer;
 }
 
 void BonusListLayer::addGinger(LocationType location) {

@@ -57,6 +57,7 @@ struct ManagerFixture : ::testing::Test {
         resetServices();
         engine::Files::getInstance().addSearchPath(kFixtures);
         engine::Files::getInstance().addSearchPath(kFixtures + "/textures");
+        engine::Files::getInstance().addSearchPath(kFixtures + "/sound");
         auto recording = std::make_unique<platform::RecordingHost>();
         host = recording.get();
         NativeLauncher::setHost(std::move(recording));

@@ -101,16 +101,16 @@ TEST_F(FlagsFixture, TimedHidingOfTheButtons) {
     GameManager* gm = GameManager::getInstance();
     double start = driver.time();
     gm->hiddenButtons(1.0f);
-    EXPECT_FALSE(game->getHeader()->isVisible());
-    EXPECT_FALSE(game->getFooter()->isVisible());
+    EXPECT_FALSE(driver.findByName("header", game)->isVisible());
+    EXPECT_FALSE(driver.findByName("footer", game)->isVisible());
     EXPECT_TRUE(gm->isButtonsHidden());
     at(start + 0.9);
     gm->hiddenButtons(5.0f);  // already hidden: no new timer
     at(start + 1.05);
-    EXPECT_TRUE(game->getHeader()->isVisible());
+    EXPECT_TRUE(driver.findByName("header", game)->isVisible());
     EXPECT_FALSE(gm->isButtonsHidden());
     at(start + 6.1);
-    EXPECT_TRUE(game->getHeader()->isVisible());
+    EXPECT_TRUE(driver.findByName("header", game)->isVisible());
 }
 
 TEST_F(FlagsFixture, ButtonsHiddenWithoutTimeStayHiddenUntilShown) {
@@ -118,9 +118,9 @@ TEST_F(FlagsFixture, ButtonsHiddenWithoutTimeStayHiddenUntilShown) {
     gm->hiddenButtons();
     gm->hiddenButtons(1.0f);
     driver.advanceSeconds(2);
-    EXPECT_FALSE(game->getFooter()->isVisible());
+    EXPECT_FALSE(driver.findByName("footer", game)->isVisible());
     gm->showButtons();
-    EXPECT_TRUE(game->getFooter()->isVisible());
+    EXPECT_TRUE(driver.findByName("footer", game)->isVisible());
     EXPECT_FALSE(gm->isButtonsHidden());
 }
 
@@ -132,7 +132,7 @@ TEST_F(FlagsFixture, GameSceneOperationsDoNothingOnOtherScreens) {
     EXPECT_FALSE(gm->isButtonsHidden());
     gm->showParticle();
     gm->setGameSceneTouchEnabled(false);
-    EXPECT_TRUE(game->getHeader()->isVisible()) << "the old game scene is left alone";
+    EXPECT_TRUE(driver.findByName("header", game)->isVisible()) << "the old game scene is left alone";
 }
 
 TEST_F(FlagsFixture, WidgetTapsAreIgnoredWhileIsTouchIsSet) {
@@ -206,13 +206,13 @@ TEST_F(FlagsFixture, DipToBlackTimeline) {
         at(start + s.t);
         EXPECT_GE(black->getOpacity(), s.minOpacity) << s.t;
         EXPECT_LE(black->getOpacity(), s.maxOpacity) << s.t;
-        EXPECT_EQ(game->getHeader()->isVisible(), s.buttons) << s.t;
+        EXPECT_EQ(driver.findByName("header", game)->isVisible(), s.buttons) << s.t;
         EXPECT_EQ(calls, s.calls) << s.t;
     }
     EXPECT_NEAR(calledAt, 1.5, 0.02);
     at(start + 3.05);
     EXPECT_EQ(black->getParent(), nullptr);
-    EXPECT_TRUE(game->getHeader()->isVisible());
+    EXPECT_TRUE(driver.findByName("header", game)->isVisible());
     EXPECT_TRUE(tapGetsThrough());
     black->release();
 }
@@ -221,7 +221,7 @@ TEST_F(FlagsFixture, DipLeavesButtonsHiddenByOthersAsTheyAre) {
     GameManager::getInstance()->hiddenButtons();
     SceneManager::getInstance()->fade();
     driver.advanceSeconds(3.5);
-    EXPECT_FALSE(game->getHeader()->isVisible());
+    EXPECT_FALSE(driver.findByName("header", game)->isVisible());
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+// Frame time of a busy screen: about 300 nodes (placeholders, text, buttons, a few running
+// actions), update plus draw plus present, with whatever renderer SDL picks (set
+// SDL_RENDER_DRIVER=software for the software one). Prints the median and the 90th percentile.
+//   engine_sdl_bench [--frames N] [--size WxH]
+#include <SDL2/SDL.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+#include "engine/Action.h"
+#include "engine/Button.h"
+#include "engine/Director.h"
+#include "engine/Files.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine/sdl/Painter.h"
+#include "engine/sdl/Window.h"
+
+using namespace engine;
+
+namespace {
+
+Scene* busyScene() {
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create(Color4B(30, 30, 40, 255)));
+    // 180 pictures that are missing: placeholders with their names.
+    for (int i = 0; i < 180; ++i) {
+        Sprite* s = Sprite::create("bench_item_" + std::to_string(i % 45) + ".png");
+        s->setContentSize(Size(60, 60));
+        s->setPosition(40.0f + static_cast<float>(i % 9) * 70.0f, 80.0f + static_cast<float>(i / 9) * 62.0f);
+        if (i % 10 == 0) s->runAction(RepeatForever::create(RotateBy::create(4, 360)));
+        if (i % 7 == 0) s->setScale(-1, 1);
+        scene->addChild(s);
+    }
+    // 90 labels.
+    for (int i = 0; i < 90; ++i) {
+        Text* t = Text::create(i % 3 == 0 ? "アイテム " + std::to_string(i) : "Label " + std::to_string(i), "", 20);
+        t->setPosition(60.0f + static_cast<float>(i % 6) * 100.0f, 100.0f + static_cast<float>(i / 6) * 80.0f);
+        scene->addChild(t);
+    }
+    // 30 buttons with titles.
+    for (int i = 0; i < 30; ++i) {
+        Button* b = Button::create("bench_button.png");
+        b->setContentSize(Size(180, 50));
+        b->setTitleText("Button " + std::to_string(i));
+        b->setTitleFontSize(24);
+        b->setPosition(110.0f + static_cast<float>(i % 3) * 210.0f, 120.0f + static_cast<float>(i / 3) * 120.0f);
+        scene->addChild(b);
+    }
+    return scene;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = 300;
+    sdl::WindowOptions options;
+    options.title = "engine_sdl_bench";
+    options.paced = false;
+    options.audio = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--frames" && i + 1 < argc) {
+            frames = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--size" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) != 2) return 2;
+        } else {
+            std::fprintf(stderr, "usage: %s [--frames N] [--size WxH]\n", argv[0]);
+            return 2;
+        }
+    }
+    if (!std::getenv("VV_RESOURCES")) Files::getInstance().setResourceRoot(VV_RESOURCE_DIR);
+    size_t nodes = 0;
+    options.onStart = [&nodes] {
+        Scene* scene = busyScene();
+        nodes = scene->collectDrawOrder(false).size();
+        Director::getInstance().runWithScene(scene);
+    };
+    int code = 1;
+    {
+        sdl::Window window(options);
+        if (!window.open()) return 1;
+        for (int i = 0; i < 30; ++i) window.frame();  // warm the picture and text caches
+        std::vector<double> ms;
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        for (int i = 0; i < frames && !window.isClosing(); ++i) {
+            Uint64 start = SDL_GetPerformanceCounter();
+            window.frame();
+            ms.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / frequency);
+        }
+        if (!ms.empty()) {
+            std::sort(ms.begin(), ms.end());
+            SDL_RendererInfo info;
+            SDL_GetRendererInfo(window.sdlRenderer(), &info);
+            Size out = window.getOutputSize();
+            std::printf("renderer %s, output %.0f x %.0f, %zu nodes, %zu draw calls a frame, %zu frames\n",
+                        info.name, out.width, out.height, nodes, window.painter()->drawCallsLastFrame(), ms.size());
+            std::printf("frame (update + draw + present): median %.2f ms, p90 %.2f ms, min %.2f ms\n",
+                        ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.front());
+            code = 0;
+        }
+    }
+    Director::getInstance().reset();
+    return code;
+}

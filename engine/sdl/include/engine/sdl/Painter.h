@@ -1,0 +1,124 @@
+#pragma once
+// Draws the scene graph into an SDL renderer.
+//
+// Contracts:
+// - A frame draws the running scene's visible nodes in draw order (Node::collectDrawOrder), each
+//   with its full world transform (position, anchor, scale, negative scale, rotation), displayed
+//   opacity and displayed colour. During a fade transition the scene the Director hands to the draw
+//   hook (the old one, then from half time the new one) is drawn, and the cover on top.
+// - Kinds: ColorLayer fills its box; Sprite and ImageView draw their picture over the content
+//   rect; Button draws the picture of its state (pressed while highlighted, else darkened;
+//   disabled, else greyed) and its title centred; Text draws its lines with its alignment; Panel fills its
+//   background colour and, with clipping on, clips its subtree to its box; DrawNode draws its
+//   shapes; ClippingNode shows its children only inside (or, inverted, outside) its stencil.
+// - A picture that is missing or does not decode is drawn as a placeholder: a box in
+//   placeholderColor(name) with a darker edge and the picture's name written on it (a titled
+//   button shows its title instead); a node with no size gets a 64 x 64 point box around its
+//   position.
+// - Design points map to pixels through the View: (x - originX) * scaleX, and y flipped.
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+#include "engine/Node.h"
+#include "engine/sdl/Images.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+class Scene;
+class ClippingNode;
+class DrawNode;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class FontLibrary;
+
+/// A colour with alpha, 0-255 per channel.
+struct Rgba {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, FontLibrary& fonts);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    /// Design-to-pixel mapping: pixels per design point, the design point at the output's
+    /// bottom-left corner (the View's visible origin) and the output height in pixels.
+    void setMapping(float scaleX, float scaleY, const Vec2& origin, float outputHeight);
+
+    /// Clears and draws one frame (the scene, a running transition); does not present.
+    void drawFrame(Scene* scene);
+
+    /// A drawer for node kinds this painter does not know: return true when it drew the node.
+    /// toPixels maps the node's local space to output pixels.
+    using NodeDrawer = std::function<bool(Painter& painter, Node* node, const Affine& toPixels)>;
+    void addNodeDrawer(NodeDrawer drawer) { _drawers.push_back(std::move(drawer)); }
+
+    // Primitives in a node's local space (toPixels from the node's transform).
+    void fillRect(const Affine& toPixels, const Rect& local, Rgba color);
+    void drawTexture(const Affine& toPixels, const Rect& local, SDL_Texture* texture, Rgba color,
+                     bool flipX = false);
+    void fillTriangles(const Affine& toPixels, const std::vector<Vec2>& points, Rgba color);
+    /// label false: the box without the name (a button's title takes its place).
+    void drawPlaceholder(const Affine& toPixels, const Rect& local, const std::string& name, Rgba tint,
+                         bool label = true);
+    /// Lines of text in the rect with the alignment (0 left/bottom, 0.5 centre, 1 right/top).
+    void drawLines(const Affine& toPixels, const Rect& local, const std::vector<std::string>& lines,
+                   const std::string& font, float size, Rgba color, float alignX, float alignY);
+
+    /// Local-to-pixel transform of a node (memoised within a frame).
+    Affine toPixels(const Node* node);
+    ImageCache& images() { return _images; }
+    /// Quads and triangle batches sent to the renderer in the last frame.
+    size_t drawCallsLastFrame() const { return _lastDrawCalls; }
+
+private:
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        unsigned long lastUsed = 0;
+    };
+
+    void drawList(const std::vector<Node*>& nodes, const Node* root);
+    void drawNode(Node* node);
+    void drawDrawNode(DrawNode* node, const Affine& m);
+    void drawClipping(ClippingNode* clip);
+    bool insideClippingNode(const Node* node, const Node* root) const;
+    bool applyClip(const Node* node);
+    const SDL_Rect* clipFor(const Node* node);
+    Affine world(const Node* node);
+    const TextTexture* textTexture(TTF_Font* font, const std::string& text);
+    void evictText();
+    SDL_Texture* target(size_t index);
+    Scene* visibleScene(Scene* hookScene);
+
+    SDL_Renderer* _renderer;
+    FontLibrary& _fonts;
+    ImageCache _images;
+    std::vector<NodeDrawer> _drawers;
+    float _sx = 1, _sy = 1, _outputHeight = 0;
+    Vec2 _origin;
+    unsigned long _frame = 0;
+    size_t _drawCalls = 0, _lastDrawCalls = 0;
+    std::unordered_map<const Node*, Affine> _world;
+    std::unordered_map<const Node*, const Node*> _stencilParent;
+    std::unordered_map<const Node*, std::unique_ptr<SDL_Rect>> _clips;
+    const SDL_Rect* _currentClip = nullptr;
+    bool _clipDirty = false;
+    std::unordered_map<std::string, TextTexture> _text;
+    std::vector<SDL_Texture*> _targets;
+    SDL_Texture* _composite = nullptr;
+    int _targetW = 0, _targetH = 0;
+    int _clipDepth = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,128 @@
+#pragma once
+// The desktop window: an SDL2 window and renderer that run the Director's frame loop.
+//
+// Contracts:
+// - The window shows the design canvas (640 x 1385 design points) scaled to fit the screen; it is
+//   resizable, and the View's frame size follows the renderer's output size in pixels, so the
+//   View's policy (no border: cover and crop) decides what is on screen.
+// - One frame is Director::mainLoop: the input hook polls SDL events, the draw hook draws the
+//   running scene (and the transition); then the frame is presented. run() holds 60 frames a
+//   second of wall-clock time unless pacing is off; simulated time is 1/60 s a frame either way.
+// - The mouse is the one touch: left button down, moves while down, up, sent to the
+//   TouchDispatcher as touch id 0 in design coordinates (y up). Losing focus or minimising with
+//   the button down cancels the touch.
+// - Lifecycle: minimising calls onBackground, restoring calls onForeground. Closing the window
+//   (or SDL_QUIT) calls onBackground first (unless already in the background), then onQuit, and
+//   ends the loop.
+// - While the window is open, text is measured with the real fonts (TextMetrics::install) and,
+//   when the audio device opens, sound plays through SDL_mixer (Audio::setBackend); closing the
+//   window restores the fixed text model and the recording audio backend.
+#include <functional>
+#include <memory>
+#include <string>
+#include "engine/Types.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::sdl {
+
+class Painter;
+class FontLibrary;
+
+struct WindowOptions {
+    std::string title = "game";
+    /// Window size in screen points; 0 x 0 fits the design canvas into the screen's usable area.
+    int width = 0, height = 0;
+    /// Frames to run before the loop ends by itself (0: until the window closes).
+    int frames = 0;
+    /// When set, the last frame is written there as a PNG (frames 0 counts as 1 then).
+    std::string screenshotPath;
+    /// Open SDL_mixer and install it as the audio backend.
+    bool audio = true;
+    /// Hold 60 frames a second of wall-clock time (screenshots and tests turn it off).
+    bool paced = true;
+    /// Hide the window (tests, benchmarks).
+    bool hidden = false;
+    /// Runs once the window, fonts and audio are up, before the first frame: build the first scene.
+    std::function<void()> onStart;
+    std::function<void()> onBackground;
+    std::function<void()> onForeground;
+    std::function<void()> onQuit;
+};
+
+class Window {
+public:
+    explicit Window(WindowOptions options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Starts SDL, the window, the renderer, fonts and audio and installs the Director's hooks.
+    /// False (logged) when any of SDL, the window or the renderer cannot start.
+    bool open();
+    bool isOpen() const { return _window != nullptr; }
+
+    /// Runs frames until the window closes or the frame budget is spent; writes the screenshot
+    /// when one was asked for. False when the screenshot could not be written.
+    bool run();
+    /// One frame: Director::mainLoop (events, update, draw), then present. When the Director's
+    /// loop is stopped, events are still polled so the window can be restored or closed.
+    void frame();
+    /// Draws the next frame and also writes it to path as a PNG; false (logged) on failure.
+    bool frameWithScreenshot(const std::string& path);
+    /// True once the window was closed (or closing was requested).
+    bool isClosing() const { return _closing; }
+    /// The same as the user closing the window: background (when not there yet), quit, end.
+    void requestClose();
+    bool isInBackground() const { return _background; }
+
+    /// Polls every pending SDL event (the input hook calls it).
+    void pumpEvents();
+    void handleEvent(const SDL_Event& event);
+
+    /// Window coordinates (screen points, y down) to design coordinates (y up).
+    Vec2 windowToDesign(int x, int y) const;
+    /// The renderer's output in pixels.
+    Size getOutputSize() const;
+
+    SDL_Window* sdlWindow() const { return _window; }
+    SDL_Renderer* sdlRenderer() const { return _renderer; }
+    Painter* painter() const { return _painter.get(); }
+
+private:
+    void updateViewFrame();
+    void drawHook(Scene* scene);
+    void enterBackground();
+    void enterForeground();
+    void cancelTouch();
+    bool writeScreenshot(const std::string& path);
+
+    WindowOptions _options;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<FontLibrary> _fonts;
+    std::unique_ptr<Painter> _painter;
+    bool _sdlStarted = false;
+    bool _audioInstalled = false;
+    bool _metricsInstalled = false;
+    bool _closing = false;
+    bool _background = false;
+    bool _mouseDown = false;
+    bool _drew = false;
+    Vec2 _lastTouch;
+    Size _savedFrame;
+    std::string _capturePath;
+    bool _captureOk = false;
+};
+
+/// Opens a window with the options, runs it and closes it. False when the window could not open
+/// or the screenshot could not be written.
+bool runWindow(const WindowOptions& options);
+
+}  // namespace engine::sdl

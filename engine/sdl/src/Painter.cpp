@@ -1,0 +1,615 @@
+#include "engine/sdl/Painter.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <algorithm>
+#include <cmath>
+#include "engine/Button.h"
+#include "engine/ClippingNode.h"
+#include "engine/Director.h"
+#include "engine/DrawNode.h"
+#include "engine/ImageView.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine/Widget.h"
+#include "engine/sdl/Fonts.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr float kEpsilon = 1e-5f;
+constexpr float kPlaceholderSide = 64;
+constexpr int kMaxTextPixels = 400;
+
+uint8_t mul8(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+Rgba tintOf(const Node* node) {
+    Color3B c = node->getDisplayedColor();
+    return {c.r, c.g, c.b, node->getDisplayedOpacity()};
+}
+
+Rgba modulate(Rgba a, Rgba b) {
+    return {mul8(a.r, b.r), mul8(a.g, b.g), mul8(a.b, b.b), mul8(a.a, b.a)};
+}
+
+Rgba fromColor4F(const Color4F& f) {
+    auto ch = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {ch(f.r), ch(f.g), ch(f.b), ch(f.a)};
+}
+
+SDL_Color sdlColor(Rgba c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
+
+bool axisAligned(const Affine& m) { return std::fabs(m.b) < kEpsilon && std::fabs(m.c) < kEpsilon; }
+
+float xScale(const Affine& m) { return std::hypot(m.a, m.b); }
+float yScale(const Affine& m) { return std::hypot(m.c, m.d); }
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+float cross(const Vec2& o, const Vec2& a, const Vec2& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// Ear clipping; a polygon that has no ear left (self-crossing) is finished as a fan.
+std::vector<Vec2> triangulate(const std::vector<Vec2>& points) {
+    std::vector<Vec2> out;
+    size_t n = points.size();
+    if (n < 3) return out;
+    float area = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2& p = points[i];
+        const Vec2& q = points[(i + 1) % n];
+        area += p.x * q.y - q.x * p.y;
+    }
+    std::vector<size_t> v(n);
+    for (size_t i = 0; i < n; ++i) v[i] = area >= 0 ? i : n - 1 - i;
+    auto inside = [](const Vec2& p, const Vec2& a, const Vec2& b, const Vec2& c) {
+        return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
+    };
+    while (v.size() > 3) {
+        bool clipped = false;
+        for (size_t i = 0; i < v.size(); ++i) {
+            const Vec2& a = points[v[(i + v.size() - 1) % v.size()]];
+            const Vec2& b = points[v[i]];
+            const Vec2& c = points[v[(i + 1) % v.size()]];
+            if (cross(a, b, c) <= 0) continue;
+            bool ear = true;
+            for (size_t k : v) {
+                const Vec2& p = points[k];
+                if (&p == &a || &p == &b || &p == &c) continue;
+                if (inside(p, a, b, c)) { ear = false; break; }
+            }
+            if (!ear) continue;
+            out.insert(out.end(), {a, b, c});
+            v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+            clipped = true;
+            break;
+        }
+        if (!clipped) break;
+    }
+    for (size_t i = 1; i + 1 < v.size(); ++i) out.insert(out.end(), {points[v[0]], points[v[i]], points[v[i + 1]]});
+    return out;
+}
+
+void appendSegment(std::vector<Vec2>& tris, const Vec2& p, const Vec2& q, float halfWidth) {
+    Vec2 d = q - p;
+    float len = d.length();
+    if (len <= 0 || halfWidth <= 0) return;
+    Vec2 nrm(-d.y / len * halfWidth, d.x / len * halfWidth);
+    tris.insert(tris.end(), {p + nrm, q + nrm, q - nrm, p + nrm, q - nrm, p - nrm});
+}
+
+void appendDisc(std::vector<Vec2>& tris, const Vec2& c, float radius) {
+    if (radius <= 0) return;
+    constexpr int kSides = 24;
+    for (int i = 0; i < kSides; ++i) {
+        float a0 = static_cast<float>(i) * 2 * static_cast<float>(M_PI) / kSides;
+        float a1 = static_cast<float>(i + 1) * 2 * static_cast<float>(M_PI) / kSides;
+        tris.insert(tris.end(), {c, c + Vec2(std::cos(a0), std::sin(a0)) * radius,
+                                 c + Vec2(std::cos(a1), std::sin(a1)) * radius});
+    }
+}
+
+std::string baseName(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts)
+    : _renderer(renderer), _fonts(fonts), _images(renderer) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+Painter::~Painter() {
+    for (auto& [key, t] : _text) SDL_DestroyTexture(t.texture);
+    for (SDL_Texture* t : _targets) {
+        if (t) SDL_DestroyTexture(t);
+    }
+    if (_composite) SDL_DestroyTexture(_composite);
+}
+
+void Painter::setMapping(float scaleX, float scaleY, const Vec2& origin, float outputHeight) {
+    _sx = scaleX;
+    _sy = scaleY;
+    _origin = origin;
+    _outputHeight = outputHeight;
+}
+
+Affine Painter::world(const Node* node) {
+    auto it = _world.find(node);
+    if (it != _world.end()) return it->second;
+    const Node* parent = node->getParent();
+    if (auto sp = _stencilParent.find(node); sp != _stencilParent.end()) parent = sp->second;
+    Affine local = node->getNodeToParentTransform();
+    Affine w = parent ? local.concat(world(parent)) : local;
+    _world.emplace(node, w);
+    return w;
+}
+
+Affine Painter::toPixels(const Node* node) {
+    Affine screen;
+    screen.a = _sx;
+    screen.d = -_sy;
+    screen.tx = -_origin.x * _sx;
+    screen.ty = _outputHeight + _origin.y * _sy;
+    return world(node).concat(screen);
+}
+
+Scene* Painter::visibleScene(Scene* hookScene) {
+    // The Director hands over the scene under the cover (the old one, then the new one).
+    return hookScene ? hookScene : Director::getInstance().getRunningScene();
+}
+
+void Painter::drawFrame(Scene* scene) {
+    ++_frame;
+    _drawCalls = 0;
+    _world.clear();
+    _clips.clear();
+    _stencilParent.clear();
+    _currentClip = nullptr;
+    _clipDirty = false;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+
+    if (Scene* visible = visibleScene(scene)) drawList(visible->collectDrawOrder(false), visible);
+    if (ColorLayer* cover = Director::getInstance().getTransitionCover()) {
+        drawList(cover->collectDrawOrder(false), cover);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _currentClip = nullptr;
+    if (_frame % 60 == 0) evictText();
+    _lastDrawCalls = _drawCalls;
+}
+
+bool Painter::insideClippingNode(const Node* node, const Node* root) const {
+    for (const Node* p = node->getParent(); p && p != root; p = p->getParent()) {
+        if (dynamic_cast<const ClippingNode*>(p)) return true;
+    }
+    return false;
+}
+
+void Painter::drawList(const std::vector<Node*>& nodes, const Node* root) {
+    for (Node* node : nodes) {
+        if (insideClippingNode(node, root)) continue;  // drawn by that clipping node's own pass
+        if (auto* clip = dynamic_cast<ClippingNode*>(node)) {
+            if (clip != root) drawClipping(clip);
+            continue;
+        }
+        drawNode(node);
+    }
+}
+
+const SDL_Rect* Painter::clipFor(const Node* node) {
+    auto it = _clips.find(node);
+    if (it != _clips.end()) return it->second.get();
+    const Node* parent = node->getParent();
+    if (auto sp = _stencilParent.find(node); sp != _stencilParent.end()) parent = sp->second;
+    std::unique_ptr<SDL_Rect> rect;
+    if (parent) {
+        const SDL_Rect* inherited = clipFor(parent);
+        auto* panel = dynamic_cast<const Panel*>(parent);
+        if (panel && panel->isClippingEnabled()) {
+            Affine m = toPixels(panel);
+            Size s = panel->getContentSize();
+            Vec2 corners[4] = {m.apply({0, 0}), m.apply({s.width, 0}), m.apply({s.width, s.height}),
+                               m.apply({0, s.height})};
+            float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+            for (const Vec2& c : corners) {
+                x0 = std::min(x0, c.x); x1 = std::max(x1, c.x);
+                y0 = std::min(y0, c.y); y1 = std::max(y1, c.y);
+            }
+            SDL_Rect own{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+            own.w = static_cast<int>(std::ceil(x1)) - own.x;
+            own.h = static_cast<int>(std::ceil(y1)) - own.y;
+            rect = std::make_unique<SDL_Rect>(own);
+            if (inherited && !SDL_IntersectRect(inherited, &own, rect.get())) *rect = SDL_Rect{0, 0, 0, 0};
+        } else if (inherited) {
+            rect = std::make_unique<SDL_Rect>(*inherited);
+        }
+    }
+    const SDL_Rect* result = rect.get();
+    _clips.emplace(node, std::move(rect));
+    return result;
+}
+
+bool Painter::applyClip(const Node* node) {
+    const SDL_Rect* clip = clipFor(node);
+    if (clip != _currentClip || _clipDirty) {
+        SDL_RenderSetClipRect(_renderer, clip);
+        _currentClip = clip;
+        _clipDirty = false;
+    }
+    return !(clip && (clip->w <= 0 || clip->h <= 0));
+}
+
+void Painter::drawNode(Node* node) {
+    if (!applyClip(node)) return;
+    Affine m = toPixels(node);
+    for (auto& drawer : _drawers) {
+        if (drawer(*this, node, m)) return;
+    }
+    Rgba tint = tintOf(node);
+    if (tint.a == 0) return;
+    Size size = node->getContentSize();
+    Rect box(0, 0, size.width, size.height);
+
+    auto picture = [&](const std::string& file, Rgba color, bool flipX, bool label = true) {
+        if (file.empty()) return;
+        if (const Image* image = _images.get(file)) {
+            Rect r = (box.size.width > 0 && box.size.height > 0)
+                         ? box
+                         : Rect(0, 0, static_cast<float>(image->width), static_cast<float>(image->height));
+            drawTexture(m, r, image->texture, color, flipX);
+        } else {
+            drawPlaceholder(m, box, file, color, label);
+        }
+    };
+
+    if (auto* button = dynamic_cast<Button*>(node)) {
+        bool disabled = !button->isEnabled() || !button->isBright();
+        std::string file = button->getNormalFile();
+        Rgba color = tint;
+        if (disabled) {
+            if (!button->getDisabledFile().empty()) file = button->getDisabledFile();
+            else color = {mul8(color.r, 128), mul8(color.g, 128), mul8(color.b, 128), color.a};
+        } else if (button->isHighlighted()) {
+            if (!button->getPressedFile().empty()) file = button->getPressedFile();
+            else color = {mul8(color.r, 200), mul8(color.g, 200), mul8(color.b, 200), color.a};
+        }
+        // A title says more than the missing picture's name, and the two would overlap.
+        picture(file, color, false, button->getTitleText().empty());
+        if (!button->getTitleText().empty()) {
+            Color3B tc = button->getTitleColor();
+            drawLines(m, box, splitLines(button->getTitleText()), button->getTitleFontName(),
+                      button->getTitleFontSize(), modulate({tc.r, tc.g, tc.b, 255}, color), 0.5f, 0.5f);
+        }
+    } else if (auto* text = dynamic_cast<Text*>(node)) {
+        Color4B tc = text->getTextColor();
+        float ax = text->getTextHorizontalAlignment() == TextHAlignment::LEFT     ? 0.0f
+                   : text->getTextHorizontalAlignment() == TextHAlignment::CENTER ? 0.5f
+                                                                                 : 1.0f;
+        float ay = text->getTextVerticalAlignment() == TextVAlignment::TOP      ? 1.0f
+                   : text->getTextVerticalAlignment() == TextVAlignment::CENTER ? 0.5f
+                                                                               : 0.0f;
+        drawLines(m, box, text->getRenderLines(), text->getFontName(), text->getFontSize(),
+                  modulate({tc.r, tc.g, tc.b, tc.a}, tint), ax, ay);
+    } else if (auto* image = dynamic_cast<ImageView*>(node)) {
+        picture(image->getTextureFile(), tint, false);
+    } else if (auto* panel = dynamic_cast<Panel*>(node)) {
+        if (panel->hasBackGroundColor()) {
+            Color3B c = panel->getBackGroundColor();
+            fillRect(m, box, modulate({c.r, c.g, c.b, panel->getBackGroundColorOpacity()}, tint));
+        }
+    } else if (auto* drawNode = dynamic_cast<DrawNode*>(node)) {
+        drawDrawNode(drawNode, m);
+    } else if (dynamic_cast<ColorLayer*>(node)) {
+        fillRect(m, box, tint);
+    } else if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+        picture(sprite->getTextureFile(), tint, sprite->isFlippedX());
+    }
+}
+
+void Painter::drawDrawNode(DrawNode* node, const Affine& m) {
+    Rgba tint = tintOf(node);
+    std::vector<Vec2> tris;
+    for (const DrawNode::Shape& shape : node->getShapes()) {
+        tris.clear();
+        Rgba fill = modulate(fromColor4F(shape.fillColor), tint);
+        switch (shape.kind) {
+            case DrawNode::ShapeKind::POLYGON:
+                fillTriangles(m, triangulate(shape.points), fill);
+                if (shape.borderWidth > 0 && shape.points.size() >= 2) {
+                    for (size_t i = 0; i < shape.points.size(); ++i) {
+                        const Vec2& p = shape.points[i];
+                        const Vec2& q = shape.points[(i + 1) % shape.points.size()];
+                        appendSegment(tris, p, q, shape.borderWidth / 2);
+                        appendDisc(tris, p, shape.borderWidth / 2);
+                    }
+                    fillTriangles(m, tris, modulate(fromColor4F(shape.borderColor), tint));
+                }
+                break;
+            case DrawNode::ShapeKind::SEGMENT:
+                if (shape.points.size() == 2) {
+                    appendSegment(tris, shape.points[0], shape.points[1], shape.radius);
+                    appendDisc(tris, shape.points[0], shape.radius);
+                    appendDisc(tris, shape.points[1], shape.radius);
+                    fillTriangles(m, tris, fill);
+                }
+                break;
+            case DrawNode::ShapeKind::DOT:
+                if (!shape.points.empty()) {
+                    appendDisc(tris, shape.points[0], shape.radius);
+                    fillTriangles(m, tris, fill);
+                }
+                break;
+        }
+    }
+}
+
+SDL_Texture* Painter::target(size_t index) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (w != _targetW || h != _targetH) {
+        for (SDL_Texture* t : _targets) {
+            if (t) SDL_DestroyTexture(t);
+        }
+        _targets.clear();
+        if (_composite) SDL_DestroyTexture(_composite);
+        _composite = nullptr;
+        _targetW = w;
+        _targetH = h;
+    }
+    if (_targets.size() <= index) _targets.resize(index + 1, nullptr);
+    if (!_targets[index]) {
+        _targets[index] = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!_targets[index]) log("sdl: cannot make a render target: %s", SDL_GetError());
+    }
+    return _targets[index];
+}
+
+void Painter::drawClipping(ClippingNode* clip) {
+    constexpr int kMaxDepth = 4;
+    if (_clipDepth >= kMaxDepth) return;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_Texture* content = target(static_cast<size_t>(2 * _clipDepth));
+    SDL_Texture* mask = target(static_cast<size_t>(2 * _clipDepth + 1));
+    if (!content || !mask) return;
+    const int w = _targetW, h = _targetH;
+    const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
+    std::vector<uint8_t> pixels(count * 4), coverage;
+
+    ++_clipDepth;
+    auto renderInto = [&](SDL_Texture* texture, const std::vector<Node*>& nodes, const Node* root,
+                          std::vector<uint8_t>& out) {
+        SDL_SetRenderTarget(_renderer, texture);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        _clipDirty = true;
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        drawList(nodes, root);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        _clipDirty = true;
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4);
+    };
+    renderInto(content, clip->collectDrawOrder(false), clip, pixels);
+    Node* stencil = clip->getStencil();
+    if (stencil) {
+        _stencilParent[stencil] = clip;
+        _world.erase(stencil);
+        _clips.erase(stencil);
+        coverage.resize(count * 4);
+        renderInto(mask, stencil->collectDrawOrder(false), stencil, coverage);
+    }
+    --_clipDepth;
+    SDL_SetRenderTarget(_renderer, previous);
+    _clipDirty = true;
+
+    float threshold = clip->getAlphaThreshold();
+    int limit = threshold >= 1 ? 0 : static_cast<int>(std::lround(std::max(0.0f, threshold) * 255));
+    bool inverted = clip->isInverted();
+    for (size_t i = 0; i < count; ++i) {
+        uint8_t* px = &pixels[i * 4];
+        bool covered = stencil && coverage[i * 4 + 3] > limit;
+        if (covered == inverted || px[3] == 0) {
+            px[0] = px[1] = px[2] = px[3] = 0;
+            continue;
+        }
+        // The target holds colour times alpha; the composite blends straight colour.
+        if (px[3] < 255) {
+            for (int k = 0; k < 3; ++k) px[k] = static_cast<uint8_t>(std::min(255, px[k] * 255 / px[3]));
+        }
+    }
+    if (!_composite) {
+        _composite = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!_composite) {
+            log("sdl: cannot make a composite texture: %s", SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(_composite, SDL_BLENDMODE_BLEND);
+    }
+    SDL_UpdateTexture(_composite, nullptr, pixels.data(), w * 4);
+    if (!applyClip(clip)) return;
+    SDL_RenderCopy(_renderer, _composite, nullptr, nullptr);
+    ++_drawCalls;
+}
+
+void Painter::fillRect(const Affine& m, const Rect& local, Rgba color) {
+    if (color.a == 0) return;
+    float x0 = local.getMinX(), y0 = local.getMinY(), x1 = local.getMaxX(), y1 = local.getMaxY();
+    Vec2 p[4] = {m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x1, y1}), m.apply({x0, y1})};
+    ++_drawCalls;
+    if (axisAligned(m)) {
+        SDL_FRect r{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
+                    std::fabs(p[2].y - p[0].y)};
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(_renderer, &r);
+        return;
+    }
+    SDL_Color c = sdlColor(color);
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{p[i].x, p[i].y}, c, {0, 0}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, nullptr, v, 4, indices, 6);
+}
+
+void Painter::drawTexture(const Affine& m, const Rect& local, SDL_Texture* texture, Rgba color, bool flipX) {
+    if (!texture || color.a == 0) return;
+    float x0 = local.getMinX(), y0 = local.getMinY(), x1 = local.getMaxX(), y1 = local.getMaxY();
+    Vec2 p[4] = {m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x1, y1}), m.apply({x0, y1})};
+    ++_drawCalls;
+    if (axisAligned(m)) {
+        SDL_FRect r{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
+                    std::fabs(p[2].y - p[0].y)};
+        int flip = SDL_FLIP_NONE;
+        if ((m.a < 0) != flipX) flip |= SDL_FLIP_HORIZONTAL;
+        if (m.d > 0) flip |= SDL_FLIP_VERTICAL;
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(_renderer, texture, nullptr, &r);
+        } else {
+            SDL_RenderCopyExF(_renderer, texture, nullptr, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+    SDL_Color c = sdlColor(color);
+    float uL = flipX ? 1.0f : 0.0f, uR = flipX ? 0.0f : 1.0f;
+    SDL_Vertex v[4] = {{{p[0].x, p[0].y}, c, {uL, 1}},
+                       {{p[1].x, p[1].y}, c, {uR, 1}},
+                       {{p[2].x, p[2].y}, c, {uR, 0}},
+                       {{p[3].x, p[3].y}, c, {uL, 0}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, texture, v, 4, indices, 6);
+}
+
+void Painter::fillTriangles(const Affine& m, const std::vector<Vec2>& points, Rgba color) {
+    if (color.a == 0 || points.size() < 3) return;
+    SDL_Color c = sdlColor(color);
+    std::vector<SDL_Vertex> v;
+    v.reserve(points.size());
+    for (const Vec2& p : points) {
+        Vec2 q = m.apply(p);
+        v.push_back(SDL_Vertex{{q.x, q.y}, c, {0, 0}});
+    }
+    ++_drawCalls;
+    SDL_RenderGeometry(_renderer, nullptr, v.data(), static_cast<int>(v.size() - v.size() % 3), nullptr, 0);
+}
+
+const Painter::TextTexture* Painter::textTexture(TTF_Font* font, const std::string& text) {
+    std::string key = std::to_string(reinterpret_cast<uintptr_t>(font));
+    key += '\x1f';
+    key += text;
+    auto it = _text.find(key);
+    if (it == _text.end()) {
+        TextTexture entry;
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (surface) {
+            entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+            entry.width = surface->w;
+            entry.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        }
+        it = _text.emplace(std::move(key), entry).first;
+    }
+    it->second.lastUsed = _frame;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void Painter::evictText() {
+    for (auto it = _text.begin(); it != _text.end();) {
+        if (it->second.lastUsed + 120 < _frame) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = _text.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Painter::drawLines(const Affine& m, const Rect& local, const std::vector<std::string>& lines,
+                        const std::string& font, float size, Rgba color, float alignX, float alignY) {
+    float kx = xScale(m), ky = yScale(m);
+    if (color.a == 0 || lines.empty() || kx <= kEpsilon || ky <= kEpsilon) return;
+    int px = std::min(kMaxTextPixels, static_cast<int>(std::lround(size * ky)));
+    if (px < 2) return;
+    std::string all;
+    for (const auto& line : lines) all += line;
+    TTF_Font* face = _fonts.face(font, all, px);
+    if (!face) return;
+    float lineHeight = static_cast<float>(TTF_FontLineSkip(face)) / ky;
+    float blockHeight = lineHeight * static_cast<float>(lines.size());
+    float top = local.getMinY() + (local.size.height - blockHeight) * alignY + blockHeight;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        float lineTop = top - lineHeight * static_cast<float>(i);
+        if (lines[i].empty()) continue;
+        const TextTexture* t = textTexture(face, lines[i]);
+        if (!t) continue;
+        float w = static_cast<float>(t->width) / kx, h = static_cast<float>(t->height) / ky;
+        float x = local.getMinX() + (local.size.width - w) * alignX;
+        drawTexture(m, Rect(x, lineTop - h, w, h), t->texture, color);
+    }
+}
+
+void Painter::drawPlaceholder(const Affine& m, const Rect& local, const std::string& name, Rgba tint,
+                              bool label) {
+    Rect r = local;
+    if (r.size.width <= 0 || r.size.height <= 0) {
+        r = Rect(local.getMidX() - kPlaceholderSide / 2, local.getMidY() - kPlaceholderSide / 2,
+                 kPlaceholderSide, kPlaceholderSide);
+    }
+    Color3B base = placeholderColor(name);
+    Rgba fill = modulate({base.r, base.g, base.b, 255}, tint);
+    fillRect(m, r, fill);
+    float kx = xScale(m), ky = yScale(m);
+    if (kx <= kEpsilon || ky <= kEpsilon) return;
+    // A two-pixel darker edge, so neighbouring placeholders stay apart.
+    float ex = std::min(2 / kx, r.size.width / 4), ey = std::min(2 / ky, r.size.height / 4);
+    Rgba edge{static_cast<uint8_t>(fill.r / 2), static_cast<uint8_t>(fill.g / 2),
+              static_cast<uint8_t>(fill.b / 2), fill.a};
+    float x = r.origin.x, y = r.origin.y, w = r.size.width, h = r.size.height;
+    fillRect(m, Rect(x, y, w, ey), edge);
+    fillRect(m, Rect(x, y + h - ey, w, ey), edge);
+    fillRect(m, Rect(x, y + ey, ex, h - 2 * ey), edge);
+    fillRect(m, Rect(x + w - ex, y + ey, ex, h - 2 * ey), edge);
+
+    if (!label) return;
+    std::string text = baseName(name);
+    float boxW = w * kx, boxH = h * ky;
+    int px = static_cast<int>(std::lround(std::min(18.0f * ky, boxH * 0.4f)));
+    if (px < 6 || text.empty()) return;
+    TTF_Font* face = _fonts.face("", text, px);
+    if (!face) return;
+    int tw = 0, th = 0;
+    TTF_SizeUTF8(face, text.c_str(), &tw, &th);
+    if (tw > boxW * 0.92f && tw > 0) {
+        px = static_cast<int>(static_cast<float>(px) * boxW * 0.92f / static_cast<float>(tw));
+        if (px < 6) return;
+        face = _fonts.face("", text, px);
+        if (!face) return;
+    }
+    const TextTexture* t = textTexture(face, text);
+    if (!t) return;
+    float lw = static_cast<float>(t->width) / kx, lh = static_cast<float>(t->height) / ky;
+    drawTexture(m, Rect(x + (w - lw) / 2, y + (h - lh) / 2, lw, lh), t->texture,
+                modulate({35, 35, 35, 255}, tint));
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,345 @@
+#include "engine/sdl/Window.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <dlfcn.h>
+#include <algorithm>
+#include <cmath>
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "engine/Touch.h"
+#include "engine/sdl/Fonts.h"
+#include "engine/sdl/MixerAudio.h"
+#include "engine/sdl/Painter.h"
+
+namespace engine::sdl {
+
+namespace {
+
+struct Mapping {
+    float sx = 1, sy = 1;
+    float frameW = kDesignWidth, frameH = kDesignHeight;
+    float designW = kDesignWidth, designH = kDesignHeight;
+};
+
+// The design canvas is centred in the frame at the View's scale; the policy decides the scale.
+Mapping currentMapping() {
+    Mapping m;
+    if (View* view = Director::getInstance().getView()) {
+        Size frame = view->getFrameSize(), design = view->getDesignResolutionSize();
+        m.frameW = frame.width;
+        m.frameH = frame.height;
+        if (design.width > 0 && design.height > 0) {
+            m.designW = design.width;
+            m.designH = design.height;
+        }
+        m.sx = view->getScaleX() > 0 ? view->getScaleX() : 1;
+        m.sy = view->getScaleY() > 0 ? view->getScaleY() : 1;
+    }
+    return m;
+}
+
+// SDL opens D-Bus and leaves its global state to the program (it never calls dbus_shutdown,
+// on purpose). Keeping the library loaded for the process's life keeps that state reachable by
+// name, so the leak checker's suppression below can match it.
+void pinDbus() {
+    static void* handle = dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_NOLOAD);
+    (void)handle;
+}
+
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
+Window::Window(WindowOptions options) : _options(std::move(options)) {}
+
+Window::~Window() {
+    Director& director = Director::getInstance();
+    if (_window) {
+        director.setInputHook(nullptr);
+        director.setDrawHook(nullptr);
+        if (View* view = director.getView(); view && _savedFrame.width > 0) {
+            view->setFrameSize(_savedFrame.width, _savedFrame.height);
+        }
+    }
+    if (_metricsInstalled) TextMetrics::install(nullptr);
+    if (_audioInstalled) Audio::getInstance().setBackend(nullptr);
+    _painter.reset();
+    _fonts.reset();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_sdlStarted) SDL_Quit();
+}
+
+bool Window::open() {
+    if (_window) return true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The software renderer draws straight into the window's shared-memory image; without this
+    // SDL would route it through a GL texture, which is slower there and loads a GL driver.
+    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && SDL_strcasecmp(driver, "software") == 0) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log("sdl: cannot start video: %s", SDL_GetError());
+        return false;
+    }
+    _sdlStarted = true;
+    pinDbus();
+
+    int w = _options.width, h = _options.height;
+    if (w <= 0 || h <= 0) {
+        // Fit the canvas into the screen's usable area with a margin, never above one point a pixel.
+        float scale = 0.5f;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            scale = std::min({1.0f, static_cast<float>(usable.h) * 0.92f / kDesignHeight,
+                              static_cast<float>(usable.w) * 0.92f / kDesignWidth});
+        }
+        w = static_cast<int>(std::lround(kDesignWidth * scale));
+        h = static_cast<int>(std::lround(kDesignHeight * scale));
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (_options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!_window) {
+        log("sdl: cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    _renderer = SDL_CreateRenderer(_window, -1, 0);
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
+        log("sdl: cannot make a renderer: %s", SDL_GetError());
+        SDL_DestroyWindow(_window);
+        _window = nullptr;
+        return false;
+    }
+
+    _fonts = std::make_unique<FontLibrary>();
+    _painter = std::make_unique<Painter>(_renderer, *_fonts);
+    if (_fonts->ready()) {
+        TextMetrics::install(std::make_unique<FontMetrics>(*_fonts));
+        _metricsInstalled = true;
+    }
+    if (_options.audio) {
+        if (auto mixer = MixerAudio::open()) {
+            Audio::getInstance().setBackend(std::move(mixer));
+            _audioInstalled = true;
+        }
+    }
+
+    Director& director = Director::getInstance();
+    if (!director.getView()) {
+        auto* view = new View("game", kDesignWidth, kDesignHeight);
+        view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::NO_BORDER);
+        director.setView(view);
+    }
+    _savedFrame = director.getView()->getFrameSize();
+    updateViewFrame();
+    director.setInputHook([this] { pumpEvents(); });
+    director.setDrawHook([this](Scene* scene) { drawHook(scene); });
+    if (_options.onStart) _options.onStart();
+    return true;
+}
+
+Size Window::getOutputSize() const {
+    int w = 0, h = 0;
+    if (_renderer) SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return Size(static_cast<float>(w), static_cast<float>(h));
+}
+
+void Window::updateViewFrame() {
+    Size out = getOutputSize();
+    View* view = Director::getInstance().getView();
+    if (view && out.width > 0 && out.height > 0 && view->getFrameSize() != out) {
+        view->setFrameSize(out.width, out.height);
+    }
+}
+
+Vec2 Window::windowToDesign(int x, int y) const {
+    Mapping m = currentMapping();
+    int ww = 1, wh = 1;
+    if (_window) SDL_GetWindowSize(_window, &ww, &wh);
+    float px = static_cast<float>(x) * m.frameW / static_cast<float>(std::max(1, ww));
+    float py = static_cast<float>(y) * m.frameH / static_cast<float>(std::max(1, wh));
+    return Vec2((px - m.frameW / 2) / m.sx + m.designW / 2, (m.frameH / 2 - py) / m.sy + m.designH / 2);
+}
+
+void Window::drawHook(Scene* scene) {
+    Mapping m = currentMapping();
+    Vec2 origin(m.designW / 2 - m.frameW / (2 * m.sx), m.designH / 2 - m.frameH / (2 * m.sy));
+    _painter->setMapping(m.sx, m.sy, origin, m.frameH);
+    _painter->drawFrame(scene);
+    _drew = true;
+}
+
+void Window::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event);
+}
+
+void Window::handleEvent(const SDL_Event& event) {
+    TouchDispatcher& touch = TouchDispatcher::getInstance();
+    switch (event.type) {
+        case SDL_QUIT:
+            requestClose();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    requestClose();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    cancelTouch();
+                    enterBackground();
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    enterForeground();
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    updateViewFrame();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    cancelTouch();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && !_mouseDown && !_closing) {
+                _mouseDown = true;
+                _lastTouch = windowToDesign(event.button.x, event.button.y);
+                touch.touchBegan(0, _lastTouch);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (_mouseDown) {
+                _lastTouch = windowToDesign(event.motion.x, event.motion.y);
+                touch.touchMoved(0, _lastTouch);
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && _mouseDown) {
+                _mouseDown = false;
+                _lastTouch = windowToDesign(event.button.x, event.button.y);
+                touch.touchEnded(0, _lastTouch);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::cancelTouch() {
+    if (!_mouseDown) return;
+    _mouseDown = false;
+    TouchDispatcher::getInstance().touchCancelled(0, _lastTouch);
+}
+
+void Window::enterBackground() {
+    if (_background) return;
+    _background = true;
+    if (_options.onBackground) _options.onBackground();
+}
+
+void Window::enterForeground() {
+    if (!_background || _closing) return;
+    _background = false;
+    updateViewFrame();
+    if (_options.onForeground) _options.onForeground();
+}
+
+void Window::requestClose() {
+    if (_closing) return;
+    cancelTouch();
+    enterBackground();
+    _closing = true;
+    if (_options.onQuit) _options.onQuit();
+}
+
+void Window::frame() {
+    if (!_window) return;
+    Director& director = Director::getInstance();
+    if (View* view = director.getView(); view && view->isKeepScreenOn() == SDL_IsScreenSaverEnabled()) {
+        if (view->isKeepScreenOn()) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
+    }
+    _drew = false;
+    if (!director.isAnimating()) pumpEvents();
+    director.mainLoop();
+    if (!_capturePath.empty()) {
+        if (!_drew) drawHook(director.getRunningScene());
+        _captureOk = writeScreenshot(_capturePath);
+        _capturePath.clear();
+    }
+    if (_drew) SDL_RenderPresent(_renderer);
+}
+
+bool Window::frameWithScreenshot(const std::string& path) {
+    _capturePath = path.empty() ? std::string("screenshot.png") : path;
+    _captureOk = false;
+    frame();
+    return _captureOk;
+}
+
+bool Window::writeScreenshot(const std::string& path) {
+    Size out = getOutputSize();
+    int w = static_cast<int>(out.width), h = static_cast<int>(out.height);
+    SDL_Surface* surface = w > 0 && h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+    if (!surface) {
+        log("sdl: cannot write screenshot %s: %s", path.c_str(), SDL_GetError());
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+    if (ok) {
+        // The screen is opaque whatever the back buffer's alpha holds.
+        for (int y = 0; y < h; ++y) {
+            auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+            for (int x = 0; x < w; ++x) row[x * 4 + 3] = 255;
+        }
+        ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    }
+    if (!ok) log("sdl: cannot write screenshot %s: %s", path.c_str(), SDL_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+bool Window::run() {
+    if (!_window) return false;
+    int frames = _options.frames;
+    const bool screenshot = !_options.screenshotPath.empty();
+    if (frames <= 0 && screenshot) frames = 1;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 next = SDL_GetPerformanceCounter();
+    bool written = false;
+    for (int n = 0; !_closing && (frames <= 0 || n < frames); ++n) {
+        if (screenshot && n == frames - 1) {
+            written = frameWithScreenshot(_options.screenshotPath);
+        } else {
+            frame();
+        }
+        if (_options.paced) {
+            float interval = Director::getInstance().getAnimationInterval();
+            next += static_cast<Uint64>(static_cast<double>(frequency) * (interval > 0 ? interval : kFrameStep));
+            Uint64 now = SDL_GetPerformanceCounter();
+            if (now < next) SDL_Delay(static_cast<Uint32>((next - now) * 1000 / frequency));
+            else if (now - next > frequency / 4) next = now;  // far behind (a stall): do not race to catch up
+        }
+    }
+    return !screenshot || written;
+}
+
+bool runWindow(const WindowOptions& options) {
+    Window window(options);
+    if (!window.open()) return false;
+    return window.run();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,484 @@
+// The window backend under a private Xvfb: drawing (read back from the screenshot), the design
+// canvas mapping and its crop, mouse input through SDL events, lifecycle callbacks, text metrics.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+#include "Driver.h"
+#include "XvfbSession.h"
+#include "engine/Button.h"
+#include "engine/ClippingNode.h"
+#include "engine/Director.h"
+#include "engine/DrawNode.h"
+#include "engine/Files.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine/Touch.h"
+#include "engine/sdl/Images.h"
+#include "engine/sdl/Window.h"
+
+using namespace engine;
+using engine::testing::Driver;
+
+namespace {
+
+struct Pixel {
+    int r = 0, g = 0, b = 0;
+};
+
+std::ostream& operator<<(std::ostream& os, const Pixel& p) {
+    return os << "(" << p.r << "," << p.g << "," << p.b << ")";
+}
+
+bool near(const Pixel& p, const Color3B& c, int tolerance = 6) {
+    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
+}
+
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    Pixel at(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return {-1, -1, -1};
+        const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+Shot loadPng(const std::string& path) {
+    Shot shot;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return shot;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return shot;
+    shot.width = rgba->w;
+    shot.height = rgba->h;
+    shot.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y) {
+        memcpy(&shot.rgba[static_cast<size_t>(y) * rgba->w * 4],
+               static_cast<uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
+               static_cast<size_t>(rgba->w) * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return shot;
+}
+
+// The no-border mapping, worked out here independently: the canvas is scaled to cover the window
+// and centred, the overflow cropped.
+struct Mapping {
+    int width, height;
+    float scale() const { return std::max(width / kDesignWidth, height / kDesignHeight); }
+    SDL_Point toWindow(float x, float y) const {
+        return {static_cast<int>(std::floor(width / 2.0f + (x - kDesignWidth / 2) * scale())),
+                static_cast<int>(std::floor(height / 2.0f - (y - kDesignHeight / 2) * scale()))};
+    }
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_XVFB();
+        _driver = std::make_unique<Driver>();
+    }
+    void TearDown() override {
+        _window.reset();
+        _driver.reset();
+    }
+    std::string dir() const {
+        std::string d = _driver->dataDir();
+        return d.empty() || d.back() == '/' ? d : d + "/";
+    }
+    // A fresh engine for the next case of a table (the old scene and its callbacks are gone).
+    void restart() {
+        _window.reset();
+        _driver.reset();
+        _driver = std::make_unique<Driver>();
+        _options = sdl::WindowOptions();
+    }
+
+    sdl::Window& open(int width, int height, std::function<Scene*()> build) {
+        _options.width = width;
+        _options.height = height;
+        _options.paced = false;
+        _options.audio = false;
+        _options.onStart = [build] { Director::getInstance().runWithScene(build()); };
+        _window = std::make_unique<sdl::Window>(_options);
+        EXPECT_TRUE(_window->open());
+        return *_window;
+    }
+
+    Shot shoot(int frames = 2) {
+        for (int i = 1; i < frames; ++i) _window->frame();
+        std::string path = dir() + "shot.png";
+        EXPECT_TRUE(_window->frameWithScreenshot(path));
+        return loadPng(path);
+    }
+
+    Pixel pixelAt(const Shot& shot, float x, float y) const {
+        SDL_Point p = Mapping{shot.width, shot.height}.toWindow(x, y);
+        return shot.at(p.x, p.y);
+    }
+
+    void pushMouse(Uint32 type, SDL_Point p) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = SDL_GetWindowID(_window->sdlWindow());
+            e.motion.x = p.x;
+            e.motion.y = p.y;
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.windowID = SDL_GetWindowID(_window->sdlWindow());
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = p.x;
+            e.button.y = p.y;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+
+    void pushWindowEvent(Uint8 event) {
+        SDL_Event e{};
+        if (event == 0) {
+            e.type = SDL_QUIT;
+        } else {
+            e.type = SDL_WINDOWEVENT;
+            e.window.windowID = SDL_GetWindowID(_window->sdlWindow());
+            e.window.event = event;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+
+    // A picture with a green left half and a blue right half, in the data folder.
+    std::string writeTwoColourPicture() {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 50, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Rect left{0, 0, 50, 50}, right{50, 0, 50, 50};
+        SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+        SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+        std::string name = "sdl_two_colours.png";
+        EXPECT_EQ(IMG_SavePNG(s, (dir() + name).c_str()), 0);
+        SDL_FreeSurface(s);
+        Files::getInstance().addSearchPath(dir());
+        return name;
+    }
+
+    std::unique_ptr<Driver> _driver;
+    sdl::WindowOptions _options;
+    std::unique_ptr<sdl::Window> _window;
+};
+
+const Color3B kBackground(10, 10, 10);
+const Color3B kRed(200, 40, 40);
+
+Scene* sceneWithLayerPlaceholderAndText() {
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create(Color4B(kBackground.r, kBackground.g, kBackground.b, 255)));
+    ColorLayer* red = ColorLayer::create(Color4B(kRed.r, kRed.g, kRed.b, 255), 200, 100);
+    red->setPosition(40, 520);
+    scene->addChild(red);
+    Sprite* missing = Sprite::create("sdl_test_missing.png");
+    missing->setContentSize(Size(200, 160));
+    missing->setPosition(430, 700);
+    scene->addChild(missing);
+    Text* text = Text::create("MMMM", "", 40);
+    text->setName("text");
+    text->setPosition(160, 800);
+    scene->addChild(text);
+    return scene;
+}
+
+// The same scene in windows of other shapes: the canvas covers the window and the overflow is
+// cropped, so each design point lands where the no-border mapping puts it.
+TEST_F(WindowTest, DrawsLayerPlaceholderAndTextWhereTheCanvasMappingPutsThem) {
+    struct Case { int width, height; };
+    for (Case c : {Case{320, 692}, Case{400, 600}, Case{600, 400}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        open(c.width, c.height, sceneWithLayerPlaceholderAndText);
+        Size frame = Director::getInstance().getView()->getFrameSize();
+        EXPECT_EQ(frame, Size(static_cast<float>(c.width), static_cast<float>(c.height)));
+        Shot shot = shoot();
+        ASSERT_EQ(shot.width, c.width);
+        ASSERT_EQ(shot.height, c.height);
+
+        EXPECT_TRUE(near(pixelAt(shot, 140, 570), kRed)) << pixelAt(shot, 140, 570);
+        EXPECT_TRUE(near(pixelAt(shot, 30, 570), kBackground)) << pixelAt(shot, 30, 570);
+        EXPECT_TRUE(near(pixelAt(shot, 250, 570), kBackground)) << pixelAt(shot, 250, 570);
+        Color3B placeholder = sdl::placeholderColor("sdl_test_missing.png");
+        EXPECT_TRUE(near(pixelAt(shot, 345, 635), placeholder)) << pixelAt(shot, 345, 635);
+        EXPECT_TRUE(near(pixelAt(shot, 515, 765), placeholder)) << pixelAt(shot, 515, 765);
+        EXPECT_TRUE(near(pixelAt(shot, 545, 700), kBackground)) << pixelAt(shot, 545, 700);
+
+        // The text's box holds white glyph pixels, and nothing else is white.
+        Node* text = Director::getInstance().getRunningScene()->getChildByName("text");
+        Rect box = text->getBoundingBox();
+        int white = 0;
+        for (float y = box.getMinY(); y < box.getMaxY(); y += 1)
+            for (float x = box.getMinX(); x < box.getMaxX(); x += 1)
+                if (near(pixelAt(shot, x, y), Color3B::WHITE, 30)) ++white;
+        EXPECT_GT(white, 20);
+        restart();
+    }
+}
+
+TEST_F(WindowTest, ScreenshotOfARunIsWrittenAndNotBlank) {
+    std::string path = dir() + "run.png";
+    sdl::WindowOptions options;
+    options.width = 320;
+    options.height = 692;
+    options.frames = 3;
+    options.screenshotPath = path;
+    options.paced = false;
+    options.audio = false;
+    options.onStart = [] { Director::getInstance().runWithScene(sceneWithLayerPlaceholderAndText()); };
+    unsigned long before = Director::getInstance().getTotalFrames();
+    ASSERT_TRUE(sdl::runWindow(options));
+    EXPECT_EQ(Director::getInstance().getTotalFrames() - before, 3u);
+    Shot shot = loadPng(path);
+    ASSERT_EQ(shot.width, 320);
+    int background = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            if (near(shot.at(x, y), kBackground, 2)) ++background;
+    EXPECT_LT(background, shot.width * shot.height * 95 / 100);
+    EXPECT_GT(background, shot.width * shot.height / 2);
+
+    options.screenshotPath = dir() + "no/such/folder/run.png";
+    EXPECT_FALSE(sdl::runWindow(options));
+}
+
+TEST_F(WindowTest, TransformsOpacityAndTint) {
+    std::string picture = writeTwoColourPicture();
+    const Color3B green(0, 255, 0), blue(0, 0, 255), dimGreen(0, 128, 0);
+    struct Case {
+        const char* what;
+        float scaleX, rotation;
+        bool flipX;
+        Color3B tint;
+        Color3B left;  // colour 20 points right of the left edge of the picture's box
+    };
+    const Case cases[] = {
+        {"plain", 1, 0, false, Color3B::WHITE, green},
+        {"negative scale mirrors", -1, 0, false, Color3B::WHITE, blue},
+        {"flipped", 1, 0, true, Color3B::WHITE, blue},
+        {"half a turn", 1, 180, false, Color3B::WHITE, blue},
+        {"tinted", 1, 0, false, Color3B(128, 128, 128), dimGreen},
+    };
+    open(320, 692, [&] {
+        Scene* scene = Scene::create();
+        scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)));
+        float y = 1300;
+        for (const Case& c : cases) {
+            Sprite* s = Sprite::create(picture);
+            EXPECT_EQ(s->getContentSize(), Size(100, 50));
+            s->setPosition(450, y);
+            s->setScaleX(c.scaleX);
+            s->setRotation(c.rotation);
+            s->setFlippedX(c.flipX);
+            s->setColor(c.tint);
+            scene->addChild(s);
+            y -= 100;
+        }
+        Sprite* rotated = Sprite::create("sdl_rotated.png");
+        rotated->setContentSize(Size(300, 40));
+        rotated->setPosition(160, 400);
+        rotated->setRotation(90);
+        scene->addChild(rotated);
+        ColorLayer* half = ColorLayer::create(Color4B(255, 255, 255, 128), 100, 100);
+        half->setPosition(20, 100);
+        scene->addChild(half);
+        return scene;
+    });
+    Shot shot = shoot();
+    float y = 1300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(near(pixelAt(shot, 420, y), c.left)) << pixelAt(shot, 420, y);
+        y -= 100;
+    }
+    Color3B placeholder = sdl::placeholderColor("sdl_rotated.png");
+    EXPECT_TRUE(near(pixelAt(shot, 160, 520), placeholder)) << "inside the turned box";
+    EXPECT_TRUE(near(pixelAt(shot, 290, 400), Color3B::BLACK)) << "where the unturned box would be";
+    EXPECT_TRUE(near(pixelAt(shot, 70, 150), Color3B(128, 128, 128), 3)) << pixelAt(shot, 70, 150);
+}
+
+TEST_F(WindowTest, DrawNodeShapesAndClippingNodes) {
+    const Color3B blue(0, 0, 200);
+    for (bool inverted : {true, false}) {
+        SCOPED_TRACE(inverted ? "inverted" : "not inverted");
+        open(320, 692, [inverted] {
+            Scene* scene = Scene::create();
+            scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)));
+            DrawNode* shapes = DrawNode::create();
+            shapes->drawSolidPolygon({{100, 100}, {200, 100}, {200, 200}, {100, 200}}, Color4F(1, 0, 0, 1));
+            shapes->drawDot({400, 150}, 40, Color4F(0, 1, 0, 1));
+            scene->addChild(shapes);
+            DrawNode* hole = DrawNode::create();
+            hole->drawDot({320, 450}, 60, Color4F(1, 1, 1, 1));
+            ClippingNode* clip = ClippingNode::create(hole);
+            clip->setInverted(inverted);
+            ColorLayer* veil = ColorLayer::create(Color4B(0, 0, 200, 255), 640, 300);
+            veil->setPosition(0, 300);
+            clip->addChild(veil);
+            scene->addChild(clip);
+            return scene;
+        });
+        Shot shot = shoot();
+        EXPECT_TRUE(near(pixelAt(shot, 150, 150), Color3B(255, 0, 0))) << pixelAt(shot, 150, 150);
+        EXPECT_TRUE(near(pixelAt(shot, 400, 150), Color3B(0, 255, 0))) << pixelAt(shot, 400, 150);
+        EXPECT_TRUE(near(pixelAt(shot, 435, 185), Color3B::BLACK)) << "outside the dot, inside its box";
+        Color3B inHole = inverted ? Color3B::BLACK : blue, outside = inverted ? blue : Color3B::BLACK;
+        EXPECT_TRUE(near(pixelAt(shot, 320, 450), inHole)) << pixelAt(shot, 320, 450);
+        EXPECT_TRUE(near(pixelAt(shot, 100, 450), outside)) << pixelAt(shot, 100, 450);
+        EXPECT_TRUE(near(pixelAt(shot, 320, 650), Color3B::BLACK)) << "above the veil";
+        restart();
+    }
+}
+
+TEST_F(WindowTest, FadeTransitionShowsTheCoverThenTheNewScene) {
+    open(320, 692, [] {
+        Scene* scene = Scene::create();
+        scene->addChild(ColorLayer::create(Color4B(kRed.r, kRed.g, kRed.b, 255)));
+        return scene;
+    });
+    _window->frame();
+    Scene* next = Scene::create();
+    next->addChild(ColorLayer::create(Color4B(0, 200, 0, 255)));
+    Director::getInstance().replaceSceneWithFade(next, 1.0f, Color3B::WHITE);
+    Pixel early = pixelAt(shoot(6), 320, 692);
+    EXPECT_GT(early.r, early.g + 80) << early;
+    Pixel middle = pixelAt(shoot(24), 320, 692);
+    EXPECT_TRUE(near(middle, Color3B::WHITE, 40)) << middle;
+    Pixel late = pixelAt(shoot(40), 320, 692);
+    EXPECT_TRUE(near(late, Color3B(0, 200, 0))) << late;
+}
+
+TEST_F(WindowTest, MouseIsTheOneTouchInDesignCoordinates) {
+    struct Step { Uint32 type; float x, y; };
+    struct Case {
+        const char* what;
+        int width, height;
+        std::vector<Step> steps;
+        int clicks;
+    };
+    const std::vector<Case> cases = {
+        {"click inside", 320, 692, {{SDL_MOUSEBUTTONDOWN, 320, 692}, {SDL_MOUSEBUTTONUP, 330, 700}}, 1},
+        {"click inside a cropped window", 600, 400, {{SDL_MOUSEBUTTONDOWN, 400, 720}, {SDL_MOUSEBUTTONUP, 400, 720}}, 1},
+        {"slide out before lifting", 320, 692,
+         {{SDL_MOUSEBUTTONDOWN, 320, 692}, {SDL_MOUSEMOTION, 320, 900}, {SDL_MOUSEBUTTONUP, 320, 900}}, 0},
+        {"press outside", 320, 692, {{SDL_MOUSEBUTTONDOWN, 100, 200}, {SDL_MOUSEBUTTONUP, 320, 692}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int clicks = 0;
+        Vec2 began;
+        open(c.width, c.height, [&] {
+            Scene* scene = Scene::create();
+            Button* button = Button::create("sdl_button.png");
+            button->setContentSize(Size(200, 100));
+            button->setPosition(320, 692);
+            // Only in the cropped window: a button away from the centre, the other one hidden.
+            Button* far = Button::create("sdl_far.png");
+            far->setContentSize(Size(100, 100));
+            far->setPosition(400, 720);
+            far->setVisible(c.width == 600);
+            button->setVisible(c.width != 600);
+            for (Button* b : {button, far}) {
+                b->addClickEventListener([&](Ref*) { ++clicks; });
+                b->addTouchEventListener([&](Ref* sender, Widget::TouchEventType type) {
+                    if (type == Widget::TouchEventType::BEGAN) began = static_cast<Widget*>(sender)->getTouchBeganPosition();
+                });
+            }
+            scene->addChild(button);
+            scene->addChild(far);
+            return scene;
+        });
+        _window->frame();
+        Mapping mapping{c.width, c.height};
+        for (const Step& s : c.steps) {
+            pushMouse(s.type, mapping.toWindow(s.x, s.y));
+            _window->frame();
+        }
+        EXPECT_EQ(clicks, c.clicks);
+        if (c.clicks == 1) {
+            EXPECT_NEAR(began.x, c.steps[0].x, 2.5f);
+            EXPECT_NEAR(began.y, c.steps[0].y, 2.5f);
+        }
+        EXPECT_FALSE(TouchDispatcher::getInstance().isTouchActive());
+        restart();
+    }
+}
+
+TEST_F(WindowTest, LifecycleCallbacksAndClosing) {
+    const Uint8 kQuit = 0;
+    struct Case {
+        const char* what;
+        std::vector<Uint8> events;
+        std::vector<std::string> calls;
+        bool ends;
+    };
+    const std::vector<Case> cases = {
+        {"close", {SDL_WINDOWEVENT_CLOSE}, {"background", "quit"}, true},
+        {"quit event", {kQuit}, {"background", "quit"}, true},
+        {"minimise", {SDL_WINDOWEVENT_MINIMIZED}, {"background"}, false},
+        {"minimise and restore", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, {"background", "foreground"}, false},
+        {"close while minimised", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_CLOSE}, {"background", "quit"}, true},
+        {"restore without minimise", {SDL_WINDOWEVENT_RESTORED}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> calls;
+        _options.frames = 30;
+        _options.onBackground = [&] { calls.push_back("background"); };
+        _options.onForeground = [&] { calls.push_back("foreground"); };
+        _options.onQuit = [&] { calls.push_back("quit"); };
+        open(320, 692, [] { return Scene::create(); });
+        for (int i = 0; i < 3; ++i) _window->frame();  // the server's own first events
+        for (Uint8 e : c.events) pushWindowEvent(e);
+        unsigned long before = Director::getInstance().getTotalFrames();
+        EXPECT_TRUE(_window->run());
+        unsigned long ran = Director::getInstance().getTotalFrames() - before;
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(_window->isClosing(), c.ends);
+        if (c.ends) EXPECT_EQ(ran, 1u) << "the loop ends in the frame that saw the close";
+        else EXPECT_EQ(ran, 30u);
+        restart();
+    }
+}
+
+TEST_F(WindowTest, RealFontMetricsWhileTheWindowIsOpen) {
+    const Size fixedNarrow = TextMetrics::active().measure("iiiiiiii", "", 20);
+    EXPECT_EQ(fixedNarrow, Size(80, 24));
+    open(320, 692, [] { return Scene::create(); });
+    Size narrow = TextMetrics::active().measure("iiiiiiii", "", 20);
+    Size wide = TextMetrics::active().measure("WWWWWWWW", "", 20);
+    Size japanese = TextMetrics::active().measure("日本語", "", 20);
+    Size twoLines = TextMetrics::active().measure("W\nW", "", 20);
+    EXPECT_LT(narrow.width, 60);
+    EXPECT_GT(wide.width, 120);
+    EXPECT_NEAR(japanese.width, 60, 3);
+    EXPECT_NEAR(twoLines.height, 2 * wide.height, 1);
+    Text* text = Text::create("WWWWWWWW", "", 20);
+    EXPECT_EQ(text->getContentSize(), wide);
+    _window.reset();
+    EXPECT_EQ(TextMetrics::active().measure("iiiiiiii", "", 20), fixedNarrow);
+}
+
+TEST_F(WindowTest, ResizingTheWindowMovesTheViewFrame) {
+    open(320, 692, [] { return Scene::create(); });
+    SDL_SetWindowSize(_window->sdlWindow(), 500, 500);
+    for (int i = 0; i < 10 && Director::getInstance().getView()->getFrameSize() != Size(500, 500); ++i) {
+        SDL_Delay(20);
+        _window->frame();
+    }
+    EXPECT_EQ(Director::getInstance().getView()->getFrameSize(), Size(500, 500));
+    EXPECT_NEAR(Director::getInstance().getVisibleSize().height, 500 / (500 / kDesignWidth), 0.5f);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#pragma once
+// A private X server for the window tests: Xvfb on the first free display from :97, started once
+// per test process and stopped when the process ends. Sets DISPLAY and the SDL drivers (x11
+// video, software renderer, dummy audio).
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdlib>
+#include <string>
+
+namespace sdltest {
+
+class XvfbSession {
+public:
+    static XvfbSession& instance() {
+        static XvfbSession session;
+        return session;
+    }
+    bool ok() const { return !_display.empty(); }
+    /// Why the server could not run (for the skip message).
+    const std::string& error() const { return _error; }
+    const std::string& display() const { return _display; }
+
+    ~XvfbSession() {
+        if (_pid > 0) {
+            kill(_pid, SIGTERM);
+            waitpid(_pid, nullptr, 0);
+        }
+    }
+
+private:
+    XvfbSession() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        std::string binary = findOnPath("Xvfb");
+        if (binary.empty()) {
+            _error = "Xvfb is not installed (scripts/setup installs it)";
+            return;
+        }
+        for (int display = 97; display < 97 + 64 && _display.empty() && _error.empty(); ++display) {
+            std::string lock = "/tmp/.X" + std::to_string(display) + "-lock";
+            struct stat st;
+            if (stat(lock.c_str(), &st) == 0) continue;
+            start(binary, display);
+        }
+        if (_display.empty()) {
+            if (_error.empty()) _error = "no free X display from :97 on";
+            return;
+        }
+        setenv("DISPLAY", _display.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+
+    static std::string findOnPath(const std::string& name) {
+        const char* path = std::getenv("PATH");
+        std::string all = path ? path : "/usr/bin:/bin";
+        size_t start = 0;
+        while (start <= all.size()) {
+            size_t end = all.find(':', start);
+            std::string dir = all.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
+            if (access(candidate.c_str(), X_OK) == 0) return candidate;
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+        return "";
+    }
+
+    // Xvfb writes its display number to the pipe once it accepts clients; an exit means the
+    // display was taken (or the server cannot run here).
+    void start(const std::string& binary, int display) {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            _error = "pipe failed";
+            return;
+        }
+        pid_t pid = fork();
+        if (pid < 0) {
+            close(fds[0]);
+            close(fds[1]);
+            _error = "fork failed";
+            return;
+        }
+        if (pid == 0) {
+            close(fds[0]);
+            int null = open("/dev/null", O_WRONLY);
+            if (null >= 0) {
+                dup2(null, STDOUT_FILENO);
+                dup2(null, STDERR_FILENO);
+            }
+            std::string name = ":" + std::to_string(display);
+            std::string fd = std::to_string(fds[1]);
+            execl(binary.c_str(), binary.c_str(), name.c_str(), "-screen", "0", "1280x1600x24", "-nolisten",
+                  "tcp", "-displayfd", fd.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string answer;
+        pollfd p{fds[0], POLLIN, 0};
+        while (answer.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
+            char buffer[32];
+            ssize_t n = read(fds[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            answer.append(buffer, static_cast<size_t>(n));
+        }
+        close(fds[0]);
+        if (!answer.empty() && answer[0] >= '0' && answer[0] <= '9') {
+            _pid = pid;
+            _display = ":" + std::to_string(std::atoi(answer.c_str()));
+            return;
+        }
+        kill(pid, SIGTERM);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 127) _error = "Xvfb could not be started";
+    }
+
+    pid_t _pid = -1;
+    std::string _display;
+    std::string _error;
+};
+
+}  // namespace sdltest
+
+/// Skips the current test when no X server can run here.
+#define REQUIRE_XVFB()                                                                         \
+    do {                                                                                       \
+        if (!::sdltest::XvfbSession::instance().ok())                                          \
+            GTEST_SKIP() << "window test skipped: " << ::sdltest::XvfbSession::instance().error(); \
+    } while (0)

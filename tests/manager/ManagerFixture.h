@@ -24,6 +24,7 @@
 #include "Screen/ObjectLayer.h"
 #include "Shell/NativeLauncher.h"
 #include "Shell/RecordingHost.h"
+#include "engine/Audio.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/Scene.h"
@@ -73,11 +74,21 @@ struct ManagerFixture : ::testing::Test {
         driver.runScene(scene);
         return SceneManager::getInstance()->currentScene;
     }
-    /// The game scene, running, with one plain view on its stack.
+    /// The game scene of a player past the tutorial and the opening, running and settled (its
+    /// start-up steps have run; music, memos and recorded calls are back at rest), with one plain
+    /// view on top of its stack.
     GameScene* showGame() {
+        ProgressManager::getInstance()->getCondition(2001)->complate();
+        ProgressManager::getInstance()->getCondition(2009)->complate();
         show(SceneManager::GAME);
+        driver.advanceSeconds(2.2);
         GameScene* game = SceneManager::getInstance()->getGameScene();
         game->addObjectLayer(ObjectLayer::create(engine::Rect(0, 0, 640, 736)));
+        GameManager::getInstance()->showButtons();
+        engine::Audio::getInstance().stopMusic();
+        engine::Audio::getInstance().clearCalls();
+        MemoManager::getInstance()->enabled = false;
+        if (host) host->clear();
         return game;
     }
     /// The number of children of the node with the name.

@@ -69,8 +69,10 @@ TEST_F(AdFixture, NoVideoShowsTheErrorDialogLaterAndAsksAgain) {
     }
     FrameLayer* warning = dialog();
     ASSERT_NE(warning, nullptr);
-    EXPECT_EQ(warning->getFrameType(), FrameLayer::OK);
-    EXPECT_EQ(warning->getMessageText()->getString(), "English no video");
+    auto* message = dynamic_cast<engine::Text*>(driver.findByName("text", warning));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->getString(), "English no video");
+    EXPECT_TRUE(warning->yesButton->isVisible()) << "one button";
     EXPECT_FALSE(warning->noButton->isVisible());
     EXPECT_FALSE(tapGetsThrough()) << "the dialog is modal";
     driver.tapNode(warning->yesButton);

@@ -178,8 +178,10 @@ TEST_F(SentenceFixture, TheScriptDialogStoresTheChoiceAndGoesToTheTitle) {
         ASSERT_NE(dialog, nullptr);
         dialog->retain();
         EXPECT_EQ(dialog->getLocalZOrder(), 100);
-        EXPECT_EQ(dialog->getFrameType(), FrameLayer::YES_NO);
-        EXPECT_EQ(dialog->getMessageText()->getString(), "Select Language");
+        EXPECT_TRUE(dialog->yesButton->isVisible() && dialog->noButton->isVisible()) << "two buttons";
+        auto* message = dynamic_cast<engine::Text*>(driver.findByName("text", dialog));
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->getString(), "Select Language");
         EXPECT_EQ(dialog->yesButton->getTitleText(), "簡体");
         EXPECT_EQ(dialog->noButton->getTitleText(), "繁体");
         for (engine::Button* b : {dialog->yesButton, dialog->noButton}) {

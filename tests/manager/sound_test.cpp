@@ -11,7 +11,7 @@ struct SoundFixture : ManagerFixture {
     SoundManager* sound = nullptr;
     void SetUp() override {
         ManagerFixture::SetUp();
-        show(SceneManager::GAME);
+        show(SceneManager::TITLE);
         sound = SoundManager::getInstance();
     }
     void at(double t) { driver.advanceSeconds(t - driver.time()); }

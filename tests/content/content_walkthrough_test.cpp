@@ -1,0 +1,128 @@
+// The story walked step by step (walkthrough.tsv): after every step the hint search, run over
+// each language's table, gives the hint of the next useful step.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+#include "content_support.h"
+
+using namespace content;
+
+namespace {
+
+struct Step {
+    int line = 0;
+    std::string op, action, hint;
+    std::vector<int> got, used, done;
+};
+
+std::vector<Step> readWalkthrough() {
+    std::vector<Step> steps;
+    const auto bytes = readFile(kSourceDir + "/tests/content/walkthrough.tsv");
+    if (!bytes) return steps;
+    int number = 0;
+    for (const auto& line : split(*bytes, '\n')) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        const auto cells = split(line, '\t');
+        if (cells.size() != 7) {
+            ADD_FAILURE() << "walkthrough.tsv:" << number << ": expected 7 cells";
+            continue;
+        }
+        Step step;
+        step.line = number;
+        step.op = cells[1];
+        step.got = parseIds(cells[2]);
+        step.used = parseIds(cells[3]);
+        step.done = parseIds(cells[4]);
+        step.hint = cells[5];
+        step.action = cells[6];
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+}  // namespace
+
+TEST(Walkthrough, HintSearchFollowsTheStoryInEveryLanguage) {
+    const auto steps = readWalkthrough();
+    ASSERT_GT(steps.size(), 10u);
+    for (const auto& key : kLanguageKeys) {
+        SCOPED_TRACE("Hint_" + key + ".csv");
+        const auto hints = readTable("Hint_" + key + ".csv");
+        ASSERT_TRUE(hints.has_value());
+        Progress progress;
+        for (const auto& step : steps) {
+            if (step.op == "bonus_reset") {
+                progress.bonusReset();
+            } else {
+                ASSERT_EQ(step.op, "step") << "walkthrough.tsv:" << step.line;
+            }
+            progress.got.insert(step.got.begin(), step.got.end());
+            progress.used.insert(step.used.begin(), step.used.end());
+            progress.done.insert(step.done.begin(), step.done.end());
+            EXPECT_EQ(searchHint(*hints, progress), step.hint)
+                << "walkthrough.tsv:" << step.line << ": " << step.action;
+        }
+    }
+}
+
+TEST(Walkthrough, EveryHintIsReachedAndUsedItemsWereObtained) {
+    const auto steps = readWalkthrough();
+    const auto master = readMaster();
+    ASSERT_FALSE(master.empty());
+    std::set<std::string> expected;
+    for (const auto& step : steps) expected.insert(step.hint);
+    for (const auto& hint : master) EXPECT_EQ(expected.count(hint.id), 1u) << "hint " << hint.id << " never shown";
+
+    Progress progress;
+    for (const auto& step : steps) {
+        if (step.op == "bonus_reset") progress.bonusReset();
+        progress.got.insert(step.got.begin(), step.got.end());
+        for (int id : step.used) {
+            EXPECT_EQ(progress.got.count(id), 1u) << "walkthrough.tsv:" << step.line << ": " << id << " used, never got";
+        }
+        progress.used.insert(step.used.begin(), step.used.end());
+        progress.done.insert(step.done.begin(), step.done.end());
+    }
+}
+
+TEST(Walkthrough, StepsNameExistingItemsAndConditions) {
+    const auto items = readTable("Item.csv");
+    const auto conditions = readTable("Condition.csv");
+    if (!items || !conditions) GTEST_SKIP() << "Item.csv or Condition.csv not there yet";
+    const std::set<int> itemIds = items->ids();
+    const std::set<int> conditionIds = conditions->ids();
+    for (const auto& step : readWalkthrough()) {
+        for (int id : step.got) EXPECT_EQ(itemIds.count(id), 1u) << "walkthrough.tsv:" << step.line << ": " << id;
+        for (int id : step.used) EXPECT_EQ(itemIds.count(id), 1u) << "walkthrough.tsv:" << step.line << ": " << id;
+        for (int id : step.done) {
+            EXPECT_EQ(conditionIds.count(id), 1u) << "walkthrough.tsv:" << step.line << ": " << id;
+        }
+    }
+}
+
+TEST(HintSearch, EntriesAreAlternativesAndItemKeysChooseTheFlag) {
+    // The local search must read the table as the progress service does, or the walk proves
+    // nothing: any entry closes a hint, "isGet" tests obtained, any other key tests used.
+    const Table table = parseTable(
+        "id,text,conditionId,conditionKey,isOpen\n"
+        "3000,a,2014|1032,isComplate|isGet,0\n"
+        "3001,b,1032,isUse,0\n"
+        "3002,c,3000,isOpen,0\n"
+        "3003,last,2002,isComplate,0");
+    Progress p;
+    EXPECT_EQ(searchHint(table, p), "3000");
+    p.got.insert(1032);
+    EXPECT_EQ(searchHint(table, p), "3001");
+    p.used.insert(1032);
+    EXPECT_EQ(searchHint(table, p), "3002");
+    p.openHints.insert(3000);
+    EXPECT_EQ(searchHint(table, p), "3003");
+    p.done.insert(2002);
+    EXPECT_EQ(searchHint(table, p), "3003") << "the last hint once all are passed";
+    Progress conditionOnly;
+    conditionOnly.done.insert(2014);
+    EXPECT_EQ(searchHint(table, conditionOnly), "3001");
+    EXPECT_EQ(searchHint(parseTable("id,text,conditionId,conditionKey,isOpen"), p), "");
+}

@@ -32,6 +32,7 @@ public:
     /// Takes the item off the bar without marking it used.
     void removeForItemListLayer(ItemType type);
     void setVisible(ItemType type, bool visible);
+    using engine::Node::setVisible;
     void output();
     ItemType getCurrentItemType();
     int getCurrentItemCount();

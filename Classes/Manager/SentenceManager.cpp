@@ -86,19 +86,22 @@ bool SentenceManager::hintTableExists(const std::string& fileName) {
 }
 
 std::string SentenceManager::getHintFileName() const {
+    const std::string key = getKey();
+    auto known = hintFiles.find(key);
+    if (known != hintFiles.end()) return known->second;
     const std::string english = hintFileNameForKey(ENGLISH);
-    std::string name = hintFileNameForKey(getKey());
-    if (name.empty() || name == english) return english;
-    // A missing table would be made empty and saved as junk: look before asking the registry.
-    if (!hintTableExists(name)) {
-        engine::log("%s not found: using %s", name.c_str(), english.c_str());
-        return english;
+    std::string name = hintFileNameForKey(key);
+    if (name.empty()) {
+        name = english;
+    } else if (name != english) {
+        // A missing table would be made empty and saved as junk: look before asking the registry.
+        CsvData* table = hintTableExists(name) ? CsvManager::getInstance()->getCsvData(name) : nullptr;
+        if (!table || table->getCount() == 0) {
+            engine::log("%s has no hints: using %s", name.c_str(), english.c_str());
+            name = english;
+        }
     }
-    CsvData* table = CsvManager::getInstance()->getCsvData(name);
-    if (!table || table->getCount() == 0) {
-        engine::log("%s has no hints: using %s", name.c_str(), english.c_str());
-        return english;
-    }
+    hintFiles[key] = name;
     return name;
 }
 

@@ -5,6 +5,7 @@
 //
 // In the sentence table "#" stands for a comma and "%" or "％" for a paragraph break. On an
 // Arabic device each paragraph is shown with its characters reversed instead.
+#include <map>
 #include <string>
 #include <vector>
 #include "engine/Node.h"
@@ -49,4 +50,5 @@ public:
 private:
     SentenceManager() = default;
     CsvData* sentences = nullptr;  // owned
+    mutable std::map<std::string, std::string> hintFiles;  // key -> table, decided once
 };

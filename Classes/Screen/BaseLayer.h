@@ -11,6 +11,7 @@ public:
     static BaseLayer* create();  // transparent black
     static BaseLayer* create(const engine::Color4B& color);
     virtual bool init(const engine::Color4B& color);
+    using engine::Layer::init;
     std::string getTypeName() const override { return "BaseLayer"; }
 
     /// Claims (and, while swallowing, hides from everything below) a touch inside the box.

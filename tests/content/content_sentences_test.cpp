@@ -129,13 +129,21 @@ TEST_F(SentenceTable, ArabicUsesOnlyTheMarkersItsPathUndoes) {
         const std::string text = cell(use.id, "Arabic");
         EXPECT_EQ(text.find('#'), std::string::npos) << "sentence " << use.id;
         EXPECT_EQ(text.find("\xEF\xBC\x85"), std::string::npos) << "sentence " << use.id;
+        // Reversal would move a vowel mark (U+064B to U+065F, U+0670) off its letter.
+        for (size_t i = 0; i + 1 < text.size(); ++i) {
+            const auto lead = static_cast<unsigned char>(text[i]);
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            EXPECT_FALSE(lead == 0xD9 && ((next >= 0x8B && next <= 0x9F) || next == 0xB0))
+                << "sentence " << use.id << ": vowel mark at byte " << i;
+        }
     }
 }
 
 TEST_F(SentenceTable, StoryTextHasPagesAndPausesAtLineEnds) {
     for (const auto& key : kLanguageKeys) {
         SCOPED_TRACE(key);
-        const std::string text = displayText(cell(50, key));
+        // What the sentence box receives: the Arabic path reverses the text for drawing.
+        const std::string text = key == "Arabic" ? arabicDisplayText(cell(50, key)) : displayText(cell(50, key));
         const auto pages = split(text, '*');
         EXPECT_GE(pages.size(), 5u) << "the opening counts its pages";
         for (const auto& page : pages) {
@@ -194,5 +202,6 @@ TEST_F(SentenceTable, CaptionSentencesDifferInEveryLanguage) {
 
 TEST(SentenceMarkup, DisplayTextUndoesTheMarkers) {
     EXPECT_EQ(displayText("A#B%C"), "A,B\n\nC");
+    EXPECT_EQ(arabicDisplayText("ab#\xD8\xA8%c\\nd"), "\xD8\xA8#ba\n\nd\nc");
     EXPECT_EQ(displayText("A\\nB\xEF\xBC\x85" "C"), "A\nB\n\nC");
 }

@@ -99,6 +99,29 @@ inline std::string displayText(const std::string& cell) {
     return replaceAll(text, "\xEF\xBC\x85", "\n\n");
 }
 
+// The same on an Arabic device: each paragraph reversed character by character (UTF-8 sequences
+// kept whole), "#" and "％" left as they are.
+inline std::string arabicDisplayText(const std::string& cell) {
+    const std::string text = replaceAll(cell, "\\n", "\n");
+    std::string out;
+    std::string::size_type start = 0;
+    for (;;) {
+        const auto at = text.find('%', start);
+        const std::string piece = text.substr(start, at == std::string::npos ? std::string::npos : at - start);
+        std::vector<std::string> characters;
+        for (size_t i = 0; i < piece.size();) {
+            const auto lead = static_cast<unsigned char>(piece[i]);
+            const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            characters.push_back(piece.substr(i, length));
+            i += length;
+        }
+        for (auto c = characters.rbegin(); c != characters.rend(); ++c) out += *c;
+        if (at == std::string::npos) return out;
+        out += "\n\n";
+        start = at + 1;
+    }
+}
+
 inline std::vector<int> parseIds(const std::string& cell) {
     std::vector<int> ids;
     if (cell == "-") return ids;

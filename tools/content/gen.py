@@ -50,6 +50,35 @@ def encode_cell(text, where, arabic=False):
     return cell
 
 
+# Arabic vowel marks and other combining signs: the Arabic path reverses texts
+# character by character, which would move every mark off its letter.
+_ARABIC_MARKS = {chr(c) for c in range(0x064B, 0x0660)} | {"\u0670"}
+
+
+def arabic_cell_text(text):
+    """The Arabic text to store so that it reads right after the Arabic path.
+
+    The sentence service reverses each paragraph character by character for
+    drawing from left to right. A text with pages ("*") and pauses ("@") is
+    stored so that the reversed text still has its pages in order and a pause
+    at the end of each paused line; plain texts are stored as written.
+    """
+    text = "".join(ch for ch in text if ch not in _ARABIC_MARKS)
+    if "*" not in text and "@" not in text:
+        return text
+    if "\n\n" in text:
+        raise ContentError("a paged Arabic text cannot hold paragraph breaks")
+    shown_pages = []
+    for page in text.split("*"):
+        shown_lines = []
+        for line in page.split("\n"):
+            paused = line.endswith("@")
+            body = line[:-1] if paused else line
+            shown_lines.append(body[::-1] + ("@" if paused else ""))
+        shown_pages.append("\n".join(shown_lines))
+    return "*".join(shown_pages)[::-1]
+
+
 def read_master():
     """Reads hints_master.tsv: id, conditionId, conditionKey, note."""
     rows = []
@@ -93,7 +122,8 @@ def build(out_dir):
             raise ContentError(f"sentence {sid}: missing {missing} extra {extra}")
         cells = [str(sid)]
         for code in codes:
-            cells.append(encode_cell(texts[code], f"sentence {sid} [{code}]", code == "ar"))
+            text = arabic_cell_text(texts[code]) if code == "ar" else texts[code]
+            cells.append(encode_cell(text, f"sentence {sid} [{code}]", code == "ar"))
         lines.append(",".join(cells))
     write_table(os.path.join(out_dir, "Sentence2.csv"), lines)
 
@@ -110,7 +140,8 @@ def build(out_dir):
             texts = hint_texts.HINTS[int(hint_id)]
             if code not in texts:
                 raise ContentError(f"hint {hint_id}: no text for {code}")
-            text = encode_cell(texts[code], f"hint {hint_id} [{code}]")
+            raw = arabic_cell_text(texts[code]) if code == "ar" else texts[code]
+            text = encode_cell(raw, f"hint {hint_id} [{code}]")
             lines.append(",".join([hint_id, text, ids, keys, "0"]))
         write_table(os.path.join(out_dir, f"Hint_{key}.csv"), lines)
 

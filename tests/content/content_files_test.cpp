@@ -2,6 +2,9 @@
 // tables being exactly what the generator makes from the master data.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -68,9 +71,10 @@ TEST(ContentFiles, PreloadListNamesEachPictureOnce) {
 }
 
 TEST(ContentFiles, CommittedTablesAreTheGeneratorOutput) {
+    // Unique per process: other build folders may run the same check at the same time.
     const fs::path out = fs::temp_directory_path() /
-                         ("vv_content_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                          "_" + std::to_string(reinterpret_cast<std::uintptr_t>(&out)));
+                         ("vv_content_" + std::to_string(::getpid()) + "_" +
+                          std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     fs::remove_all(out);
     const std::string command = "python3 \"" + kSourceDir + "/tools/content/gen.py\" --out \"" + out.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;

@@ -360,6 +360,7 @@ TEST_F(WindowTest, FadeTransitionShowsTheCoverThenTheNewScene) {
 }
 
 TEST_F(WindowTest, MouseIsTheOneTouchInDesignCoordinates) {
+    const Uint32 kFocusLost = SDL_LASTEVENT;  // stands for the window event in a step
     struct Step { Uint32 type; float x, y; };
     struct Case {
         const char* what;
@@ -373,6 +374,8 @@ TEST_F(WindowTest, MouseIsTheOneTouchInDesignCoordinates) {
         {"slide out before lifting", 320, 692,
          {{SDL_MOUSEBUTTONDOWN, 320, 692}, {SDL_MOUSEMOTION, 320, 900}, {SDL_MOUSEBUTTONUP, 320, 900}}, 0},
         {"press outside", 320, 692, {{SDL_MOUSEBUTTONDOWN, 100, 200}, {SDL_MOUSEBUTTONUP, 320, 692}}, 0},
+        {"focus lost while pressed", 320, 692,
+         {{SDL_MOUSEBUTTONDOWN, 320, 692}, {kFocusLost, 0, 0}, {SDL_MOUSEBUTTONUP, 320, 692}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -402,7 +405,8 @@ TEST_F(WindowTest, MouseIsTheOneTouchInDesignCoordinates) {
         _window->frame();
         Mapping mapping{c.width, c.height};
         for (const Step& s : c.steps) {
-            pushMouse(s.type, mapping.toWindow(s.x, s.y));
+            if (s.type == kFocusLost) pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+            else pushMouse(s.type, mapping.toWindow(s.x, s.y));
             _window->frame();
         }
         EXPECT_EQ(clicks, c.clicks);

@@ -1,7 +1,8 @@
 // Frame time of a busy screen: about 300 nodes (placeholders, text, buttons, a few running
 // actions), update plus draw plus present, with whatever renderer SDL picks (set
 // SDL_RENDER_DRIVER=software for the software one). Prints the median and the 90th percentile.
-//   engine_sdl_bench [--frames N] [--size WxH]
+//   engine_sdl_bench [--frames N] [--size WxH] [--veil]   (--veil: plus a full-screen dark veil
+//   with a hole, an inverted clipping node as the tutorials use)
 #include <SDL2/SDL.h>
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include <vector>
 #include "engine/Action.h"
 #include "engine/Button.h"
+#include "engine/ClippingNode.h"
+#include "engine/DrawNode.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Layer.h"
@@ -23,7 +26,7 @@ using namespace engine;
 
 namespace {
 
-Scene* busyScene() {
+Scene* busyScene(bool veil) {
     Scene* scene = Scene::create();
     scene->addChild(ColorLayer::create(Color4B(30, 30, 40, 255)));
     // 180 pictures that are missing: placeholders with their names.
@@ -50,6 +53,14 @@ Scene* busyScene() {
         b->setPosition(110.0f + static_cast<float>(i % 3) * 210.0f, 120.0f + static_cast<float>(i / 3) * 120.0f);
         scene->addChild(b);
     }
+    if (veil) {
+        DrawNode* hole = DrawNode::create();
+        hole->drawDot({320, 700}, 120, Color4F(1, 1, 1, 1));
+        ClippingNode* clip = ClippingNode::create(hole);
+        clip->setInverted(true);
+        clip->addChild(ColorLayer::create(Color4B(0, 0, 0, 160)));
+        scene->addChild(clip);
+    }
     return scene;
 }
 
@@ -57,6 +68,7 @@ Scene* busyScene() {
 
 int main(int argc, char** argv) {
     int frames = 300;
+    bool veil = false;
     sdl::WindowOptions options;
     options.title = "engine_sdl_bench";
     options.paced = false;
@@ -67,15 +79,17 @@ int main(int argc, char** argv) {
             frames = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--size" && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) != 2) return 2;
+        } else if (arg == "--veil") {
+            veil = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--frames N] [--size WxH]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--frames N] [--size WxH] [--veil]\n", argv[0]);
             return 2;
         }
     }
     if (!std::getenv("VV_RESOURCES")) Files::getInstance().setResourceRoot(VV_RESOURCE_DIR);
     size_t nodes = 0;
-    options.onStart = [&nodes] {
-        Scene* scene = busyScene();
+    options.onStart = [&nodes, veil] {
+        Scene* scene = busyScene(veil);
         nodes = scene->collectDrawOrder(false).size();
         Director::getInstance().runWithScene(scene);
     };

@@ -182,8 +182,9 @@ void Painter::drawFrame(Scene* scene) {
     _world.clear();
     _clips.clear();
     _stencilParent.clear();
-    _currentClip = nullptr;
+    _clipEnabled = false;
     _clipDirty = false;
+    _passClip = nullptr;
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
@@ -193,7 +194,7 @@ void Painter::drawFrame(Scene* scene) {
         drawList(cover->collectDrawOrder(false), cover);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
-    _currentClip = nullptr;
+    _clipEnabled = false;
     if (_frame % 60 == 0) evictText();
     _lastDrawCalls = _drawCalls;
 }
@@ -250,13 +251,25 @@ const SDL_Rect* Painter::clipFor(const Node* node) {
 }
 
 bool Painter::applyClip(const Node* node) {
-    const SDL_Rect* clip = clipFor(node);
-    if (clip != _currentClip || _clipDirty) {
-        SDL_RenderSetClipRect(_renderer, clip);
-        _currentClip = clip;
+    const SDL_Rect* own = clipFor(node);
+    SDL_Rect r{0, 0, 0, 0};
+    bool enabled = false;
+    if (own) {
+        r = *own;
+        enabled = true;
+    }
+    if (_passClip) {
+        if (!enabled) r = *_passClip;
+        else if (!SDL_IntersectRect(&r, _passClip, &r)) r = SDL_Rect{0, 0, 0, 0};
+        enabled = true;
+    }
+    if (_clipDirty || enabled != _clipEnabled || (enabled && !SDL_RectEquals(&r, &_clipRect))) {
+        SDL_RenderSetClipRect(_renderer, enabled ? &r : nullptr);
+        _clipEnabled = enabled;
+        _clipRect = r;
         _clipDirty = false;
     }
-    return !(clip && (clip->w <= 0 || clip->h <= 0));
+    return !(enabled && (r.w <= 0 || r.h <= 0));
 }
 
 void Painter::drawNode(Node* node) {
@@ -384,49 +397,115 @@ SDL_Texture* Painter::target(size_t index) {
     return _targets[index];
 }
 
+bool Painter::pixelBounds(Node* root, SDL_Rect& out) {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    auto add = [&](const Vec2& p) {
+        if (!any) { x0 = x1 = p.x; y0 = y1 = p.y; any = true; return; }
+        x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+    };
+    auto addRect = [&](const Affine& m, float l, float b, float r, float t) {
+        add(m.apply({l, b})); add(m.apply({r, b})); add(m.apply({r, t})); add(m.apply({l, t}));
+    };
+    for (Node* node : root->collectDrawOrder(false)) {
+        Affine m = toPixels(node);
+        if (auto* shapes = dynamic_cast<DrawNode*>(node)) {
+            for (const DrawNode::Shape& shape : shapes->getShapes()) {
+                float pad = std::max(shape.radius, shape.borderWidth) + 1;
+                for (const Vec2& p : shape.points) addRect(m, p.x - pad, p.y - pad, p.x + pad, p.y + pad);
+            }
+            continue;
+        }
+        Size size = node->getContentSize();
+        if (size.width > 0 && size.height > 0) addRect(m, 0, 0, size.width, size.height);
+        else addRect(m, -kPlaceholderSide / 2, -kPlaceholderSide / 2, kPlaceholderSide / 2, kPlaceholderSide / 2);
+    }
+    if (!any) return false;
+    out.x = static_cast<int>(std::floor(x0)) - 2;
+    out.y = static_cast<int>(std::floor(y0)) - 2;
+    out.w = static_cast<int>(std::ceil(x1)) + 2 - out.x;
+    out.h = static_cast<int>(std::ceil(y1)) + 2 - out.y;
+    return true;
+}
+
+void Painter::drawListWithin(const std::vector<Node*>& nodes, const Node* root, const SDL_Rect& region) {
+    const SDL_Rect* outer = _passClip;
+    SDL_Rect clip = region;
+    if (outer && !SDL_IntersectRect(outer, &region, &clip)) return;
+    if (clip.w <= 0 || clip.h <= 0) return;
+    _passClip = &clip;
+    drawList(nodes, root);
+    _passClip = outer;
+}
+
 void Painter::drawClipping(ClippingNode* clip) {
     constexpr int kMaxDepth = 4;
     if (_clipDepth >= kMaxDepth) return;
-    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-    SDL_Texture* content = target(static_cast<size_t>(2 * _clipDepth));
-    SDL_Texture* mask = target(static_cast<size_t>(2 * _clipDepth + 1));
-    if (!content || !mask) return;
-    const int w = _targetW, h = _targetH;
-    const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
-    std::vector<uint8_t> pixels(count * 4), coverage;
-
-    ++_clipDepth;
-    auto renderInto = [&](SDL_Texture* texture, const std::vector<Node*>& nodes, const Node* root,
-                          std::vector<uint8_t>& out) {
-        SDL_SetRenderTarget(_renderer, texture);
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        _clipDirty = true;
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-        SDL_RenderClear(_renderer);
-        drawList(nodes, root);
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        _clipDirty = true;
-        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4);
-    };
-    renderInto(content, clip->collectDrawOrder(false), clip, pixels);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    const SDL_Rect screen = _passClip ? *_passClip : SDL_Rect{0, 0, w, h};
+    const bool inverted = clip->isInverted();
+    const std::vector<Node*> content = clip->collectDrawOrder(false);
     Node* stencil = clip->getStencil();
     if (stencil) {
         _stencilParent[stencil] = clip;
         _world.erase(stencil);
         _clips.erase(stencil);
-        coverage.resize(count * 4);
-        renderInto(mask, stencil->collectDrawOrder(false), stencil, coverage);
     }
+    // Only the stencil's box needs a per-pixel mask; elsewhere the content is either drawn as it
+    // is (inverted) or not at all.
+    SDL_Rect box{0, 0, 0, 0};
+    bool masked = stencil && pixelBounds(stencil, box) && SDL_IntersectRect(&box, &screen, &box);
+    if (inverted) {
+        if (!masked) {
+            drawListWithin(content, clip, screen);
+            return;
+        }
+        const SDL_Rect bands[4] = {
+            {screen.x, screen.y, screen.w, box.y - screen.y},
+            {screen.x, box.y + box.h, screen.w, screen.y + screen.h - (box.y + box.h)},
+            {screen.x, box.y, box.x - screen.x, box.h},
+            {box.x + box.w, box.y, screen.x + screen.w - (box.x + box.w), box.h},
+        };
+        for (const SDL_Rect& band : bands) drawListWithin(content, clip, band);
+    }
+    if (!masked) return;
+
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_Texture* contentTarget = target(static_cast<size_t>(2 * _clipDepth));
+    SDL_Texture* maskTarget = target(static_cast<size_t>(2 * _clipDepth + 1));
+    if (!contentTarget || !maskTarget) return;
+    const size_t count = static_cast<size_t>(box.w) * static_cast<size_t>(box.h);
+    std::vector<uint8_t> pixels(count * 4), coverage(count * 4);
+
+    const SDL_Rect* outer = _passClip;
+    ++_clipDepth;
+    auto renderInto = [&](SDL_Texture* texture, const std::vector<Node*>& nodes, const Node* root,
+                          std::vector<uint8_t>& out) {
+        SDL_SetRenderTarget(_renderer, texture);
+        _clipDirty = true;
+        _passClip = &box;
+        SDL_RenderSetClipRect(_renderer, &box);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderFillRect(_renderer, &box);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        drawList(nodes, root);
+        SDL_RenderReadPixels(_renderer, &box, SDL_PIXELFORMAT_RGBA32, out.data(), box.w * 4);
+    };
+    renderInto(contentTarget, content, clip, pixels);
+    renderInto(maskTarget, stencil->collectDrawOrder(false), stencil, coverage);
     --_clipDepth;
+    _passClip = outer;
     SDL_SetRenderTarget(_renderer, previous);
     _clipDirty = true;
 
     float threshold = clip->getAlphaThreshold();
     int limit = threshold >= 1 ? 0 : static_cast<int>(std::lround(std::max(0.0f, threshold) * 255));
-    bool inverted = clip->isInverted();
     for (size_t i = 0; i < count; ++i) {
         uint8_t* px = &pixels[i * 4];
-        bool covered = stencil && coverage[i * 4 + 3] > limit;
+        bool covered = coverage[i * 4 + 3] > limit;
         if (covered == inverted || px[3] == 0) {
             px[0] = px[1] = px[2] = px[3] = 0;
             continue;
@@ -437,16 +516,16 @@ void Painter::drawClipping(ClippingNode* clip) {
         }
     }
     if (!_composite) {
-        _composite = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        _composite = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, _targetW, _targetH);
         if (!_composite) {
             log("sdl: cannot make a composite texture: %s", SDL_GetError());
             return;
         }
         SDL_SetTextureBlendMode(_composite, SDL_BLENDMODE_BLEND);
     }
-    SDL_UpdateTexture(_composite, nullptr, pixels.data(), w * 4);
+    SDL_UpdateTexture(_composite, &box, pixels.data(), box.w * 4);
     if (!applyClip(clip)) return;
-    SDL_RenderCopy(_renderer, _composite, nullptr, nullptr);
+    SDL_RenderCopy(_renderer, _composite, &box, &box);
     ++_drawCalls;
 }
 

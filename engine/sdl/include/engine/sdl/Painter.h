@@ -21,12 +21,12 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+#include <SDL2/SDL_rect.h>
 #include "engine/Node.h"
 #include "engine/sdl/Images.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Rect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -92,6 +92,8 @@ private:
     void drawNode(Node* node);
     void drawDrawNode(DrawNode* node, const Affine& m);
     void drawClipping(ClippingNode* clip);
+    void drawListWithin(const std::vector<Node*>& nodes, const Node* root, const SDL_Rect& region);
+    bool pixelBounds(Node* root, SDL_Rect& out);
     bool insideClippingNode(const Node* node, const Node* root) const;
     bool applyClip(const Node* node);
     const SDL_Rect* clipFor(const Node* node);
@@ -112,8 +114,11 @@ private:
     std::unordered_map<const Node*, Affine> _world;
     std::unordered_map<const Node*, const Node*> _stencilParent;
     std::unordered_map<const Node*, std::unique_ptr<SDL_Rect>> _clips;
-    const SDL_Rect* _currentClip = nullptr;
+    // The clip rect the renderer holds, and the extra clip of a clipping node's pass.
+    SDL_Rect _clipRect{0, 0, 0, 0};
+    bool _clipEnabled = false;
     bool _clipDirty = false;
+    const SDL_Rect* _passClip = nullptr;
     std::unordered_map<std::string, TextTexture> _text;
     std::vector<SDL_Texture*> _targets;
     SDL_Texture* _composite = nullptr;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include "Driver.h"
@@ -310,9 +311,21 @@ TEST_F(WindowTest, TransformsOpacityAndTint) {
 
 TEST_F(WindowTest, DrawNodeShapesAndClippingNodes) {
     const Color3B blue(0, 0, 200);
-    for (bool inverted : {true, false}) {
-        SCOPED_TRACE(inverted ? "inverted" : "not inverted");
-        open(320, 692, [inverted] {
+    struct Case {
+        const char* what;
+        bool inverted;
+        float stencilAlpha, threshold;
+        bool showsInHole, showsOutside;
+    };
+    const Case cases[] = {
+        {"inverted", true, 1, 1, false, true},
+        {"not inverted", false, 1, 1, true, false},
+        {"faint stencil under the threshold", true, 0.3f, 0.5f, true, true},
+        {"faint stencil over the threshold", true, 0.7f, 0.5f, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(320, 692, [&c] {
             Scene* scene = Scene::create();
             scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)));
             DrawNode* shapes = DrawNode::create();
@@ -320,9 +333,10 @@ TEST_F(WindowTest, DrawNodeShapesAndClippingNodes) {
             shapes->drawDot({400, 150}, 40, Color4F(0, 1, 0, 1));
             scene->addChild(shapes);
             DrawNode* hole = DrawNode::create();
-            hole->drawDot({320, 450}, 60, Color4F(1, 1, 1, 1));
+            hole->drawDot({320, 450}, 60, Color4F(1, 1, 1, c.stencilAlpha));
             ClippingNode* clip = ClippingNode::create(hole);
-            clip->setInverted(inverted);
+            clip->setInverted(c.inverted);
+            clip->setAlphaThreshold(c.threshold);
             ColorLayer* veil = ColorLayer::create(Color4B(0, 0, 200, 255), 640, 300);
             veil->setPosition(0, 300);
             clip->addChild(veil);
@@ -333,12 +347,31 @@ TEST_F(WindowTest, DrawNodeShapesAndClippingNodes) {
         EXPECT_TRUE(near(pixelAt(shot, 150, 150), Color3B(255, 0, 0))) << pixelAt(shot, 150, 150);
         EXPECT_TRUE(near(pixelAt(shot, 400, 150), Color3B(0, 255, 0))) << pixelAt(shot, 400, 150);
         EXPECT_TRUE(near(pixelAt(shot, 435, 185), Color3B::BLACK)) << "outside the dot, inside its box";
-        Color3B inHole = inverted ? Color3B::BLACK : blue, outside = inverted ? blue : Color3B::BLACK;
-        EXPECT_TRUE(near(pixelAt(shot, 320, 450), inHole)) << pixelAt(shot, 320, 450);
-        EXPECT_TRUE(near(pixelAt(shot, 100, 450), outside)) << pixelAt(shot, 100, 450);
+        EXPECT_TRUE(near(pixelAt(shot, 320, 450), c.showsInHole ? blue : Color3B::BLACK)) << pixelAt(shot, 320, 450);
+        EXPECT_TRUE(near(pixelAt(shot, 100, 450), c.showsOutside ? blue : Color3B::BLACK)) << pixelAt(shot, 100, 450);
         EXPECT_TRUE(near(pixelAt(shot, 320, 650), Color3B::BLACK)) << "above the veil";
         restart();
     }
+}
+
+TEST_F(WindowTest, CorruptPictureIsAPlaceholderAndLoggedOnce) {
+    Files::getInstance().addSearchPath(dir());
+    ASSERT_TRUE(Files::getInstance().writeAtomic(dir() + "sdl_corrupt.png", "\x89PNG\r\n\x1a\n but then nothing"));
+    open(320, 692, [] {
+        Scene* scene = Scene::create();
+        for (float y : {300.0f, 900.0f}) {
+            Sprite* s = Sprite::create("sdl_corrupt.png");
+            s->setContentSize(Size(200, 200));
+            s->setPosition(320, y);
+            scene->addChild(s);
+        }
+        return scene;
+    });
+    Shot shot = shoot(3);
+    Color3B placeholder = sdl::placeholderColor("sdl_corrupt.png");
+    EXPECT_TRUE(near(pixelAt(shot, 240, 230), placeholder)) << pixelAt(shot, 240, 230);
+    EXPECT_TRUE(near(pixelAt(shot, 240, 830), placeholder)) << pixelAt(shot, 240, 830);
+    EXPECT_EQ(_driver->log().count("cannot decode picture sdl_corrupt.png"), 1u);
 }
 
 TEST_F(WindowTest, FadeTransitionShowsTheCoverThenTheNewScene) {
@@ -470,6 +503,19 @@ TEST_F(WindowTest, RealFontMetricsWhileTheWindowIsOpen) {
     EXPECT_NEAR(twoLines.height, 2 * wide.height, 1);
     Text* text = Text::create("WWWWWWWW", "", 20);
     EXPECT_EQ(text->getContentSize(), wide);
+
+    // A font the resources hold is used by its file name (here a monospaced face), unless it
+    // lacks the glyphs of the text.
+    std::optional<std::string> mono = Files::getInstance().getContents("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+    if (mono) {
+        ASSERT_TRUE(Files::getInstance().writeAtomic(dir() + "GameFont.ttf", *mono));
+        Files::getInstance().addSearchPath(dir());
+        Size monoNarrow = TextMetrics::active().measure("iiiiiiii", "GameFont.ttf", 20);
+        Size monoWide = TextMetrics::active().measure("WWWWWWWW", "GameFont.ttf", 20);
+        EXPECT_NEAR(monoNarrow.width, monoWide.width, 2);
+        EXPECT_GT(monoNarrow.width, narrow.width);
+        EXPECT_NEAR(TextMetrics::active().measure("日本語", "GameFont.ttf", 20).width, 60, 3);
+    }
     _window.reset();
     EXPECT_EQ(TextMetrics::active().measure("iiiiiiii", "", 20), fixedNarrow);
 }

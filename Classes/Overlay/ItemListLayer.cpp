@@ -44,6 +44,11 @@ bool ItemListLayer::init(const engine::Color4B& color) {
         slotPictures.push_back(picture);
         BaseLayer::setWidgetEvent(slot, [this, i] { select(i); });
     }
+    menuButton = engine::Button::create();
+    menuButton->setName(Constants::ItemListLayer::MENU);
+    menuButton->setContentSize(engine::Size(50, 50));
+    menuButton->setPosition(610, 50);
+    addChild(menuButton);
     refill();
     return true;
 }

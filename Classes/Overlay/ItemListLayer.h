@@ -39,6 +39,9 @@ public:
     /// Shows (true) or hides (false) every slot that holds an item.
     void hidden(bool visible);
 
+    /// The menu button ("menu"); the tutorial hides it.
+    engine::Button* getMenuButton() const { return menuButton; }
+
     /// True while an item icon is dragged out of the bar.
     bool isDragging = false;
     /// Where a dropped icon flies to before it shrinks away.
@@ -47,6 +50,7 @@ public:
 private:
     void select(int slot);
     void refill();
+    engine::Button* menuButton = nullptr;
     std::vector<engine::Button*> slots;
     std::vector<engine::ImageView*> slotPictures;
     ItemManager::ItemType currentItem = 0;

@@ -1,61 +1,168 @@
 #include "Screen/GameScene.h"
 
+#include <algorithm>
+#include "Common/Constants.h"
+#include "Common/CsvManager.h"
 #include "Common/DataManager.h"
+#include "Manager/AdManager.h"
+#include "Manager/GameManager.h"
+#include "Manager/ItemManager.h"
+#include "Manager/MemoManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/SceneManager.h"
+#include "Manager/SentenceManager.h"
+#include "Manager/SoundManager.h"
 #include "Overlay/BonusListLayer.h"
 #include "Overlay/ItemListLayer.h"
-#include "Screen/ObjectLayer.h"
+#include "Room/HomeLayer.h"
+#include "Screen/FrameLayer.h"
+#include "Screen/Interface.h"
+#include "Screen/SceneLoader.h"
+#include "Shell/NativeLauncher.h"
+#include "Tutorial/Opening.h"
+#include "Tutorial/TutorialRoom.h"
+#include "Tutorial/TutorialSentence.h"
+#include "engine/Action.h"
+#include "engine/Button.h"
+#include "engine/Log.h"
+#include "engine/Widget.h"
+
+namespace {
+constexpr int TUTORIAL_DONE = 2001;  // the tutorial finished or skipped
+constexpr int OPENING_DONE = 2009;
+constexpr int TUTORIAL_ITEM = 1098;
+constexpr int TUTORIAL_QUESTION = 39;
+
+bool isComplete(int condition) {
+    return ProgressManager::getInstance()->getCondition(condition)->isComplate();
+}
+}  // namespace
+
+const std::string GameScene::SCENE_FILE = Constants::GameScene::NAME;
+const std::vector<std::string> GameScene::SCENE_NODES = {
+    Constants::GameScene::HEADER,
+    Constants::GameScene::FOOTER,
+    Constants::GameScene::LAYER,
+    "#0",
+    Constants::GameScene::FOOTER + "/" + Constants::GameScene::BACK,
+    Constants::GameScene::FOOTER + "/" + Constants::GameScene::LEFT,
+    Constants::GameScene::FOOTER + "/" + Constants::GameScene::RIGHT,
+    "1",
+    "2",
+    "layerTouchBlock",
+    "itemViewLayer",
+};
 
 GameScene* GameScene::create() { return engine::createAutoreleased<GameScene>(); }
+
+void GameScene::loadSceneFile() {
+    engine::Node* root = SceneLoader::load(SCENE_FILE);
+    if (!root) root = engine::Node::create();
+    addChild(root);
+    const std::string& f = SCENE_FILE;
+    header = sceneNodeOr<engine::Node>(root, Constants::GameScene::HEADER, f, root);
+    footer = sceneNodeOr<engine::Node>(root, Constants::GameScene::FOOTER, f, root);
+    layerNode = sceneNodeOr<engine::Node>(root, Constants::GameScene::LAYER, f, root);
+    blockPanel = sceneNodeOr<engine::Widget>(root, "#0", f, root);
+    backButton = sceneNodeOr<engine::Button>(footer, Constants::GameScene::BACK, f, footer);
+    leftButton = sceneNodeOr<engine::Button>(footer, Constants::GameScene::LEFT, f, footer);
+    rightButton = sceneNodeOr<engine::Button>(footer, Constants::GameScene::RIGHT, f, footer);
+    particle1 = sceneNodeOr<engine::Node>(root, "1", f, root);
+    particle2 = sceneNodeOr<engine::Node>(root, "2", f, root);
+    touchBlockNode = sceneNodeOr<engine::Node>(root, "layerTouchBlock", f, root);
+    itemViewNode = sceneNodeOr<engine::Node>(root, "itemViewLayer", f, root);
+}
 
 bool GameScene::init() {
     if (!Tessel::Scene::init()) return false;
     touchCount = DataManager::getInstance()->getTouchCount();
     playTime = static_cast<float>(DataManager::getInstance()->getTime());
-    header = engine::Node::create();
-    header->setName("header");
-    addChild(header);
-    footer = engine::Node::create();
-    footer->setName("footer");
-    addChild(footer);
-    layerNode = engine::Node::create();
-    layerNode->setName("layer");
-    layerNode->setPositionY(200);
-    addChild(layerNode);
-    particle1 = engine::Node::create();
-    particle1->setName("1");
-    addChild(particle1);
-    particle2 = engine::Node::create();
-    particle2->setName("2");
-    addChild(particle2);
+    loadSceneFile();
+
     itemListLayer = ItemListLayer::create();
     header->addChild(itemListLayer);
     bonusListLayer = BonusListLayer::create();
     addChild(bonusListLayer);
+
+    footer->setVisible(false);
+    header->setVisible(false);
+    setupButtons();
+    setTouchEvent();
+
+    schedule([this](float dt) { update(dt); }, "update", 1.0f);
+    schedule([this](float dt) { rewardUpdate(dt); }, "rewardUpdate", 0.5f);
+    CsvManager::getInstance()->saveAll();
+
+    if (!isComplete(TUTORIAL_DONE)) {
+        showFrameLayer();
+    } else {
+        setupDefaultRoom(HomeLayer::create());
+        runAction(engine::Sequence::create(
+            {engine::DelayTime::create(0.1f), engine::CallFunc::create([this] {
+                 if (!isComplete(OPENING_DONE)) addObjectLayer(Opening::create());
+             })}));
+        runAction(engine::Sequence::create(
+            {engine::DelayTime::create(2.0f), engine::CallFunc::create([this] {
+                 setVisibleAds();
+                 if (isComplete(OPENING_DONE)) {
+                     SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME,
+                                                       SoundManager::BGM_GAME_VOLUME);
+                     NativeLauncher::showFooterBanner();
+                     NativeLauncher::showHeaderBanner();
+                     MemoManager::getInstance()->enabled = true;
+                 } else {
+                     MemoManager::getInstance()->enabled = false;
+                 }
+             })}));
+    }
+    CsvManager::getInstance()->saveAll();
     return true;
 }
 
-GameScene::~GameScene() = default;
+GameScene::~GameScene() {
+    NativeLauncher::hideHeaderBanner();
+    NativeLauncher::hideFooterBanner();
+    MemoManager::getInstance()->enabled = false;
+    save();
+}
+
+void GameScene::update(float) {}
 
 void GameScene::addObjectLayer(ObjectLayer* view) {
-    if (!view) return;
+    if (!view) {
+        engine::log("GameScene::addObjectLayer: no view to push");
+        return;
+    }
     layerNode->addChild(view);
     view->setCascadeColorEnabled(true);
     viewStack.pushBack(view);
+    AdManager::getInstance()->showPanelView();
+    bool quiet = GameManager::getInstance()->isButtonsHidden() || dynamic_cast<HomeLayer*>(view) ||
+                 dynamic_cast<Opening*>(view);
+    if (!quiet) SoundManager::getInstance()->soundEffect(SoundManager::fileName::SWITCHNG, 0.5f);
+    setBtnVisble(view);
     if (viewStack.size() >= 2) viewStack.at(viewStack.size() - 2)->setVisible(false);
 }
 
 void GameScene::removeObjectLayer() {
     if (viewStack.size() <= 1) return;
+    ObjectLayer* top = viewStack.back();
+    // A view whose closing animation is under way is already leaving: a second back is ignored.
+    if (top->isClosing()) return;
     save();
+    AdManager::getInstance()->hideNativeMovie();
     ObjectLayer* below = viewStack.at(viewStack.size() - 2);
     below->setVisible(true);
     below->loadLayer();
-    ObjectLayer* top = viewStack.back();
-    top->close([this, top]() {
-        if (viewStack.empty() || viewStack.back() != top) return;
+    top->retain();
+    top->beginClose([this, top] {
+        if (!viewStack.contains(top)) return;
         top->removeFromParent();
-        viewStack.popBack();
+        viewStack.eraseObject(top);
+        AdManager::getInstance()->showPanelView();
+        setBtnVisble(viewStack.back());
     });
+    top->release();
 }
 
 void GameScene::removeObjectLayer(int count) {
@@ -74,17 +181,155 @@ void GameScene::setupDefaultRoom(ObjectLayer* view) {
     layerNode->setCascadeColorEnabled(true);
 }
 
+void GameScene::showFrameLayer() {
+    DataManager::getInstance()->saveMemoOpacity(178);
+    runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::CallFunc::create([this] {
+        FrameLayer* dialog = FrameLayer::createWithText(
+            FrameLayer::YES_NO, SentenceManager::getInstance()->getSentence(TUTORIAL_QUESTION),
+            FrameLayer::fileName::HINT);
+        if (!dialog) return;
+        setWidgetEvent(dialog->yesButton, [this, dialog] {
+            SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, 0.5f);
+            dialog->yesButton->setTouchEnabled(false);
+            dialog->noButton->setTouchEnabled(false);
+            dialog->retain();
+            SceneManager::getInstance()->fade([this, dialog] {
+                setupTutorial();
+                dialog->close();
+                dialog->release();
+            });
+        });
+        setWidgetEvent(dialog->noButton, [dialog] {
+            SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, 0.5f);
+            dialog->yesButton->setTouchEnabled(false);
+            dialog->noButton->setTouchEnabled(false);
+            ProgressManager::getInstance()->complateCondition(TUTORIAL_DONE);
+            SceneManager::getInstance()->sceneWithFade(SceneManager::GAME);
+        });
+    })}));
+}
+
+void GameScene::setupTutorial() {
+    ProgressManager::getInstance()->resetAllData();
+    // The reset zeroed the stored counters; this scene would write its old ones back on the
+    // next save.
+    touchCount = 0;
+    playTime = 0;
+    setupDefaultRoom(TutorialRoom::create());
+    itemListLayer->addItem(TUTORIAL_ITEM, false);
+    leftButton->setVisible(false);
+    rightButton->setVisible(false);
+    if (engine::Node* menu = itemListLayer->getMenuButton()) menu->setVisible(false);
+    showButtons();
+}
+
+void GameScene::save() {
+    DataManager::getInstance()->saveTime(static_cast<int>(playTime));
+    DataManager::getInstance()->saveTouchCount(touchCount);
+}
+
+void GameScene::rewardUpdate(float) {
+    if (!NativeLauncher::isFinishRewardedVideoAd()) return;
+    NativeLauncher::setRewardedVideoAdFlg(false);
+    ProgressManager::getInstance()->provideIncentive();
+}
+
+// Buttons and bars
+
+void GameScene::setupButtons() {
+    float h = NativeLauncher::getFrameOutHeight();
+    float s = std::min(1.0f, (1385.0f - 2 * h) / 1136.0f);
+    backButton->setScale(s);
+    leftButton->setScale(s);
+    rightButton->setScale(s, -s);
+    adjusumentBarSize();
+    setWidgetEvent(backButton, [this] {
+        removeObjectLayer();
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::SWITCHNG, 0.5f);
+    });
+    setWidgetEvent(leftButton, [this] {
+        if (ObjectLayer* top = getCurrentObjectLayer()) top->switchThePoint(ObjectLayer::LEFT);
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::SWITCHNG, 0.5f);
+        leftButton->setVisible(isComplete(TUTORIAL_DONE));
+        rightButton->setVisible(true);
+    });
+    setWidgetEvent(rightButton, [this] {
+        if (ObjectLayer* top = getCurrentObjectLayer()) top->switchThePoint(ObjectLayer::RIGHT);
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::SWITCHNG, 0.5f);
+        leftButton->setVisible(true);
+        rightButton->setVisible(isComplete(TUTORIAL_DONE));
+    });
+}
+
+void GameScene::setWidgetEvent(engine::Widget* widget, const std::function<void()>& callback) {
+    BaseLayer::setWidgetEvent(widget, callback);
+}
+
+void GameScene::setTouchEvent() {
+    Interface* touchInterface = Interface::create();
+    if (!touchInterface) return;
+    touchInterface->setScene(this);
+    touchInterface->setGlobalZOrder(255);
+    addChild(touchInterface);
+}
+
+void GameScene::setBtnVisble(ObjectLayer* view) {
+    bool home = dynamic_cast<HomeLayer*>(view) != nullptr;
+    leftButton->setVisible(home);
+    rightButton->setVisible(home);
+    backButton->setVisible(!home);
+    if (!isComplete(TUTORIAL_DONE)) {
+        auto* room = dynamic_cast<TutorialRoom*>(view);
+        leftButton->setVisible(room && room->getCurrentDirection() == ObjectLayer::RIGHT);
+        rightButton->setVisible(room && room->getCurrentDirection() == ObjectLayer::FRONT &&
+                                TutorialSentence::count >= 2);
+        backButton->setVisible(!room);
+    }
+}
+
+void GameScene::setBtnVisble(bool left, bool right, bool back) {
+    leftButton->setVisible(left);
+    rightButton->setVisible(right);
+    backButton->setVisible(back);
+}
+
 void GameScene::hiddenButtons() {
-    header->setVisible(false);
     footer->setVisible(false);
+    header->setVisible(false);
 }
 
 void GameScene::showButtons() {
-    header->setVisible(true);
     footer->setVisible(true);
+    header->setVisible(true);
 }
 
-void GameScene::setTouchBlockEnabled(bool enabled) { touchBlockEnabled = enabled; }
+void GameScene::setVisibleAds() {
+    bool shown = isComplete(OPENING_DONE);
+    setVisibleAds(shown, shown);
+}
+
+void GameScene::setVisibleAds(bool headerVisible, bool footerVisible) {
+    header->setVisible(headerVisible);
+    footer->setVisible(footerVisible);
+}
+
+void GameScene::setTouchBlockEnabled(bool enabled) {
+    backButton->setTouchEnabled(enabled);
+    blockPanel->setTouchEnabled(!enabled);
+}
+
+void GameScene::adjusumentBarSize() {
+    if (NativeLauncher::isPhoneX()) {
+        footer->setPositionY(-40);
+        header->setPositionY(1410);
+        return;
+    }
+    float h = NativeLauncher::getFrameOutHeight();
+    float k = 0;
+    if (!NativeLauncher::isTablet() && h < 80) k = static_cast<float>(static_cast<int>(77 - h));
+    footer->setPositionY(h - 100 + k);
+    header->setPositionY(1485 - h - k);
+}
 
 void GameScene::showParticle() {
     particle1->setVisible(true);
@@ -96,7 +341,35 @@ void GameScene::hiddenParticle() {
     particle2->setVisible(false);
 }
 
-void GameScene::save() {
-    DataManager::getInstance()->saveTime(static_cast<int>(playTime));
-    DataManager::getInstance()->saveTouchCount(touchCount);
+// Touch routing
+
+void GameScene::touch(const engine::Vec2& p) {
+    if (viewStack.empty()) return;
+    GameManager* gm = GameManager::getInstance();
+    gm->setLastTouchPoint(p);
+    viewStack.back()->touch(p);
+    touchStart = p;
+    if (!gm->isMenuLayer() && !gm->isTutorialLayer()) ++touchCount;
+}
+
+void GameScene::touchMoved(const engine::Vec2& p) {
+    if (viewStack.empty()) return;
+    GameManager::getInstance()->setLastTouchPoint(p);
+    viewStack.back()->touchMoved(p);
+    float limit = header->getPositionY() - 200;
+    bool dragging = itemListLayer && itemListLayer->isDragging;
+    if (touchStart.x - p.x > 40 && touchStart.x > 600 && p.y < limit && !dragging)
+        MemoManager::getInstance()->show();
+}
+
+void GameScene::touchEnded(const engine::Vec2& p) {
+    if (viewStack.empty()) return;
+    viewStack.back()->touchEnded(p);
+    GameManager::getInstance()->setLastTouchPoint(p);
+    touchStart = engine::Vec2(0, 0);
+}
+
+void GameScene::touchCancelled(const engine::Vec2& p) {
+    GameManager::getInstance()->setLastTouchPoint(p);
+    touchStart = engine::Vec2(0, 0);
 }

@@ -1,9 +1,51 @@
 #include "Screen/ObjectLayer.h"
 
+#include "Common/Common.h"
+#include "Common/ObjectConstants.h"
 #include "Manager/GameManager.h"
+#include "Manager/Item.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "Manager/SentenceManager.h"
+#include "Manager/SoundManager.h"
+#include "Overlay/ItemListLayer.h"
+#include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
+#include "Shell/NativeLauncher.h"
+#include "engine/Action.h"
+#include "engine/Device.h"
+#include "engine/ImageView.h"
 #include "engine/Log.h"
+
+namespace {
+constexpr int WOLF_STEP = 2020;     // the wolf walks off on the next turn
+constexpr int STAKE_ITEM = 1007;
+constexpr int STORY_CLEARED = 2002;
+constexpr int FULL_INVENTORY = 12;
+constexpr int FULL_INVENTORY_SENTENCE = 4;
+constexpr float TURN_DISTANCE = 1022;
+
+engine::Node* currentScreen() { return SceneManager::getInstance()->currentScene; }
+
+/// One wobble of a floating child: a curve that ends where it began.
+engine::BezierBy* wobble(float seconds, bool mirrored) {
+    auto coordinate = [mirrored] {
+        float v = static_cast<float>(engine::Random::arc4random() % 10);
+        if (mirrored && engine::Random::arc4random() % 2 == 0) v = -v;
+        return v;
+    };
+    engine::BezierConfig config;
+    config.endPosition = engine::Vec2(0, 0);
+    config.controlPoint_1 = engine::Vec2(0, 0);
+    float x = coordinate();
+    float y = coordinate();
+    config.controlPoint_2 = engine::Vec2(x, y);
+    return engine::BezierBy::create(seconds, config);
+}
+}  // namespace
+
+const std::string ObjectLayer::TOP_BAR = "obj_top";
+const std::string ObjectLayer::BOTTOM_BAR = "object_bottom";
 
 ObjectLayer* ObjectLayer::create(const engine::Rect& rect) {
     return engine::createAutoreleased<ObjectLayer>(rect);
@@ -29,10 +71,280 @@ void ObjectLayer::close(std::function<void()> callback) {
     if (callback) callback();
 }
 
+void ObjectLayer::beginClose(std::function<void()> callback) {
+    if (closing) {
+        engine::log("ObjectLayer: %s is already closing", getTypeName().c_str());
+        return;
+    }
+    closing = true;
+    close(std::move(callback));
+}
+
 void ObjectLayer::showNextLayer(ObjectLayer* view) {
     if (!view) {
         engine::log("ObjectLayer::showNextLayer: no view to show");
         return;
     }
-    if (auto* game = SceneManager::getInstance()->getGameScene()) game->addObjectLayer(view);
+    if (GameScene* game = SceneManager::getInstance()->getGameScene())
+        game->addObjectLayer(view);
+    else
+        engine::log("ObjectLayer::showNextLayer: the current screen is not the game scene");
+}
+
+void ObjectLayer::switchThePoint(Direction direction) {
+    if (direction != RIGHT && direction != LEFT) {
+        engine::log("ObjectLayer::switchThePoint: only RIGHT and LEFT turn a view");
+        return;
+    }
+    int next = direction == RIGHT ? (currentDirection + 1) % 4 : (currentDirection + 3) % 4;
+    if (static_cast<size_t>(next) >= directionList.size() ||
+        static_cast<size_t>(currentDirection) >= directionList.size()) {
+        engine::log("ObjectLayer::switchThePoint: %s has no panel %d", getTypeName().c_str(), next);
+        return;
+    }
+    engine::Widget* incoming = directionList.at(static_cast<size_t>(next));
+    engine::Widget* outgoing = directionList.at(static_cast<size_t>(currentDirection));
+    touchBlock(switchDuration);
+
+    ProgressManager* progress = ProgressManager::getInstance();
+    if (!progress->getCondition(WOLF_STEP)->isComplate() &&
+        ItemManager::getInstance()->getItem(STAKE_ITEM)->isUse()) {
+        if (engine::Node* screen = currentScreen()) {
+            screen->runAction(engine::Sequence::create(
+                {engine::DelayTime::create(switchDuration / 2), engine::CallFunc::create([] {
+                     ProgressManager::getInstance()->complateCondition(WOLF_STEP);
+                     if (GameScene* game = SceneManager::getInstance()->getGameScene())
+                         game->loadObjectLayers();
+                 })}));
+        }
+    }
+
+    float sign = direction == RIGHT ? 1.0f : -1.0f;
+    incoming->setVisible(true);
+    incoming->setPositionX(sign * TURN_DISTANCE);
+    engine::Vec2 by(-sign * TURN_DISTANCE, 0);
+    incoming->runAction(engine::EaseInOut::create(engine::MoveBy::create(switchDuration, by), 2));
+    outgoing->runAction(engine::Sequence::create(
+        {engine::EaseInOut::create(engine::MoveBy::create(switchDuration, by), 2),
+         engine::CallFunc::create([this] {
+             for (size_t i = 0; i < directionList.size(); ++i)
+                 directionList.at(i)->setVisible(static_cast<int>(i) == currentDirection);
+         })}));
+    currentDirection = static_cast<Direction>(next);
+}
+
+void ObjectLayer::open(const engine::Vec2& from) {
+    touchBlock(0.1f);
+    if (static_cast<size_t>(currentDirection) >= directionList.size()) return;
+    engine::Widget* panel = directionList.at(static_cast<size_t>(currentDirection));
+    panel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    panel->setScale(0.01f);
+    panel->setPosition(from);
+    panel->runAction(engine::Spawn::create(
+        {engine::ScaleTo::create(0.1f, 1.0f), engine::MoveTo::create(0.1f, engine::Vec2(320, 368))}));
+}
+
+void ObjectLayer::show() {
+    if (!layerRoot) return;
+    for (const char* name : {"1", "2"}) {
+        engine::Node* child = layerRoot->getChildByName(name);
+        if (!child) continue;
+        float seconds = static_cast<float>(engine::Random::arc4random() % 10 + 10) * 0.1f;
+        child->runAction(wobble(seconds, false));
+        child->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            {engine::DelayTime::create(seconds), engine::CallFunc::create([child, seconds] {
+                 child->runAction(wobble(seconds, true));
+             })})));
+    }
+}
+
+ObjectLayer* ObjectLayer::createDummyObjectLayer(const std::string& file) {
+    engine::ImageView* picture = engine::ImageView::create(file);
+    picture->setTouchEnabled(true);
+    picture->setAnchorPoint(engine::Vec2(0, 0));
+    picture->setScale(1.25f);
+    ObjectLayer* view = create(engine::Rect(0, 0, 640, 736));
+    if (!view) return nullptr;
+    view->addChild(picture);
+    view->directionList.pushBack(picture);
+    view->show();
+    return view;
+}
+
+ObjectLayer* ObjectLayer::createDummyObjectLayer(const std::string& file, engine::Widget* from) {
+    engine::ImageView* picture = engine::ImageView::create(file);
+    picture->setAnchorPoint(engine::Vec2(0, 0));
+    picture->setTouchEnabled(true);
+    picture->setScale(1.25f);
+    ObjectLayer* view = create(engine::Rect(0, 0, 640, 736));
+    if (!view) return nullptr;
+    view->addChild(picture);
+    view->directionList.pushBack(picture);
+    view->open(from ? from->getPosition() : engine::Vec2(320, 368));
+    return view;
+}
+
+void ObjectLayer::showFullInventory() {
+    FrameLayer* dialog = FrameLayer::createWithText(
+        FrameLayer::OK, SentenceManager::getInstance()->getSentence(FULL_INVENTORY_SENTENCE),
+        FrameLayer::fileName::WARNING);
+    if (dialog) dialog->show();
+}
+
+void ObjectLayer::setItemEvent(ItemManager::ItemType item, engine::Widget* widget) {
+    setItemEvent(item, widget, 0, [] {});
+}
+
+void ObjectLayer::setItemEvent(ItemManager::ItemType item, engine::Widget* widget,
+                               ItemManager::ItemType required, const std::function<void()>& callback) {
+    if (!widget) {
+        engine::log("ObjectLayer::setItemEvent: no widget for item %d", item);
+        return;
+    }
+    widget->setVisible(!ItemManager::getInstance()->getItem(item)->isGet());
+    widget->setCascadeOpacityEnabled(true);
+    setWidgetEvent(widget, [this, item, widget, required, callback] {
+        ItemManager* items = ItemManager::getInstance();
+        if (required != 0 && items->getCurrentItemType() != required) return;
+        touchBlock(0.2f);
+        if (required == 0 && items->getCurrentItemCount() >= FULL_INVENTORY) {
+            showFullInventory();
+            return;
+        }
+        // The sparkle of a lying item goes out with it.
+        if (engine::Node* sparkle = widget->getChildByName("particle")) sparkle->setVisible(false);
+        widget->setTouchEnabled(false);
+        widget->runAction(engine::Sequence::create(
+            {engine::FadeOut::create(0.2f), engine::CallFunc::create([item, callback] {
+                 if (callback) callback();
+                 ItemManager::getInstance()->addItem(item);
+             })}));
+    });
+}
+
+void ObjectLayer::setBonusGameItem(BonusListLayer::LocationType location, engine::Widget* widget) {
+    if (!widget) {
+        engine::log("ObjectLayer::setBonusGameItem: no widget for place %d", static_cast<int>(location));
+        return;
+    }
+    Item* piece = Item::createWithId(Tessel::Common::to_string(static_cast<int>(location)));
+    bool cleared = ProgressManager::getInstance()->getCondition(STORY_CLEARED)->isComplate();
+    widget->setVisible(piece && !piece->isGet() && cleared);
+    setWidgetEvent(widget, [this, location, widget] {
+        NativeLauncher::vibration();
+        if (engine::Node* screen = currentScreen()) {
+            engine::Node* sparkle = engine::Node::create();
+            sparkle->setName("alice.plist");
+            const engine::Vec2& p = widget->getPosition();
+            const engine::Size& s = widget->getContentSize();
+            sparkle->setPosition(p.x * 1.05f + s.width / 2, p.y * 1.05f + 150 + s.height / 2);
+            sparkle->setScale(0.5f);
+            screen->addChild(sparkle, 100);
+            // Removed by its own action, so it goes even when this view closes first.
+            sparkle->runAction(engine::Sequence::create(
+                {engine::DelayTime::create(2.0f), engine::RemoveSelf::create()}));
+        }
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::EAT, 1.0f);
+        touchBlock(0.2f);
+        if (ItemManager::getInstance()->getCurrentItemCount() >= FULL_INVENTORY) {
+            showFullInventory();
+            return;
+        }
+        GameManager::getInstance()->beginIgnoringInteractionEvents();
+        GameManager::getInstance()->hiddenButtons();
+        widget->setTouchEnabled(false);
+        widget->runAction(engine::Sequence::create(
+            {engine::FadeOut::create(0.2f), engine::DelayTime::create(1.0f),
+             engine::CallFunc::create([location] {
+                 GameScene* game = SceneManager::getInstance()->getGameScene();
+                 if (game && game->getBonusListLayer())
+                     game->getBonusListLayer()->addGinger(location);
+                 else
+                     GameManager::getInstance()->endIgnoringInteractionEvents();
+             })}));
+    });
+}
+
+void ObjectLayer::runActions(float delay, bool fadeOutAtEnd) {
+    engine::Widget* panel = directionList.front();
+    if (!panel) {
+        engine::log("ObjectLayer::runActions: %s has no panel", getTypeName().c_str());
+        return;
+    }
+    std::vector<engine::Node*> found;
+    for (int number = 1; number <= 10; ++number) {
+        auto* image = panel->getChildByName<engine::ImageView>(
+            ObjectConstants::ObjectName::ACTION_ + Tessel::Common::to_string(number));
+        if (!image) break;
+        found.push_back(image);
+    }
+    for (size_t i = 0; i < found.size(); ++i) {
+        engine::Node* image = found[i];
+        image->setLocalZOrder(100 + static_cast<int>(i));
+        image->setVisible(true);
+        image->setOpacity(0);
+        image->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(delay + 2.0f * static_cast<float>(i)), engine::FadeIn::create(1.0f)}));
+    }
+    float total = 2.0f * static_cast<float>(found.size()) + 2 * delay + 1;
+    GameManager::getInstance()->beginIgnoringInteractionEvents(total);
+    engine::Vector<engine::Node*> images;
+    for (engine::Node* image : found) images.pushBack(image);
+    uint8_t end = fadeOutAtEnd ? 0 : 255;
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(total - 1), engine::CallFunc::create([images, end] {
+             for (engine::Node* image : images) image->runAction(engine::FadeTo::create(1.0f, end));
+         })}));
+}
+
+bool ObjectLayer::isFingerOnTarget(engine::Widget* target) {
+    GameScene* game = SceneManager::getInstance()->getGameScene();
+    ItemListLayer* list = game ? game->getItemListLayer() : nullptr;
+    if (!list || !list->isDragging) return true;
+    if (!target) return false;
+    engine::Vec2 finger = GameManager::getInstance()->getLastTouchPoint();
+    finger.y -= 200;
+    const engine::Vec2& origin = target->getPosition();
+    float width = target->getContentSize().width * target->getScaleX();
+    float height = target->getContentSize().height * target->getScaleY();
+    if (!(finger.x > origin.x && finger.x < origin.x + width && finger.y > origin.y &&
+          finger.y < origin.y + height))
+        return false;
+    engine::Vec2 centre(origin.x + width / 2, origin.y + height / 2);
+    list->dropOffset = engine::Vec2(centre.x - finger.x, centre.y - finger.y);
+    return true;
+}
+
+void ObjectLayer::touchBlock(float seconds) {
+    engine::Node* screen = currentScreen();
+    if (!screen) return;
+    BaseLayer* block = BaseLayer::create(engine::Color4B(110, 0, 0, 0));
+    if (!block) return;
+    block->setContentSize(engine::Size(2000, 2000));
+    block->setPositionX(-500);
+    block->setGlobalZOrder(1000);
+    screen->addChild(block, 1000);
+    // Removed by its own action: a block must not outlive its time when this view goes first.
+    block->runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::RemoveSelf::create()}));
+}
+
+void ObjectLayer::adjusumentBarSize(const std::string& name) {
+    float h = NativeLauncher::getFrameOutHeight();
+    if (h >= 125) return;
+    float s = (1385 - 2 * h) / 1024;
+    for (engine::Widget* panel : directionList) {
+        auto* top = panel->getChildByName<engine::ImageView>(TOP_BAR);
+        auto* bottom = panel->getChildByName<engine::ImageView>(BOTTOM_BAR);
+        if (!top || !bottom)
+            engine::log("ObjectLayer: a panel of %s lacks %s or %s", name.c_str(), TOP_BAR.c_str(),
+                        BOTTOM_BAR.c_str());
+        if (s <= 1.11f) {
+            panel->setScale(s);
+            if (top) top->setColor(engine::Color3B::BLACK);
+            if (bottom) bottom->setColor(engine::Color3B::BLACK);
+        } else {
+            if (top) top->loadTexture(name + " 3.jpg");
+            if (bottom) bottom->loadTexture(name + " 4.jpg");
+        }
+    }
 }

@@ -1,0 +1,43 @@
+#include "Screen/SceneLoader.h"
+
+#include "Common/Common.h"
+#include "Screen/GameScene.h"
+#include "Room/HomeLayer.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/SceneFile.h"
+
+engine::Node* SceneLoader::load(const std::string& name) {
+    engine::Files& files = engine::Files::getInstance();
+    std::string path = name;
+    if (!files.isFileExist(name) && files.isFileExist("scenes/" + name)) path = "scenes/" + name;
+    engine::Node* root = engine::SceneFile::createNodeWithFile(path);
+    if (!root) engine::log("SceneLoader: the scene file %s could not be loaded", name.c_str());
+    return root;
+}
+
+engine::Node* SceneLoader::find(engine::Node* root, const std::string& path) {
+    engine::Node* node = root;
+    for (const std::string& segment : Tessel::Common::splitString(path, "/")) {
+        if (!node) return nullptr;
+        if (segment.size() > 1 && segment[0] == '#')
+            node = node->getChildByTag(Tessel::Common::stoi(segment.substr(1)));
+        else
+            node = engine::findDescendantByName(node, segment);
+    }
+    return node;
+}
+
+engine::Node* SceneLoader::require(engine::Node* root, const std::string& path, const std::string& file) {
+    engine::Node* node = find(root, path);
+    if (!node) engine::log("SceneLoader: %s has no node %s", file.c_str(), path.c_str());
+    return node;
+}
+
+const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
+    static const std::vector<Contract> list = {
+        {GameScene::SCENE_FILE, GameScene::SCENE_NODES},
+        {HomeLayer::LAYER_NAME, HomeLayer::SCENE_NODES},
+    };
+    return list;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Loads a screen's scene file by its bare name ("GameScene.csb"): through the search paths first,
+// then from the resource root's "scenes" folder, where the build puts the compiled files. Also
+// holds the node-name tables that each screen looks up, so the scene lint can check every file.
+#include <string>
+#include <vector>
+#include "engine/Log.h"
+#include "engine/Node.h"
+
+class SceneLoader {
+public:
+    /// The root of the file, autoreleased; null with a log line when the file is missing or bad.
+    static engine::Node* load(const std::string& name);
+
+    /// The node at a path of names below root ("footer/back"): each segment is the nearest
+    /// descendant (breadth first) of the node before it. "#N" matches a direct child's tag N.
+    /// Null when any segment is missing.
+    static engine::Node* find(engine::Node* root, const std::string& path);
+    /// As find, and logs the file and path when it is missing.
+    static engine::Node* require(engine::Node* root, const std::string& path, const std::string& file);
+
+    /// A scene file and the paths the code looks up in it.
+    struct Contract {
+        std::string file;
+        std::vector<std::string> paths;
+    };
+    /// Every screen's contract, in one list for the lint.
+    static const std::vector<Contract>& contracts();
+};
+
+/// The node at the path as a T; when it is missing or of another kind the file is at fault: the
+/// miss is logged and a fresh T named after the path's last segment is added to `parent`, so the
+/// screen still works (without its picture).
+template <typename T>
+T* sceneNodeOr(engine::Node* root, const std::string& path, const std::string& file,
+               engine::Node* parent) {
+    engine::Node* found = SceneLoader::find(root, path);
+    if (T* node = dynamic_cast<T*>(found)) return node;
+    engine::log("SceneLoader: %s has no %s node %s; using an empty one", file.c_str(),
+                found ? "fitting" : "", path.c_str());
+    T* made = T::create();
+    size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (!name.empty() && name[0] != '#') made->setName(name);
+    if (parent) parent->addChild(made);
+    return made;
+}

@@ -1,0 +1,46 @@
+#include "Tutorial/Opening.h"
+
+#include "Manager/GameManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/SceneManager.h"
+#include "Manager/SentenceManager.h"
+#include "Manager/SoundManager.h"
+#include "Screen/GameScene.h"
+#include "engine/Action.h"
+#include "engine/Widget.h"
+
+namespace {
+constexpr int OPENING_DONE = 2009;
+}  // namespace
+
+Opening* Opening::create() { return engine::createAutoreleased<Opening>(engine::Rect(0, 0, 640, 736)); }
+
+bool Opening::init(const engine::Rect& rect) {
+    if (!ObjectLayer::init(rect)) return false;
+    engine::Panel* panel = engine::Panel::create();
+    panel->setName("front");
+    panel->setContentSize(engine::Size(640, 736));
+    addChild(panel);
+    directionList.pushBack(panel);
+    return true;
+}
+
+void Opening::nextScene() {
+    int from = sceneCount++;
+    if (from == 0) SoundManager::getInstance()->soundEffect(SoundManager::fileName::SLEEP_MAN, 1.0f, 2.0f);
+}
+
+void Opening::close() {
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::GIRL_SMILE, 1.0f);
+    ProgressManager::getInstance()->complateCondition(OPENING_DONE);
+    GameManager::getInstance()->beginIgnoringInteractionEvents(12.0f);
+    if (engine::Widget* first = directionList.front())
+        first->runAction(engine::EaseIn::create(engine::ScaleTo::create(4.0f, 2.0f), 6));
+    runAction(engine::Sequence::create({engine::DelayTime::create(2.0f), engine::CallFunc::create([] {
+        if (GameScene* game = SceneManager::getInstance()->getGameScene()) game->removeObjectLayer();
+    })}));
+}
+
+void Opening::touch(const engine::Vec2& p) {
+    ObjectLayer::touch(p);
+}

@@ -1,0 +1,54 @@
+// Every scene file the build ships loads, and every node the screens look up is in its file.
+#include <filesystem>
+#include <set>
+#include "ScreenFixture.h"
+#include "Screen/SceneLoader.h"
+#include "engine/SceneFile.h"
+
+using namespace screen_test;
+
+namespace {
+
+using SceneLint = ScreenFixture;
+
+std::string scenesFolder() { return engine::Files::getInstance().getResourceRoot() + "/scenes"; }
+
+TEST_F(SceneLint, EveryBuiltSceneFileLoads) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(scenesFolder())) {
+        if (entry.path().extension() != ".csb") continue;
+        std::string name = entry.path().filename().string();
+        names.insert(name);
+        EXPECT_NE(SceneLoader::load(name), nullptr) << name;
+    }
+    for (const SceneLoader::Contract& contract : SceneLoader::contracts())
+        EXPECT_TRUE(names.count(contract.file)) << contract.file << " is not among the built scene files";
+}
+
+TEST_F(SceneLint, EveryLookedUpNodeExists) {
+    ASSERT_FALSE(SceneLoader::contracts().empty());
+    for (const SceneLoader::Contract& contract : SceneLoader::contracts()) {
+        engine::Node* root = SceneLoader::load(contract.file);
+        ASSERT_NE(root, nullptr) << contract.file;
+        for (const std::string& path : contract.paths)
+            EXPECT_NE(SceneLoader::find(root, path), nullptr) << contract.file << ": " << path;
+    }
+}
+
+TEST_F(SceneLint, AMissingFileOrNodeIsReportedNotFatal) {
+    EXPECT_EQ(SceneLoader::load("NoSuchScreen.csb"), nullptr);
+    EXPECT_TRUE(driver.log().contains("NoSuchScreen.csb"));
+    engine::Node* root = SceneLoader::load(GameScene::SCENE_FILE);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(SceneLoader::find(root, "footer/nothing"), nullptr);
+    EXPECT_EQ(SceneLoader::find(root, "nothing/back"), nullptr);
+    EXPECT_NE(SceneLoader::find(root, "#0"), nullptr);
+    // A lookup that must fit a kind falls back to a fresh node of that kind under the parent.
+    engine::Node* made = sceneNodeOr<engine::Widget>(root, "footer/nothing", "GameScene.csb", root);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getName(), "nothing");
+    EXPECT_EQ(made->getParent(), root);
+    EXPECT_TRUE(driver.log().contains("GameScene.csb has no"));
+}
+
+}  // namespace

@@ -29,6 +29,10 @@ void SceneManager::resetInstance() {
     g_sceneManager = nullptr;
 }
 
+SceneManager::~SceneManager() {
+    if (physicsScene) physicsScene->release();
+}
+
 engine::Scene* SceneManager::scene(SceneType type) {
     engine::Scene* next = engine::Scene::create();
     Tessel::Scene* layer = nullptr;
@@ -46,6 +50,9 @@ engine::Scene* SceneManager::scene(SceneType type) {
         engine::log("SceneManager: the screen of type %d could not be made", static_cast<int>(type));
         return nullptr;
     }
+    // Held here too, so currentScene stays valid even for a screen that is built and not shown.
+    next->retain();
+    if (physicsScene) physicsScene->release();
     physicsScene = next;
     next->addChild(layer);
     sceneType = type;

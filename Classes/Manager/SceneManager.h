@@ -21,6 +21,7 @@ public:
     static SceneManager* getInstance();
     /// Tests: forgets the current screen and the physics settings.
     static void resetInstance();
+    ~SceneManager() override;
 
     /// Builds a new screen of the type inside a new engine scene and returns that scene (not
     /// shown). Any other type is an assertion and null, and nothing changes.
@@ -56,6 +57,7 @@ public:
     /// The game scene's top view, or null (no game scene, or an empty stack).
     ObjectLayer* getTopView() const;
 
+    /// The engine scene of the screen built last (retained), and its screen layer.
     engine::Scene* physicsScene = nullptr;
     Tessel::Scene* currentScene = nullptr;
 

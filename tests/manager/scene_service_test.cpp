@@ -7,6 +7,7 @@
 #include "engine/DrawNode.h"
 #include "engine/Layer.h"
 #include "engine/VideoPlayer.h"
+#include "Screen/BaseLayer.h"
 
 using namespace manager_test;
 
@@ -244,6 +245,22 @@ TEST_F(SceneFixture, MoviePlaysOverTheScreenForItsTime) {
         EXPECT_FALSE(player->isPlaying());
         player->release();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneFixture, AScreenBuiltAndNotShownStaysUsable) {
+    show(SceneManager::TITLE);
+    SceneManager::getInstance()->scene(SceneManager::CREDIT);
+    driver.advanceFrames(3);  // the release pool drains
+    Tessel::Scene* credit = SceneManager::getInstance()->currentScene;
+    ASSERT_NE(credit, nullptr);
+    EXPECT_EQ(credit->getTypeName(), "CreditScene");
+    int before = countOfType<BaseLayer>(credit);
+    GameManager::getInstance()->createTouchBlockLayer(0.5f);  // works on the built screen
+    EXPECT_EQ(countOfType<BaseLayer>(credit), before + 1);
 }
 
 }  // namespace

@@ -90,11 +90,12 @@ void SceneManager::sceneWithClipping(SceneType type, float seconds) {
     if (!old) return;
     Animator::getInstance()->clipping(false, true, seconds, old);
     old->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(seconds + 1), engine::CallFunc::create([this, type, seconds] {
-             engine::Scene* next = scene(type);
+        {engine::DelayTime::create(seconds + 1), engine::CallFunc::create([type, seconds] {
+             SceneManager* self = SceneManager::getInstance();
+             engine::Scene* next = self->scene(type);
              if (!next) return;
              engine::Director::getInstance().replaceScene(next);
-             Animator::getInstance()->clipping(true, false, seconds, currentScene);
+             Animator::getInstance()->clipping(true, false, seconds, self->currentScene);
          })}));
 }
 

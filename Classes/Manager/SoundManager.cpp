@@ -13,6 +13,8 @@
 
 namespace {
 SoundManager* g_soundManager = nullptr;
+// Generations count across instances, so work left by a dropped instance never matches.
+unsigned g_generation = 0;
 
 void runOnScreen(float delay, const std::function<void()>& fn) {
     engine::Node* screen = SceneManager::getInstance()->currentScene;
@@ -55,7 +57,7 @@ void SoundManager::play(const char* file, float volume) {
     engine::Audio& audio = engine::Audio::getInstance();
     if (isFading()) {
         // The music still playing is on its way out: this play replaces it.
-        ++generation;
+        generation = ++g_generation;
     } else if (audio.isMusicPlaying()) {
         return;
     }
@@ -71,19 +73,20 @@ void SoundManager::startMusic(const char* file, float volume) {
 }
 
 void SoundManager::stopMusic(float seconds) {
-    unsigned fade = ++generation;
+    unsigned fade = generation = ++g_generation;
     fadingGeneration = fade;
     float step = engine::Audio::getInstance().getMusicVolume() * 0.1f;
     auto count = std::make_shared<int>(0);
     for (int i = 0; i < 10; ++i) {
-        runOnScreen(seconds * 0.1f * static_cast<float>(i), [this, fade, step, count] {
-            if (fade != generation) return;  // a newer play or fade took over
+        runOnScreen(seconds * 0.1f * static_cast<float>(i), [fade, step, count] {
+            SoundManager* self = g_soundManager;
+            if (!self || fade != self->generation) return;  // a newer play or fade took over
             engine::Audio& audio = engine::Audio::getInstance();
             float v = std::max(0.0f, audio.getMusicVolume() - step);
             audio.setMusicVolume(v);
             engine::log("%f", v);
             if (++*count == 10) {
-                fadingGeneration = ~0u;
+                self->fadingGeneration = ~0u;
                 audio.stopMusic(false);
             }
         });
@@ -96,9 +99,10 @@ void SoundManager::changeBackGroundMusic(const char* file, float volume) {
     defaultBgmVolume = volume;
     std::string name = file ? file : "";
     // Queued after the fade's steps, so the old music has stopped when this runs.
-    runOnScreen(0, [this, change, name, volume] {
-        if (change != generation) return;
-        play(name.c_str(), volume);
+    runOnScreen(0, [change, name, volume] {
+        SoundManager* self = g_soundManager;
+        if (!self || change != self->generation) return;
+        self->play(name.c_str(), volume);
     });
 }
 

@@ -1,0 +1,62 @@
+// The progress service on the game's own tables: the hint search when every hint is behind the
+// player (the longest walk), and a new game (every language's hint table reset and saved).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include "Common/CsvManager.h"
+#include "Common/DataManager.h"
+#include "Driver.h"
+#include "Manager/Hint.h"
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/SentenceManager.h"
+#include "engine/Files.h"
+
+namespace {
+
+struct Setup {
+    std::unique_ptr<engine::testing::Driver> driver = std::make_unique<engine::testing::Driver>();
+    Setup() {
+        reset();
+        engine::Files::getInstance().addSearchPath("res/CsvData");
+    }
+    ~Setup() {
+        reset();
+        driver.reset();
+    }
+    static void reset() {
+        ProgressManager::resetInstance();
+        ItemManager::resetInstance();
+        SentenceManager::resetInstance();
+        CsvManager::resetInstance();
+        DataManager::resetInstance();
+    }
+};
+
+void BM_GetHintAllPassed(benchmark::State& state) {
+    Setup setup;
+    ProgressManager* progress = ProgressManager::getInstance();
+    for (int id = 2001; id <= 2109; ++id) progress->getCondition(id)->complate();
+    for (int id = 1001; id <= 1109; ++id) {
+        ItemManager::getInstance()->getItem(id)->obtainItem();
+        ItemManager::getInstance()->getItem(id)->use();
+    }
+    for (auto _ : state) {
+        Hint* hint = progress->getHint();
+        benchmark::DoNotOptimize(hint);
+        engine::ReleasePool::getInstance().drain();
+    }
+}
+BENCHMARK(BM_GetHintAllPassed)->Unit(benchmark::kMicrosecond);
+
+void BM_NewGame(benchmark::State& state) {
+    Setup setup;
+    ProgressManager* progress = ProgressManager::getInstance();
+    for (auto _ : state) {
+        progress->resetAllData();
+        engine::ReleasePool::getInstance().drain();
+    }
+}
+BENCHMARK(BM_NewGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

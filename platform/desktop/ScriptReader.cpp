@@ -1,0 +1,125 @@
+#include "ScriptReader.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace scenario {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> words(const std::string& s) {
+    std::vector<std::string> out;
+    std::istringstream in(s);
+    std::string w;
+    while (in >> w) out.push_back(w);
+    return out;
+}
+
+bool number(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (errno != 0 || !end || *end != '\0' || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+bool integer(const std::string& s, double& out) {
+    if (s.empty() || s.size() > 9) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    out = std::strtol(s.c_str(), nullptr, 10);
+    return true;
+}
+
+}  // namespace
+
+Script readScript(const std::string& text) {
+    Script script;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string line = trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> w = words(line);
+        Command c;
+        c.line = lineNo;
+        c.name = w[0];
+        auto fail = [&](const std::string& why) {
+            script.errors.push_back("line " + std::to_string(lineNo) + ": " + why + ": " + line);
+        };
+        const std::string& cmd = w[0];
+        size_t n = w.size() - 1;
+        if (cmd == "back" || cmd == "left" || cmd == "right" || cmd == "background" ||
+            cmd == "foreground" || cmd == "restart") {
+            if (n != 0) { fail("no argument expected"); continue; }
+        } else if (cmd == "wait") {
+            if (n != 1 || !number(w[1], c.number) || c.number < 0 || c.number > MAX_WAIT_SECONDS) {
+                fail("wait takes seconds from 0 to 3600");
+                continue;
+            }
+            c.args = {w[1]};
+        } else if (cmd == "tap") {
+            if (n != 1) { fail("tap takes one path"); continue; }
+            c.args = {w[1]};
+        } else if (cmd == "drag") {
+            if (n != 2) { fail("drag takes two paths"); continue; }
+            c.args = {w[1], w[2]};
+        } else if (cmd == "select") {
+            if (n != 1 || !integer(w[1], c.number)) { fail("select takes an item number"); continue; }
+            c.args = {w[1]};
+        } else if (cmd == "use") {
+            if (n != 2 || !integer(w[1], c.number)) { fail("use takes an item number and a path"); continue; }
+            c.args = {w[1], w[2]};
+        } else if (cmd == "expect") {
+            if (n < 1) { fail("expect what?"); continue; }
+            const std::string& what = w[1];
+            c.name = "expect " + what;
+            if (what == "item") {
+                if (n != 3 || !integer(w[2], c.number) ||
+                    (w[3] != "got" && w[3] != "used" && w[3] != "none")) {
+                    fail("expect item takes an item number and got, used or none");
+                    continue;
+                }
+                c.args = {w[2], w[3]};
+            } else if (what == "condition") {
+                if (n != 3 || !integer(w[2], c.number) || (w[3] != "done" && w[3] != "open")) {
+                    fail("expect condition takes a number and done or open");
+                    continue;
+                }
+                c.args = {w[2], w[3]};
+            } else if (what == "scene" || what == "view" || what == "visible" || what == "hidden") {
+                if (n != 2) { fail("expect " + what + " takes one argument"); continue; }
+                c.args = {w[2]};
+            } else {
+                fail("unknown expectation");
+                continue;
+            }
+        } else {
+            fail("unknown command");
+            continue;
+        }
+        script.commands.push_back(std::move(c));
+    }
+    return script;
+}
+
+std::string describe(const Command& command) {
+    std::string out = command.name;
+    for (const std::string& a : command.args) out += " " + a;
+    return out;
+}
+
+}  // namespace scenario

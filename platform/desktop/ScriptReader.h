@@ -1,0 +1,37 @@
+#pragma once
+// Reads a scenario script: one command a line, "#" starts a comment line, blank lines are skipped.
+//
+//   wait SECONDS | tap PATH | drag PATH PATH | select ITEM | use ITEM PATH | back | left | right
+//   expect item ITEM got|used|none | expect condition N done|open | expect scene NAME
+//   expect view NAME | expect visible PATH | expect hidden PATH | background | foreground | restart
+//
+// A line that is not one of these (unknown command, missing or extra argument, a number that is
+// not one) is an error with its line number; the reader goes on so that every error is reported.
+#include <string>
+#include <vector>
+
+namespace scenario {
+
+struct Command {
+    int line = 0;
+    /// "wait", "tap", ..., and for expectations "expect item", "expect condition", ...
+    std::string name;
+    std::vector<std::string> args;
+    /// wait: seconds; select/use/expect item: the item; expect condition: the condition.
+    double number = 0;
+};
+
+struct Script {
+    std::vector<Command> commands;
+    std::vector<std::string> errors;
+    bool ok() const { return errors.empty(); }
+};
+
+/// The longest wait one command may ask for, in seconds.
+constexpr double MAX_WAIT_SECONDS = 3600;
+
+Script readScript(const std::string& text);
+/// The command as it would be written in a script.
+std::string describe(const Command& command);
+
+}  // namespace scenario

@@ -1,0 +1,156 @@
+#include "ScriptRunner.h"
+
+#include <cstdio>
+#include "Driver.h"
+#include "Manager/Condition.h"
+#include "Manager/Item.h"
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/SceneManager.h"
+#include "Screen/GameScene.h"
+#include "engine/Director.h"
+#include "engine/Widget.h"
+
+namespace scenario {
+
+namespace {
+// Visible on screen: the node and every ancestor.
+bool visibleInTree(const engine::Node* node) {
+    for (const engine::Node* n = node; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+}  // namespace
+
+std::string currentSceneName() {
+    Tessel::Scene* screen = SceneManager::getInstance()->currentScene;
+    return screen ? screen->getTypeName() : "";
+}
+
+std::string currentViewName() {
+    ObjectLayer* view = SceneManager::getInstance()->getTopView();
+    return view ? view->getTypeName() : "";
+}
+
+Runner::Runner(engine::testing::Driver& driver, const Script& script)
+    : _driver(driver), _script(script) {}
+
+std::string Runner::state() const {
+    char time[32];
+    std::snprintf(time, sizeof time, "%.2f", _driver.time());
+    std::string s = "scene " + (currentSceneName().empty() ? "(none)" : currentSceneName());
+    s += ", view " + (currentViewName().empty() ? "(none)" : currentViewName());
+    s += ", time " + std::string(time) + " s";
+    if (engine::Director::getInstance().isInTransition()) s += ", in a transition";
+    return s;
+}
+
+Runner::Result Runner::run(size_t from) {
+    Result result;
+    for (size_t i = from; i < _script.commands.size(); ++i) {
+        const Command& c = _script.commands[i];
+        if (c.name == "restart") {
+            result.restartAt = static_cast<int>(i + 1);
+            return result;
+        }
+        std::string error;
+        if (!step(c, error)) {
+            std::fprintf(stderr, "line %d: %s: %s\n  state: %s\n", c.line, describe(c).c_str(),
+                         error.c_str(), state().c_str());
+            result.exitCode = 1;
+            return result;
+        }
+    }
+    return result;
+}
+
+bool Runner::step(const Command& c, std::string& error) {
+    auto tapPath = [&](const std::string& path) {
+        engine::Node* node = _driver.find(path);
+        if (!node) {
+            error = "the path " + path + " matches nothing";
+            return false;
+        }
+        _driver.tapNode(node);
+        return true;
+    };
+    auto gameButton = [&](engine::Widget* (GameScene::*button)() const) {
+        GameScene* game = SceneManager::getInstance()->getGameScene();
+        if (!game) {
+            error = "not on the game scene";
+            return false;
+        }
+        engine::Widget* widget = (game->*button)();
+        if (!widget) {
+            error = "the game scene has no such button";
+            return false;
+        }
+        _driver.tapNode(widget);
+        return true;
+    };
+    const std::string& n = c.name;
+    if (n == "wait") {
+        _driver.advanceSeconds(c.number);
+        return true;
+    }
+    if (n == "tap") return tapPath(c.args[0]);
+    if (n == "drag") {
+        if (!_driver.find(c.args[0]) || !_driver.find(c.args[1])) {
+            error = "a path matches nothing";
+            return false;
+        }
+        return _driver.drag(c.args[0], c.args[1]);
+    }
+    if (n == "select") return tapPath("@items/#" + c.args[0]);
+    if (n == "use") return tapPath("@items/#" + c.args[0]) && tapPath(c.args[1]);
+    if (n == "back") return gameButton(&GameScene::getBackButton);
+    if (n == "left") return gameButton(&GameScene::getLeftButton);
+    if (n == "right") return gameButton(&GameScene::getRightButton);
+    if (n == "background" || n == "foreground") {
+        auto hook = n == "background" ? _background : _foreground;
+        if (hook) hook();
+        // The frame that follows the event, as the platform runs one before anything else.
+        _driver.advanceFrames(1);
+        return true;
+    }
+    if (n == "expect item") {
+        Item* item = ItemManager::getInstance()->getItem(static_cast<int>(c.number));
+        std::string actual = !item ? "none" : item->isUse() ? "used" : item->isGet() ? "got" : "none";
+        if (actual == c.args[1]) return true;
+        error = "the item is " + actual;
+        return false;
+    }
+    if (n == "expect condition") {
+        Condition* condition =
+            ProgressManager::getInstance()->getCondition(static_cast<int>(c.number));
+        std::string actual = condition && condition->isComplate() ? "done" : "open";
+        if (actual == c.args[1]) return true;
+        error = "the condition is " + actual;
+        return false;
+    }
+    if (n == "expect scene") {
+        if (currentSceneName() == c.args[0]) return true;
+        error = "the scene is " + currentSceneName();
+        return false;
+    }
+    if (n == "expect view") {
+        if (currentViewName() == c.args[0]) return true;
+        error = "the view is " + (currentViewName().empty() ? "(none)" : currentViewName());
+        return false;
+    }
+    if (n == "expect visible" || n == "expect hidden") {
+        engine::Node* node = _driver.find(c.args[0]);
+        if (!node) {
+            error = "the path matches nothing";
+            return false;
+        }
+        bool visible = visibleInTree(node);
+        if (visible == (n == "expect visible")) return true;
+        error = visible ? "it is visible" : "it is hidden";
+        return false;
+    }
+    error = "unknown command";
+    return false;
+}
+
+}  // namespace scenario

@@ -1,0 +1,45 @@
+#pragma once
+// Plays a scenario script on the headless driver against the whole application, as a player
+// would: taps and drags go through the normal touch dispatch, time advances by whole frames.
+#include <string>
+#include "ScriptReader.h"
+
+namespace engine::testing { class Driver; }
+
+namespace scenario {
+
+class Runner {
+public:
+    struct Result {
+        /// 0 when every command ran and every expectation held.
+        int exitCode = 0;
+        /// Set by "restart": the index of the command to go on with in a new process.
+        int restartAt = -1;
+    };
+
+    /// The driver must already run the application (launched by the caller).
+    Runner(engine::testing::Driver& driver, const Script& script);
+    /// Runs the commands from the index on; stops at the first failure or at "restart".
+    Result run(size_t from = 0);
+
+    /// Called for "background" and "foreground".
+    void setLifecycle(void (*background)(), void (*foreground)()) {
+        _background = background;
+        _foreground = foreground;
+    }
+
+private:
+    bool step(const Command& c, std::string& error);
+    std::string state() const;
+    engine::testing::Driver& _driver;
+    const Script& _script;
+    void (*_background)() = nullptr;
+    void (*_foreground)() = nullptr;
+};
+
+/// The class name of the current screen ("" without one).
+std::string currentSceneName();
+/// The class name of the game scene's top view ("" off the game scene or with an empty stack).
+std::string currentViewName();
+
+}  // namespace scenario

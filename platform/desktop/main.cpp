@@ -1,0 +1,236 @@
+// The desktop program.
+//   game [--headless] [--script FILE] [--data-dir DIR] [--lang KEY] [--frames N] [--screenshot FILE]
+// Without --headless (and with a display) the game runs in a window; --frames N ends it after N
+// frames and --screenshot FILE writes the last one as a PNG. --headless runs the application on
+// the headless driver; --script FILE plays a scenario there and exits 0 only when every
+// expectation held.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+#include "DesktopHost.h"
+#include "Driver.h"
+#include "ScriptReader.h"
+#include "ScriptRunner.h"
+#include "Screen/TestPaths.h"
+#include "Shell/GameApplication.h"
+#include "Shell/NativeLauncher.h"
+#include "engine/Device.h"
+#include "engine/Director.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#ifdef VV_HAVE_WINDOW
+#include "engine/sdl/Window.h"
+#endif
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    std::string script;
+    std::string dataDir;
+    std::string lang;
+    int frames = -1;
+    std::string screenshot;
+    int startAt = 0;  // internal: the command a restarted process goes on with
+};
+
+void usage() {
+    std::fprintf(stderr,
+                 "usage: game [--headless] [--script FILE] [--data-dir DIR] [--lang KEY] "
+                 "[--frames N] [--screenshot FILE]\n");
+}
+
+bool parseInt(const char* s, int& out) {
+    char* end = nullptr;
+    long v = std::strtol(s, &end, 10);
+    if (!end || *end || v < 0 || v > 100000000) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--script") {
+            if (!value(o.script)) return false;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return false;
+        } else if (a == "--lang") {
+            if (!value(o.lang)) return false;
+        } else if (a == "--frames") {
+            if (!value(v) || !parseInt(v.c_str(), o.frames)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return false;
+        } else if (a == "--start-at") {
+            if (!value(v) || !parseInt(v.c_str(), o.startAt)) return false;
+        } else {
+            std::fprintf(stderr, "game: unknown option %s\n", a.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+// A language key of the game ("Japanese", "Simplified") or a language code ("ja", "zh_TW").
+std::string languageCode(const std::string& key) {
+    static const std::map<std::string, std::string> keys = {
+        {"English", "en"},    {"Japanese", "ja"},  {"Korean", "ko"},     {"Simplified", "zh_CN"},
+        {"Traditional", "zh_TW"}, {"French", "fr"}, {"Italian", "it"},  {"German", "de"},
+        {"Spanish", "es"},    {"Dutch", "nl"},     {"Russian", "ru"},    {"Hungarian", "hu"},
+        {"Portuguese", "pt"}, {"Arabic", "ar"},    {"Norwegian", "no"},  {"Polish", "pl"},
+        {"Turkish", "tr"},    {"Ukrainian", "uk"}, {"Romanian", "ro"},   {"Bulgarian", "bg"}};
+    auto it = keys.find(key);
+    return it == keys.end() ? key : it->second;
+}
+
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::string(xdg) + "/ViradiVizi/";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/ViradiVizi/";
+    return "/tmp/ViradiVizi/";
+}
+
+GameApplication& application() {
+    static GameApplication app;
+    return app;
+}
+
+void launch() {
+    NativeLauncher::setHost(std::make_unique<platform::DesktopHost>());
+    GameApplication& app = application();
+    app.initGLContextAttrs();
+    app.applicationDidFinishLaunching();
+    platform::DesktopHost::finishPersonalizationSoon();
+}
+
+void background() { application().applicationDidEnterBackground(); }
+void foreground() { application().applicationWillEnterForeground(); }
+
+// "restart": the rest of the script in a new process on the same data folder.
+int restart(char* self, const Options& o, int startAt) {
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid < 0) {
+        std::perror("game: fork");
+        return 1;
+    }
+    if (pid == 0) {
+        std::string at = std::to_string(startAt);
+        std::vector<std::string> args = {self, "--headless", "--script", o.script, "--data-dir",
+                                         o.dataDir, "--start-at", at};
+        if (!o.lang.empty()) {
+            args.push_back("--lang");
+            args.push_back(o.lang);
+        }
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv("/proc/self/exe", argv.data());
+        std::perror("game: exec");
+        _exit(1);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0) return 1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+int runHeadless(char* self, Options o) {
+    scenario::Script script;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            std::fprintf(stderr, "game: cannot read the script %s\n", o.script.c_str());
+            return 2;
+        }
+        script = scenario::readScript(text.str());
+        if (!script.ok()) {
+            for (const std::string& e : script.errors) std::fprintf(stderr, "%s: %s\n", o.script.c_str(), e.c_str());
+            return 2;
+        }
+    }
+    engine::testing::Driver::Options d;
+    d.dataDir = o.dataDir;
+    d.keepDataDir = true;
+    d.language = languageCode(o.lang);
+    d.echoLog = std::getenv("VV_ECHO_LOG") != nullptr || o.script.empty();
+    scenario::Runner::Result result;
+    {
+        engine::testing::Driver driver(d);
+        TestPaths::registerAliases(driver);
+        launch();
+        if (!o.script.empty()) {
+            scenario::Runner runner(driver, script);
+            runner.setLifecycle(background, foreground);
+            result = runner.run(static_cast<size_t>(o.startAt));
+        } else {
+            driver.advanceFrames(o.frames < 0 ? 600 : o.frames);
+            std::printf("game: headless run of %d frames ended on %s\n",
+                        o.frames < 0 ? 600 : o.frames, scenario::currentSceneName().c_str());
+        }
+        NativeLauncher::setHost(nullptr);
+    }
+    if (result.exitCode != 0) return result.exitCode;
+    int rc = result.restartAt >= 0 ? restart(self, o, result.restartAt) : 0;
+    if (rc == 0 && !o.script.empty() && o.startAt == 0)
+        std::printf("game: %s passed\n", o.script.c_str());
+    return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parse(argc, argv, o)) {
+        usage();
+        return 2;
+    }
+    if (o.dataDir.empty()) o.dataDir = defaultDataDir();
+    if (!o.script.empty()) o.headless = true;
+    if (o.headless) {
+        if (!o.screenshot.empty()) std::fprintf(stderr, "game: --screenshot needs the window; ignored\n");
+        return runHeadless(argv[0], o);
+    }
+#ifdef VV_HAVE_WINDOW
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((display && *display) || (wayland && *wayland)) {
+        if (!o.lang.empty()) engine::Device::setLanguageOverride(languageCode(o.lang));
+        engine::Files::getInstance().setWritablePath(o.dataDir);
+        engine::sdl::WindowOptions w;
+        w.title = GameApplication::VIEW_NAME;
+        w.frames = o.frames < 0 ? 0 : o.frames;
+        w.screenshotPath = o.screenshot;
+        w.paced = o.screenshot.empty();
+        w.onStart = launch;
+        w.onBackground = background;
+        w.onForeground = foreground;
+        bool ok = engine::sdl::runWindow(w);
+        NativeLauncher::setHost(nullptr);
+        return ok ? 0 : 1;
+    }
+    std::fprintf(stderr, "game: no display found; running headless\n");
+#else
+    std::fprintf(stderr, "game: built without the window backend; running headless\n");
+#endif
+    return runHeadless(argv[0], o);
+}

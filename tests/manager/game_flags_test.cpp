@@ -225,3 +225,27 @@ TEST_F(FlagsFixture, DipLeavesButtonsHiddenByOthersAsTheyAre) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FlagsFixture, TouchSwitchAndParticlesReachTheGameScene) {
+    GameManager* gm = GameManager::getInstance();
+    auto* back = dynamic_cast<engine::Widget*>(driver.find("footer/back"));
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(game->getBlockPanel(), nullptr);
+    gm->setGameSceneTouchEnabled(false);
+    EXPECT_FALSE(back->isTouchEnabled());
+    EXPECT_TRUE(game->getBlockPanel()->isTouchEnabled());
+    gm->setGameSceneTouchEnabled(true);
+    EXPECT_TRUE(back->isTouchEnabled());
+    EXPECT_FALSE(game->getBlockPanel()->isTouchEnabled());
+
+    gm->hiddenParticle();
+    EXPECT_FALSE(driver.find("1")->isVisible());
+    EXPECT_FALSE(driver.find("2")->isVisible());
+    gm->showParticle();
+    EXPECT_TRUE(driver.find("1")->isVisible());
+    EXPECT_TRUE(driver.find("2")->isVisible());
+}
+
+}  // namespace

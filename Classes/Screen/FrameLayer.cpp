@@ -1,26 +1,51 @@
 #include "Screen/FrameLayer.h"
 
+#include "Common/Constants.h"
 #include "Manager/AdManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SentenceManager.h"
 #include "Manager/SoundManager.h"
+#include "Screen/SceneLoader.h"
 #include "Screen/Scene.h"
+#include "Shell/NativeLauncher.h"
 #include "engine/Action.h"
 #include "engine/Button.h"
+#include "engine/Device.h"
 #include "engine/ImageView.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+
+namespace {
+constexpr int CLOSE_TITLE = 38;
+const char* const HOW_TO_PLAY = "あそびかたを見る？";
+const char* const TAP_THE_SIGNAL = "信号をタップしてスタート位置を決めよう！";
+
+bool japanese() { return engine::Device::getCurrentLanguage() == engine::LanguageType::JAPANESE; }
+
+/// The Japanese captions and the sentence each one stands for.
+struct Caption {
+    const char* path;
+    int sentence;
+};
+const Caption CAPTIONS[] = {{"Yes/hint", 2}, {"No/hint", 2}, {"hint", 2},  {"restart", 13},
+                            {"item", 4},     {"movie", 3},   {"bonus", 10}, {"title", 8}};
+}  // namespace
 
 const std::string FrameLayer::fileName::ESCAPE = "iconmonstr-handshake-6-240.png";
 const std::string FrameLayer::fileName::HINT = "iconmonstr-light-bulb-18-240-2.png";
 const std::string FrameLayer::fileName::WARNING = "iconmonstr-warning-3-240.png";
 const std::string FrameLayer::fileName::CLEAR = "clear.png";
 const std::string FrameLayer::EN_OK = "";
+const std::string FrameLayer::SCENE_FILE = Constants::FrameLayer::NAME;
+const std::vector<std::string> FrameLayer::SCENE_NODES = {
+    "frame", "frame/Yes", "frame/No", "frame/close", "frame/close/label", "frame/text", "frame/image",
+    "frame/frame", "frame/Yes/hint", "frame/No/hint", "frame/hint", "frame/restart", "frame/item",
+    "frame/movie", "frame/bonus", "frame/title", "frame/ad"};
 
 FrameLayer* FrameLayer::createWithText(FrameType type, const std::string& message,
                                        const std::string& picture) {
     auto* layer = new FrameLayer();
-    if (layer->initWithText(type, message, picture)) {
+    if (layer->initWithText(type, std::string(message), std::string(picture))) {
         layer->autorelease();
         return layer;
     }
@@ -28,46 +53,51 @@ FrameLayer* FrameLayer::createWithText(FrameType type, const std::string& messag
     return nullptr;
 }
 
+FrameLayer::FrameLayer() { AdManager::getInstance()->hideNativeMovie(); }
+
 FrameLayer::~FrameLayer() { AdManager::getInstance()->showPanelView(); }
 
+engine::Node* FrameLayer::framePart(const std::string& path) const { return SceneLoader::find(frameSprite, path); }
+
 bool FrameLayer::initWithText(FrameType type, const std::string& message, const std::string& picture) {
-    AdManager::getInstance()->hideNativeMovie();
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
+    engine::Node* root = SceneLoader::load(SCENE_FILE);
+    if (!root) root = engine::Node::create();
+    frameSprite = sceneNodeOr<engine::Sprite>(root, Constants::FrameLayer::FRAME, SCENE_FILE, root);
     frameType = type;
-    frameSprite = engine::Sprite::create();
-    frameSprite->setName("frame");
-    frameSprite->setContentSize(engine::Size(560, 420));
-    frameSprite->setPosition(320, 692);
-    addChild(frameSprite);
-    messageText = engine::Text::create("", SentenceManager::getInstance()->getFontName(), 28);
-    messageText->setName("text");
-    messageText->setPosition(280, 260);
-    frameSprite->addChild(messageText);
-    auto* image = engine::ImageView::create();
-    image->setName("image");
+    messageText = sceneNodeOr<engine::Text>(frameSprite, Constants::FrameLayer::TEXT, SCENE_FILE, frameSprite);
+
+    closeButton = sceneNodeOr<engine::Button>(frameSprite, "close", SCENE_FILE, frameSprite);
+    if (auto* label = closeButton->getChildByName<engine::Text>("label")) {
+        label->setFontName(SentenceManager::getInstance()->getFontName());
+        label->setString(SentenceManager::getInstance()->getSentence(CLOSE_TITLE));
+    }
+    if (!NativeLauncher::isTablet()) closeButton->setPositionY(closeButton->getPositionY() + 124.5f);
+    engine::ImageView* image =
+        sceneNodeOr<engine::ImageView>(frameSprite, Constants::FrameLayer::IMAGE, SCENE_FILE, frameSprite);
     if (!picture.empty()) image->loadTexture(picture);
-    frameSprite->addChild(image);
+
     createButtons();
-    closeButton->setTitleText(SentenceManager::getInstance()->getSentence(38));
     setup();
     runAnimation(true);
+
+    // The panel leaves the loaded file (the rest is dropped) and becomes the dialog's own.
+    frameSprite->retain();
+    frameSprite->removeFromParentAndCleanup(false);
+    addChild(frameSprite);
+    frameSprite->release();
+
     setMessage(message);
     show();
+    if (engine::Node* ad = framePart("ad")) ad->setVisible(message == "ad");
+    messageText->setFontName(SentenceManager::getInstance()->getFontName());
     return true;
 }
 
 void FrameLayer::createButtons() {
-    auto make = [this](const char* name, float x, float y) {
-        engine::Button* button = engine::Button::create();
-        button->setName(name);
-        button->setContentSize(engine::Size(190, 80));
-        button->setPosition(x, y);
-        frameSprite->addChild(button);
-        return button;
-    };
-    yesButton = make("Yes", 150, 70);
-    noButton = make("No", 410, 70);
-    closeButton = make("close", 280, 480);
+    yesButton = sceneNodeOr<engine::Button>(frameSprite, "Yes", SCENE_FILE, frameSprite);
+    noButton = sceneNodeOr<engine::Button>(frameSprite, "No", SCENE_FILE, frameSprite);
+    closeButton = sceneNodeOr<engine::Button>(frameSprite, "close", SCENE_FILE, frameSprite);
     setWidgetEvent(yesButton, [this] {
         close();
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, 0.5f);
@@ -80,20 +110,33 @@ void FrameLayer::createButtons() {
         close();
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::NO_BTN, 0.5f);
     });
+    if (!japanese()) {
+        std::string font = SentenceManager::getInstance()->getFontName();
+        yesButton->setTitleFontName(font);
+        noButton->setTitleFontName(font);
+    }
 }
 
 void FrameLayer::setup() {
-    if (frameType == MESSAGE) {
-        yesButton->setVisible(false);
-        noButton->setVisible(false);
-        closeButton->setVisible(false);
-        messageText->setPositionY(frameSprite->getContentSize().height / 2);
-    } else if (frameType == OK) {
-        noButton->setVisible(false);
-        yesButton->setPositionX(frameSprite->getContentSize().width / 2);
-        yesButton->setTitleText(EN_OK);
-        closeButton->setVisible(false);
-    }
+    if (frameType == MESSAGE)
+        hiddenButtons();
+    else if (frameType == OK)
+        hiddenNoButton();
+}
+
+void FrameLayer::hiddenButtons() {
+    noButton->setVisible(false);
+    yesButton->setVisible(false);
+    messageText->setPositionY(frameSprite->getContentSize().height / 2);
+    closeButton->setVisible(false);
+    if (engine::Node* inner = frameSprite->getChildByName("frame")) inner->setVisible(false);
+}
+
+void FrameLayer::hiddenNoButton() {
+    noButton->setVisible(false);
+    yesButton->setPositionX(frameSprite->getContentSize().width / 2);
+    yesButton->setTitleText(EN_OK);
+    closeButton->setVisible(false);
 }
 
 void FrameLayer::setTouchEvent(const std::function<void()>& callback) {
@@ -111,7 +154,18 @@ void FrameLayer::setTouchEventNo(const std::function<void()>& callback) {
     });
 }
 
-void FrameLayer::setMessage(const std::string& message) { messageText->setString(message); }
+void FrameLayer::setMessage(const std::string& message) {
+    bool ja = japanese();
+    messageText->setString(ja ? "" : message);
+    if (message == HOW_TO_PLAY || message == TAP_THE_SIGNAL) messageText->setString(message);
+    if (!ja) return;
+    yesButton->setTitleText("");
+    noButton->setTitleText("");
+    SentenceManager* sentences = SentenceManager::getInstance();
+    for (const Caption& caption : CAPTIONS)
+        if (engine::Node* node = framePart(caption.path))
+            node->setVisible(message == sentences->getSentence(caption.sentence));
+}
 
 void FrameLayer::show() {
     if (getParent()) return;
@@ -125,6 +179,8 @@ void FrameLayer::runAnimation(bool open) {
     noButton->setTouchEnabled(open);
     frameSprite->setOpacity(open ? 255 : 0);
     if (open) return;
+    // The close button stops too: a detached dialog must not fire again.
+    closeButton->setTouchEnabled(false);
     AdManager::getInstance()->showPanelView();
     removeFromParent();
 }

@@ -1,6 +1,7 @@
 #include "Screen/SceneLoader.h"
 
 #include "Common/Common.h"
+#include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
 #include "Room/HomeLayer.h"
 #include "engine/Files.h"
@@ -37,6 +38,7 @@ engine::Node* SceneLoader::require(engine::Node* root, const std::string& path, 
 const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
     static const std::vector<Contract> list = {
         {GameScene::SCENE_FILE, GameScene::SCENE_NODES},
+        {FrameLayer::SCENE_FILE, FrameLayer::SCENE_NODES},
         {HomeLayer::LAYER_NAME, HomeLayer::SCENE_NODES},
     };
     return list;

@@ -189,7 +189,8 @@ TEST_F(SentenceFixture, TheScriptDialogStoresTheChoiceAndGoesToTheTitle) {
             EXPECT_EQ(b->getContentSize(), engine::Size(190, 80));
         }
         EXPECT_EQ(driver.find("close")->getTypeName(), "Button");
-        EXPECT_EQ(static_cast<engine::Button*>(driver.find("close"))->getTitleText(), "English close")
+        ASSERT_NE(dynamic_cast<engine::Text*>(driver.find("close/label")), nullptr);
+        EXPECT_EQ(static_cast<engine::Text*>(driver.find("close/label"))->getString(), "English close")
             << "before the choice the dialog reads English";
 
         driver.tapNode(c.first ? dialog->yesButton : dialog->noButton);

@@ -5,10 +5,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace sdltest {
@@ -41,9 +43,7 @@ private:
             return;
         }
         for (int display = 97; display < 97 + 64 && _display.empty() && _error.empty(); ++display) {
-            std::string lock = "/tmp/.X" + std::to_string(display) + "-lock";
-            struct stat st;
-            if (stat(lock.c_str(), &st) == 0) continue;
+            if (inUse(display)) continue;
             start(binary, display);
         }
         if (_display.empty()) {
@@ -52,6 +52,21 @@ private:
         }
         setenv("DISPLAY", _display.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+
+    // A display is taken when its lock file or socket exists, or when any process listens on its
+    // socket name (a server whose files were removed still holds the abstract socket).
+    static bool inUse(int display) {
+        std::string n = std::to_string(display);
+        struct stat st;
+        if (stat(("/tmp/.X" + n + "-lock").c_str(), &st) == 0) return true;
+        if (stat(("/tmp/.X11-unix/X" + n).c_str(), &st) == 0) return true;
+        std::ifstream sockets("/proc/net/unix");
+        std::string line, name = "/tmp/.X11-unix/X" + n;
+        while (std::getline(sockets, line)) {
+            if (line.size() >= name.size() && line.compare(line.size() - name.size(), name.size(), name) == 0) return true;
+        }
+        return false;
     }
 
     static std::string findOnPath(const std::string& name) {
@@ -77,6 +92,7 @@ private:
             _error = "pipe failed";
             return;
         }
+        pid_t parent = getpid();
         pid_t pid = fork();
         if (pid < 0) {
             close(fds[0]);
@@ -85,6 +101,9 @@ private:
             return;
         }
         if (pid == 0) {
+            // The server ends with the test process, even when that one aborts.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent) _exit(1);
             close(fds[0]);
             int null = open("/dev/null", O_WRONLY);
             if (null >= 0) {

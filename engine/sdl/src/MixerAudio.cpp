@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include "engine/Log.h"
+#include "SdlSupport.h"
 
 namespace engine::sdl {
 
@@ -20,6 +21,7 @@ std::unique_ptr<MixerAudio> MixerAudio::open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    keepDbusLoaded();  // the mixer thread may have asked D-Bus for its priority
     Mix_AllocateChannels(16);
     return std::unique_ptr<MixerAudio>(new MixerAudio());
 }

@@ -664,10 +664,20 @@ void Painter::drawPlaceholder(const Affine& m, const Rect& local, const std::str
     Rgba edge{static_cast<uint8_t>(fill.r / 2), static_cast<uint8_t>(fill.g / 2),
               static_cast<uint8_t>(fill.b / 2), fill.a};
     float x = r.origin.x, y = r.origin.y, w = r.size.width, h = r.size.height;
-    fillRect(m, Rect(x, y, w, ey), edge);
-    fillRect(m, Rect(x, y + h - ey, w, ey), edge);
-    fillRect(m, Rect(x, y + ey, ex, h - 2 * ey), edge);
-    fillRect(m, Rect(x + w - ex, y + ey, ex, h - 2 * ey), edge);
+    const Rect edges[4] = {Rect(x, y, w, ey), Rect(x, y + h - ey, w, ey), Rect(x, y + ey, ex, h - 2 * ey),
+                           Rect(x + w - ex, y + ey, ex, h - 2 * ey)};
+    if (axisAligned(m)) {
+        SDL_FRect rects[4];
+        for (int i = 0; i < 4; ++i) {
+            Vec2 a = m.apply(edges[i].origin), b = m.apply({edges[i].getMaxX(), edges[i].getMaxY()});
+            rects[i] = SDL_FRect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        }
+        SDL_SetRenderDrawColor(_renderer, edge.r, edge.g, edge.b, edge.a);
+        SDL_RenderFillRectsF(_renderer, rects, 4);
+        ++_drawCalls;
+    } else {
+        for (const Rect& e : edges) fillRect(m, e, edge);
+    }
 
     if (!label) return;
     std::string text = baseName(name);

@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-#include <dlfcn.h>
 #include <algorithm>
 #include <cmath>
 #include "engine/Audio.h"
@@ -14,6 +13,7 @@
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/Painter.h"
+#include "SdlSupport.h"
 
 namespace engine::sdl {
 
@@ -42,19 +42,7 @@ Mapping currentMapping() {
     return m;
 }
 
-// SDL opens D-Bus and leaves its global state to the program (it never calls dbus_shutdown,
-// on purpose). Keeping the library loaded for the process's life keeps that state reachable by
-// name, so the leak checker's suppression below can match it.
-void pinDbus() {
-    static void* handle = dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_NOLOAD);
-    (void)handle;
-}
-
 }  // namespace
-
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-#endif
 
 Window::Window(WindowOptions options) : _options(std::move(options)) {}
 
@@ -90,7 +78,7 @@ bool Window::open() {
         return false;
     }
     _sdlStarted = true;
-    pinDbus();
+    keepDbusLoaded();
 
     int w = _options.width, h = _options.height;
     if (w <= 0 || h <= 0) {

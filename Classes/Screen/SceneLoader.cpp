@@ -3,6 +3,7 @@
 #include "Common/Common.h"
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
+#include "Screen/KeyBoardLayer.h"
 #include "Room/HomeLayer.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -39,6 +40,7 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
     static const std::vector<Contract> list = {
         {GameScene::SCENE_FILE, GameScene::SCENE_NODES},
         {FrameLayer::SCENE_FILE, FrameLayer::SCENE_NODES},
+        {KeyBoardLayer::LAYER_NAME, KeyBoardLayer::SCENE_NODES},
         {HomeLayer::LAYER_NAME, HomeLayer::SCENE_NODES},
     };
     return list;

@@ -6,11 +6,13 @@
 #include "Manager/SentenceManager.h"
 #include "Manager/SoundManager.h"
 #include "Screen/GameScene.h"
+#include "Screen/SentenceLayer.h"
 #include "engine/Action.h"
 #include "engine/Widget.h"
 
 namespace {
 constexpr int OPENING_DONE = 2009;
+constexpr int OPENING_STORY = 50;
 }  // namespace
 
 Opening* Opening::create() { return engine::createAutoreleased<Opening>(engine::Rect(0, 0, 640, 736)); }
@@ -22,7 +24,18 @@ bool Opening::init(const engine::Rect& rect) {
     panel->setContentSize(engine::Size(640, 736));
     addChild(panel);
     directionList.pushBack(panel);
+    sentenceLayer = SentenceLayer::createWithText(
+        SentenceManager::getInstance()->getSentence(OPENING_STORY), "", "*");
+    if (sentenceLayer) {
+        sentenceLayer->retain();
+        sentenceLayer->setPositionY(-300);
+        addChild(sentenceLayer);
+    }
     return true;
+}
+
+Opening::~Opening() {
+    if (sentenceLayer) sentenceLayer->release();
 }
 
 void Opening::nextScene() {
@@ -42,5 +55,9 @@ void Opening::close() {
 }
 
 void Opening::touch(const engine::Vec2& p) {
+    if (sentenceLayer && sentenceLayer->getParent()) {
+        sentenceLayer->onTouchBegan();
+        return;
+    }
     ObjectLayer::touch(p);
 }

@@ -9,6 +9,7 @@ class Opening : public ObjectLayer {
 public:
     static Opening* create();
     bool init(const engine::Rect& rect) override;
+    ~Opening() override;
     std::string getTypeName() const override { return "Opening"; }
     void loadLayer() override {}
 
@@ -25,6 +26,6 @@ public:
 
     /// 0 at creation, one more at each nextScene().
     int sceneCount = 0;
-    /// The story's sentence box (a child of the view), null until made.
+    /// The story's sentence box (a child of the view, held), null until made.
     SentenceLayer* sentenceLayer = nullptr;
 };

@@ -537,15 +537,22 @@ void Painter::fillRect(const Affine& m, const Rect& local, Rgba color) {
     if (axisAligned(m)) {
         SDL_FRect r{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
                     std::fabs(p[2].y - p[0].y)};
-        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+        setFillColor(color);
         SDL_RenderFillRectF(_renderer, &r);
         return;
     }
+    setFillColor(color);
     SDL_Color c = sdlColor(color);
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{p[i].x, p[i].y}, c, {0, 0}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(_renderer, nullptr, v, 4, indices, 6);
+}
+
+void Painter::setFillColor(Rgba color) {
+    // An opaque fill replaces the pixels: the software renderer does that far faster than a blend.
+    SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
 }
 
 void Painter::drawTexture(const Affine& m, const Rect& local, SDL_Texture* texture, Rgba color, bool flipX) {
@@ -580,6 +587,7 @@ void Painter::drawTexture(const Affine& m, const Rect& local, SDL_Texture* textu
 
 void Painter::fillTriangles(const Affine& m, const std::vector<Vec2>& points, Rgba color) {
     if (color.a == 0 || points.size() < 3) return;
+    setFillColor(color);
     SDL_Color c = sdlColor(color);
     std::vector<SDL_Vertex> v;
     v.reserve(points.size());
@@ -672,7 +680,7 @@ void Painter::drawPlaceholder(const Affine& m, const Rect& local, const std::str
             Vec2 a = m.apply(edges[i].origin), b = m.apply({edges[i].getMaxX(), edges[i].getMaxY()});
             rects[i] = SDL_FRect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
         }
-        SDL_SetRenderDrawColor(_renderer, edge.r, edge.g, edge.b, edge.a);
+        setFillColor(edge);
         SDL_RenderFillRectsF(_renderer, rects, 4);
         ++_drawCalls;
     } else {

@@ -171,7 +171,7 @@ void ClearScene::showFrameLayer() {
                  FrameLayer::OK, SentenceManager::getInstance()->getSentence(10),
                  FrameLayer::fileName::WARNING);
              if (dialog) {
-                 if (engine::Node* inner = dialog->getChildByName(Constants::FrameLayer::FRAME))
+                 if (engine::Node* inner = SceneLoader::find(dialog, "frame/frame"))
                      inner->setVisible(false);
                  dialog->show();
              }

@@ -8,7 +8,6 @@
 #include "Shell/NativeLauncher.h"
 #include "engine/Action.h"
 #include "engine/Device.h"
-#include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 
 const std::string SplashScene::SCENE_FILE = Constants::SplashScene::NAME;
@@ -48,9 +47,8 @@ void SplashScene::update(float) {
 
 void SplashScene::leave() {
     bool chinese = engine::Device::getCurrentLanguage() == engine::LanguageType::CHINESE;
-    std::string stored =
-        engine::KeyValueStore::getInstance().getStringForKey(SentenceManager::LANGUAGE);
-    if (chinese && stored.empty()) {
+    // A stored value that names no script counts as no choice, as everywhere else.
+    if (chinese && SentenceManager::getInstance()->getKey().empty()) {
         icon->runAction(engine::Sequence::create(
             {engine::FadeOut::create(1.0f), engine::DelayTime::create(0.5f),
              engine::CallFunc::create([] { SentenceManager::getInstance()->setupChineseLanguage(); })}));

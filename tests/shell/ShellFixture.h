@@ -66,6 +66,8 @@ struct ShellFixture {
         resetServices();
         for (const std::string& path : Constants::SearchPath::LIST)
             engine::Files::getInstance().addSearchPath(path);
+        // Short sound files, so that music really plays (and can pause) in these tests.
+        engine::Files::getInstance().addSearchPath(std::string(VV_FIXTURE_DIR) + "/manager/sound");
         auto recording = std::make_unique<platform::RecordingHost>();
         host = recording.get();
         NativeLauncher::setHost(std::move(recording));

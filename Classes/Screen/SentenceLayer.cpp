@@ -131,11 +131,13 @@ bool SentenceLayer::onTouchBegan() {
     if (page->isFinishAnimete() && !last) {
         engine::Node* screen = SceneManager::getInstance()->currentScene;
         if (opening && screen) {
-            opening->retain();
-            screen->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([opening] {
-                engine::log("opening %d", opening->sceneCount);
-                opening->nextScene();
-                opening->release();
+            // The call holds the opening until it runs or is dropped with its screen.
+            engine::Vector<Opening*> held;
+            held.pushBack(opening);
+            screen->runAction(engine::Sequence::create({engine::DelayTime::create(0.5f), engine::CallFunc::create([held] {
+                Opening* target = held.front();
+                engine::log("opening %d", target->sceneCount);
+                target->nextScene();
             })}));
         }
         runSlideAnimation();

@@ -54,6 +54,8 @@ Script readScript(const std::string& text) {
         std::string line = trim(raw);
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> w = words(line);
+        // Other blanks (form feed, vertical tab) leave no word at all.
+        if (w.empty()) continue;
         Command c;
         c.line = lineNo;
         c.name = w[0];

@@ -119,7 +119,11 @@ private:
         close(fds[1]);
         std::string answer;
         pollfd p{fds[0], POLLIN, 0};
-        while (answer.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
+        bool timedOut = false;
+        while (answer.find('\n') == std::string::npos) {
+            int ready = poll(&p, 1, 10000);
+            if (ready == 0) timedOut = true;
+            if (ready <= 0) break;
             char buffer[32];
             ssize_t n = read(fds[0], buffer, sizeof buffer);
             if (n <= 0) break;
@@ -135,6 +139,7 @@ private:
         int status = 0;
         waitpid(pid, &status, 0);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 127) _error = "Xvfb could not be started";
+        if (timedOut) _error = "Xvfb did not answer within 10 s";  // a hung server: do not try more
     }
 
     pid_t _pid = -1;

@@ -10,7 +10,10 @@
 //   rect; Button draws the picture of its state (pressed while highlighted, else darkened;
 //   disabled, else greyed) and its title centred; Text draws its lines with its alignment; Panel fills its
 //   background colour and, with clipping on, clips its subtree to its box; DrawNode draws its
-//   shapes; ClippingNode shows its children only inside (or, inverted, outside) its stencil.
+//   shapes; ClippingNode shows its children only inside (or, inverted, outside) its stencil,
+//   pixel by pixel with the alpha threshold inside the stencil's box (content and stencil are
+//   rendered to textures there) and by clip rectangles outside it. VideoPlayer draws nothing
+//   (there is no decoder); other kinds are left to the drawers added with addNodeDrawer.
 // - A picture that is missing or does not decode is drawn as a placeholder: a box in
 //   placeholderColor(name) with a darker edge and the picture's name written on it (a titled
 //   button shows its title instead); a node with no size gets a 64 x 64 point box around its

@@ -21,6 +21,7 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Touch.h"
+#include "engine/Widget.h"
 #include "engine/sdl/Images.h"
 #include "engine/sdl/Window.h"
 
@@ -352,6 +353,69 @@ TEST_F(WindowTest, DrawNodeShapesAndClippingNodes) {
         EXPECT_TRUE(near(pixelAt(shot, 320, 650), Color3B::BLACK)) << "above the veil";
         restart();
     }
+}
+
+TEST_F(WindowTest, PanelsButtonStatesAndTextAlignment) {
+    const Color3B panelGreen(0, 100, 0), red(255, 0, 0);
+    open(320, 692, [] {
+        Scene* scene = Scene::create();
+        scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)));
+        // A clipping panel: its child sticks out to the right but shows only inside the panel.
+        Panel* panel = Panel::create();
+        panel->setContentSize(Size(200, 200));
+        panel->setAnchorPoint(Vec2(0, 0));
+        panel->setPosition(20, 1100);
+        panel->setBackGroundColor(Color3B(0, 100, 0));
+        panel->setClippingEnabled(true);
+        ColorLayer* strip = ColorLayer::create(Color4B(255, 0, 0, 255), 400, 50);
+        strip->setPosition(0, 20);
+        panel->addChild(strip);
+        scene->addChild(panel);
+        // Buttons whose picture is missing, in three states.
+        float y = 900;
+        for (int state = 0; state < 3; ++state, y -= 150) {
+            Button* b = Button::create("sdl_state_button.png");
+            b->setContentSize(Size(200, 100));
+            b->setPosition(140, y);
+            if (state == 1) b->setEnabled(false);
+            if (state == 2) b->setBright(false);
+            scene->addChild(b);
+        }
+        // Text in an area, right and bottom aligned.
+        Text* text = Text::create("WWW", "", 40);
+        text->setTextAreaSize(Size(300, 200));
+        text->setTextHorizontalAlignment(TextHAlignment::RIGHT);
+        text->setTextVerticalAlignment(TextVAlignment::BOTTOM);
+        text->setAnchorPoint(Vec2(0, 0));
+        text->setPosition(320, 100);
+        scene->addChild(text);
+        return scene;
+    });
+    Shot shot = shoot();
+    EXPECT_TRUE(near(pixelAt(shot, 100, 1250), panelGreen)) << pixelAt(shot, 100, 1250);
+    EXPECT_TRUE(near(pixelAt(shot, 100, 1140), red)) << pixelAt(shot, 100, 1140);
+    EXPECT_TRUE(near(pixelAt(shot, 280, 1140), Color3B::BLACK)) << "the strip outside the panel";
+
+    Color3B base = sdl::placeholderColor("sdl_state_button.png");
+    auto scaled = [](const Color3B& c, int f) {
+        return Color3B(static_cast<uint8_t>((c.r * f + 127) / 255), static_cast<uint8_t>((c.g * f + 127) / 255),
+                       static_cast<uint8_t>((c.b * f + 127) / 255));
+    };
+    EXPECT_TRUE(near(pixelAt(shot, 60, 880), base)) << "enabled: " << pixelAt(shot, 60, 880);
+    EXPECT_TRUE(near(pixelAt(shot, 60, 730), scaled(base, 128))) << "disabled: " << pixelAt(shot, 60, 730);
+    EXPECT_TRUE(near(pixelAt(shot, 60, 580), scaled(base, 128))) << "not bright: " << pixelAt(shot, 60, 580);
+
+    // Right and bottom: glyphs in the bottom-right part of the area only.
+    auto whiteIn = [&](float x0, float y0, float x1, float y1) {
+        int n = 0;
+        for (float y = y0; y < y1; y += 1)
+            for (float x = x0; x < x1; x += 1)
+                if (near(pixelAt(shot, x, y), Color3B::WHITE, 40)) ++n;
+        return n;
+    };
+    EXPECT_GT(whiteIn(470, 100, 620, 160), 20);
+    EXPECT_EQ(whiteIn(320, 100, 440, 300), 0);
+    EXPECT_EQ(whiteIn(320, 180, 620, 300), 0);
 }
 
 TEST_F(WindowTest, CorruptPictureIsAPlaceholderAndLoggedOnce) {

@@ -33,7 +33,7 @@ bool ItemListLayer::init(const engine::Color4B& color) {
         engine::Button* slot = engine::Button::create();
         slot->setName(Constants::ItemListLayer::ITEM(i));
         slot->setContentSize(engine::Size(50, 50));
-        slot->setPosition(30 + 53.0f * i, 50);
+        slot->setPosition(30 + 53.0f * i, -120);  // the header's content hangs below its top edge
         slot->setTag(0);
         slot->setVisible(false);
         engine::ImageView* picture = engine::ImageView::create();
@@ -47,7 +47,7 @@ bool ItemListLayer::init(const engine::Color4B& color) {
     menuButton = engine::Button::create();
     menuButton->setName(Constants::ItemListLayer::MENU);
     menuButton->setContentSize(engine::Size(50, 50));
-    menuButton->setPosition(610, 50);
+    menuButton->setPosition(590, -200);
     addChild(menuButton);
     refill();
     return true;

@@ -1,6 +1,7 @@
 #include "Tutorial/Opening.h"
 
 #include "Manager/GameManager.h"
+#include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SentenceManager.h"
@@ -49,8 +50,15 @@ void Opening::close() {
     GameManager::getInstance()->beginIgnoringInteractionEvents(12.0f);
     if (engine::Widget* first = directionList.front())
         first->runAction(engine::EaseIn::create(engine::ScaleTo::create(4.0f, 2.0f), 6));
+    // The closing step: the view leaves and the field comes back with its bars, music and memo.
     runAction(engine::Sequence::create({engine::DelayTime::create(2.0f), engine::CallFunc::create([] {
-        if (GameScene* game = SceneManager::getInstance()->getGameScene()) game->removeObjectLayer();
+        GameScene* game = SceneManager::getInstance()->getGameScene();
+        if (!game) return;
+        game->removeObjectLayer();
+        GameManager::getInstance()->showButtons();
+        game->setVisibleAds();
+        SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
+        MemoManager::getInstance()->enabled = true;
     })}));
 }
 

@@ -4,6 +4,7 @@
 #include "ScreenFixture.h"
 #include "Screen/PageLayer.h"
 #include "Screen/SentenceLayer.h"
+#include "Room/HomeLayer.h"
 #include "Tutorial/Opening.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
@@ -388,6 +389,10 @@ TEST_F(Sentence, TheLastPageClosesTheOpening) {
     EXPECT_TRUE(isComplete(2009));
     EXPECT_EQ(effects(SoundManager::fileName::GIRL_SMILE), 1u);
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
+    driver.advanceSeconds(2.1);  // the opening leaves and the field is back with its bars
+    EXPECT_NE(dynamic_cast<HomeLayer*>(game->getCurrentObjectLayer()), nullptr);
+    EXPECT_TRUE(game->getHeader()->isVisible());
+    EXPECT_TRUE(MemoManager::getInstance()->enabled);
 }
 
 TEST_F(Sentence, TheOpeningsOwnBoxHearsTapsThroughTheGameScene) {

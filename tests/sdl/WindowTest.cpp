@@ -584,6 +584,15 @@ TEST_F(WindowTest, RealFontMetricsWhileTheWindowIsOpen) {
     EXPECT_EQ(TextMetrics::active().measure("iiiiiiii", "", 20), fixedNarrow);
 }
 
+TEST_F(WindowTest, DefaultWindowFitsTheCanvasIntoTheScreen) {
+    // The test server's screen is 1280 x 1600: the whole canvas fits at one point a pixel.
+    open(0, 0, [] { return Scene::create(); });
+    EXPECT_EQ(_window->getOutputSize(), Size(kDesignWidth, kDesignHeight));
+    EXPECT_EQ(Director::getInstance().getView()->getFrameSize(), Size(kDesignWidth, kDesignHeight));
+    EXPECT_EQ(Director::getInstance().getVisibleSize(), Size(kDesignWidth, kDesignHeight));
+    EXPECT_EQ(SDL_GetWindowFlags(_window->sdlWindow()) & SDL_WINDOW_RESIZABLE, SDL_WINDOW_RESIZABLE);
+}
+
 TEST_F(WindowTest, ResizingTheWindowMovesTheViewFrame) {
     open(320, 692, [] { return Scene::create(); });
     SDL_SetWindowSize(_window->sdlWindow(), 500, 500);

@@ -1,0 +1,105 @@
+// The platform's events reaching the game (what the Java side's native calls do), and the shell's
+// scene files holding every node the screens look up.
+#include <gtest/gtest.h>
+
+#include "Screen/FrameLayer.h"
+#include "Screen/GameScene.h"
+#include "Screen/SceneLoader.h"
+#include "ShellFixture.h"
+#include "Shell/ClearScene.h"
+#include "Shell/CreditScene.h"
+#include "Shell/LineAt.h"
+#include "Shell/NativeBridge.h"
+#include "Shell/ResultLayer.h"
+#include "Shell/SplashScene.h"
+#include "Shell/TitleScene.h"
+#include "engine/Text.h"
+
+namespace {
+
+using shell_test::ShellFixture;
+
+// A finished video's reward that arrives while no game view is on screen waits for one.
+TEST(Events, RewardOffTheGameSceneWaitsForAView) {
+    struct Row {
+        const char* where;
+        SceneManager::SceneType type;
+        bool tutorialAnswered;
+    };
+    const std::vector<Row> rows = {{"splash", SceneManager::SPLASH, true},
+                                   {"title", SceneManager::TITLE, true},
+                                   {"credit", SceneManager::CREDIT, true},
+                                   {"the tutorial question", SceneManager::GAME, false}};
+    for (const Row& row : rows) {
+        ShellFixture game;
+        if (row.tutorialAnswered) ShellFixture::complete(2001);
+        ShellFixture::complete(2009);
+        game.show(row.type);
+        game.driver->advanceSeconds(0.2);
+        NativeBridge::provideIncentive();
+        game.driver->advanceSeconds(0.5);
+        EXPECT_TRUE(ProgressManager::getInstance()->hasPendingIncentive()) << row.where;
+        EXPECT_TRUE(game.driver->log().assertions().empty()) << row.where;
+
+        // Into the game past the tutorial: the reward is granted once the field is on screen.
+        ShellFixture::complete(2001);
+        game.show(SceneManager::GAME);
+        game.driver->advanceSeconds(1.0);
+        ASSERT_NE(SceneManager::getInstance()->getTopView(), nullptr) << row.where;
+        EXPECT_FALSE(ProgressManager::getInstance()->hasPendingIncentive()) << row.where;
+    }
+}
+
+TEST(Events, FailedVideoMessageInThePlayersLanguage) {
+    struct Row {
+        const char* language;
+        std::string shown;  // Japanese dialogs carry pre-drawn captions instead of the text
+    };
+    const std::vector<Row> rows = {{"en", "Failed to fetch video."}, {"fr", "Failed to fetch video."},
+                                   {"ko", "Failed to fetch video."}, {"zh_CN", "Failed to fetch video."},
+                                   {"ar", "Failed to fetch video."}, {"ja", ""}};
+    for (const Row& row : rows) {
+        ShellFixture game(row.language);
+        Tessel::Scene* credit = game.show(SceneManager::CREDIT);
+        NativeBridge::showFrameLayer();
+        auto* dialog = ShellFixture::findOfType<FrameLayer>(credit);
+        ASSERT_NE(dialog, nullptr) << row.language;
+        EXPECT_EQ(dialog->getFrameType(), FrameLayer::OK);
+        EXPECT_EQ(dialog->getMessageText()->getString(), row.shown) << row.language;
+        EXPECT_EQ(NativeBridge::isJapan(), std::string(row.language) == "ja") << row.language;
+    }
+}
+
+TEST(Events, FinishPersonalizedMakesTheStoreWhenNeeded) {
+    ShellFixture game;
+    DataManager::resetInstance();
+    NativeBridge::finishPersonalized();
+    EXPECT_TRUE(DataManager::getInstance()->personalizeFinished);
+    NativeBridge::finishPersonalized();
+    EXPECT_TRUE(DataManager::getInstance()->personalizeFinished);
+    NativeBridge::executeCpp("");
+    EXPECT_EQ(game.driver->log().lines().back(), "");
+    NativeBridge::executeCpp(nullptr);
+    NativeBridge::showAlert(nullptr);
+    EXPECT_TRUE(game.driver->log().contains("showAlert: no text"));
+}
+
+// Every node that a shell screen looks up is in its scene file.
+TEST(SceneFiles, HoldEveryNodeTheScreensLookUp) {
+    ShellFixture game;
+    const std::vector<std::pair<std::string, std::vector<std::string>>> files = {
+        {Constants::SplashScene::NAME, SplashScene::SCENE_NODES},
+        {Constants::TitleScene::NAME, TitleScene::SCENE_NODES},
+        {Constants::ClearScene::NAME, ClearScene::SCENE_NODES},
+        {Constants::CreditScene::NAME, CreditScene::SCENE_NODES},
+        {ResultLayer::LAYER_NAME, ResultLayer::SCENE_NODES},
+        {LineAt::LAYER_NAME, LineAt::SCENE_NODES}};
+    for (const auto& [file, paths] : files) {
+        engine::Node* root = SceneLoader::load(file);
+        ASSERT_NE(root, nullptr) << file;
+        for (const std::string& path : paths) EXPECT_NE(SceneLoader::find(root, path), nullptr) << file << ": " << path;
+    }
+    EXPECT_FALSE(game.driver->log().contains("SceneLoader:"));
+}
+
+}  // namespace

@@ -17,6 +17,7 @@ void BonusListLayer::addGinger(LocationType location) {
     if (Item* item = Item::createWithId(Tessel::Common::to_string(location))) item->obtainItem();
     CsvManager::getInstance()->saveAll();
     GameManager::getInstance()->endIgnoringInteractionEvents();
+    GameManager::getInstance()->showButtons();  // the view hid them when the piece was tapped
 }
 
 int BonusListLayer::getGingerCount() {

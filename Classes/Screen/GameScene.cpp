@@ -133,6 +133,10 @@ void GameScene::addObjectLayer(ObjectLayer* view) {
         engine::log("GameScene::addObjectLayer: no view to push");
         return;
     }
+    if (view->getParent()) {
+        engine::log("GameScene::addObjectLayer: %s is already shown", view->getTypeName().c_str());
+        return;
+    }
     layerNode->addChild(view);
     view->setCascadeColorEnabled(true);
     viewStack.pushBack(view);
@@ -192,11 +196,12 @@ void GameScene::showFrameLayer() {
             SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, 0.5f);
             dialog->yesButton->setTouchEnabled(false);
             dialog->noButton->setTouchEnabled(false);
-            dialog->retain();
-            SceneManager::getInstance()->fade([this, dialog] {
+            // The dark moment comes later: the call holds the dialog until then.
+            engine::Vector<FrameLayer*> held;
+            held.pushBack(dialog);
+            SceneManager::getInstance()->fade([this, held] {
                 setupTutorial();
-                dialog->close();
-                dialog->release();
+                held.front()->close();
             });
         });
         setWidgetEvent(dialog->noButton, [dialog] {

@@ -166,6 +166,8 @@ TEST_F(ViewStack, ANullViewIsNeverPushed) {
     game->addObjectLayer(nullptr);
     ObjectLayer::showNextLayer(nullptr);
     EXPECT_EQ(game->getObjectLayers().size(), before);
+    game->addObjectLayer(game->getCurrentObjectLayer());  // nor one that is on screen already
+    EXPECT_EQ(game->getObjectLayers().size(), before);
     EXPECT_TRUE(driver.log().contains("no view"));
 }
 

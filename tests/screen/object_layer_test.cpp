@@ -291,6 +291,7 @@ TEST_F(ViewBase, ATappedBonusPieceGoesToTheBonusList) {
     EXPECT_TRUE(ItemManager::getInstance()->getItem(1105)->isGet());
     EXPECT_EQ(piece->getOpacity(), 0);
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
+    EXPECT_FALSE(GameManager::getInstance()->isButtonsHidden());
     driver.advanceSeconds(1);
     EXPECT_EQ(game->getChildByName("alice.plist"), nullptr);
 }

@@ -216,6 +216,8 @@ int main(int argc, char** argv) {
     if ((display && *display) || (wayland && *wayland)) {
         if (!o.lang.empty()) engine::Device::setLanguageOverride(languageCode(o.lang));
         engine::Files::getInstance().setWritablePath(o.dataDir);
+        // The build's resources unless VV_RESOURCES names others.
+        if (!std::getenv("VV_RESOURCES")) engine::Files::getInstance().setResourceRoot(VV_RESOURCE_DIR);
         engine::sdl::WindowOptions w;
         w.title = GameApplication::VIEW_NAME;
         w.frames = o.frames < 0 ? 0 : o.frames;

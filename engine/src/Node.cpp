@@ -5,6 +5,7 @@
 #include <limits>
 #include "engine/Action.h"
 #include "engine/Log.h"
+#include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Touch.h"
@@ -76,6 +77,7 @@ Node::~Node() {
         _userObject = nullptr;
         object->release();
     }
+    setPhysicsBody(nullptr);
 }
 
 void Node::setPosition(const Vec2& p) { _position = p; }
@@ -350,6 +352,21 @@ void Node::setUserObject(Ref* object) {
     Ref* old = _userObject;
     _userObject = object;
     if (old) old->release();
+}
+
+void Node::setPhysicsBody(PhysicsBody* body) {
+    if (body == _physicsBody) return;
+    if (body) {
+        body->retain();
+        if (Node* owner = body->_node) owner->setPhysicsBody(nullptr);
+        body->_node = this;
+    }
+    PhysicsBody* old = _physicsBody;
+    _physicsBody = body;
+    if (old) {
+        old->_node = nullptr;
+        old->release();
+    }
 }
 
 // ---- Draw order ----

@@ -25,6 +25,7 @@
 namespace engine {
 
 class Action;
+class PhysicsBody;
 class Scene;
 
 /// 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
@@ -169,6 +170,11 @@ public:
     void setUserObject(Ref* object);
     Ref* getUserObject() const { return _userObject; }
 
+    /// The node's physics body (retained; see Physics.h), or null. Giving a node a body that
+    /// another node has takes it from that node; null removes the body.
+    void setPhysicsBody(PhysicsBody* body);
+    PhysicsBody* getPhysicsBody() const { return _physicsBody; }
+
     /// The insertion counter that breaks local z ties (draw order).
     unsigned getOrderOfArrival() const { return _orderOfArrival; }
 
@@ -201,6 +207,7 @@ protected:
     Node* _parent = nullptr;
     Vector<Node*> _children;
     Ref* _userObject = nullptr;
+    PhysicsBody* _physicsBody = nullptr;
 };
 
 }  // namespace engine

@@ -194,8 +194,8 @@ bool Files::writeAtomic(const std::string& path, const std::string& data) const 
         log("Files: cannot write %s: failure injected before writing", path.c_str());
         return false;
     }
-    std::string dir = fs::path(path).parent_path().string();
-    if (dir.empty()) dir = ".";
+    fs::path parent = fs::path(path).parent_path();
+    const std::string dir = parent.empty() ? std::string(".") : parent.string();
     // A fixed temporary name: one left behind by a crash is simply overwritten by the next save.
     std::string tmp = path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);

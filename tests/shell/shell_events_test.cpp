@@ -2,6 +2,7 @@
 // scene files holding every node the screens look up.
 #include <gtest/gtest.h>
 
+#include "Overlay/HintViewLayer.h"
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
 #include "Screen/SceneLoader.h"
@@ -47,6 +48,8 @@ TEST(Events, RewardOffTheGameSceneWaitsForAView) {
         game.driver->advanceSeconds(1.0);
         ASSERT_NE(SceneManager::getInstance()->getTopView(), nullptr) << row.where;
         EXPECT_FALSE(ProgressManager::getInstance()->hasPendingIncentive()) << row.where;
+        EXPECT_NE(ShellFixture::findOfType<HintViewLayer>(SceneManager::getInstance()->currentScene), nullptr)
+            << row.where << ": the hint is shown";
     }
 }
 

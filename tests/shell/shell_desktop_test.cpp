@@ -1,0 +1,130 @@
+// The desktop program's pieces: its host (the pretend rewarded video, the reminder, the consent
+// step) and the scenario script reader.
+#include <gtest/gtest.h>
+
+#include "DesktopHost.h"
+#include "Overlay/HintViewLayer.h"
+#include "Screen/FrameLayer.h"
+#include "Screen/GameScene.h"
+#include "ScriptReader.h"
+#include "ShellFixture.h"
+#include "Shell/SplashScene.h"
+
+namespace {
+
+using shell_test::ShellFixture;
+
+struct Desktop : ::testing::Test {
+    ShellFixture game;
+    platform::DesktopHost* host = nullptr;
+    void SetUp() override {
+        auto desktop = std::make_unique<platform::DesktopHost>();
+        host = desktop.get();
+        NativeLauncher::setHost(std::move(desktop));
+    }
+};
+
+TEST_F(Desktop, ConsentStepFinishesOnTheNextFrame) {
+    game.show(SceneManager::SPLASH);
+    platform::DesktopHost::finishPersonalizationSoon();
+    EXPECT_FALSE(DataManager::getInstance()->personalizeFinished);
+    game.driver->advanceFrames(1);
+    EXPECT_TRUE(DataManager::getInstance()->personalizeFinished);
+    game.driver->advanceSeconds(3.5);
+    EXPECT_EQ(SceneManager::getInstance()->getSceneType(), SceneManager::TITLE);
+}
+
+TEST_F(Desktop, RewardedVideoIsReadyAndFinishesAfterItsTime) {
+    EXPECT_TRUE(NativeLauncher::isLoadedRewardedVideoAd());
+    EXPECT_FALSE(NativeLauncher::isFinishRewardedVideoAd());
+    NativeLauncher::showRewardedVideoAd();
+    game.driver->advanceSeconds(0.5);
+    EXPECT_FALSE(NativeLauncher::isFinishRewardedVideoAd());
+    game.driver->advanceSeconds(0.6);
+    EXPECT_TRUE(NativeLauncher::isFinishRewardedVideoAd());
+    NativeLauncher::setRewardedVideoAdFlg(false);
+    EXPECT_FALSE(NativeLauncher::isFinishRewardedVideoAd());
+}
+
+// On the game scene the 0.5 s poll collects the finished video and grants its reward once.
+TEST_F(Desktop, TheGameScenePollGrantsTheReward) {
+    ShellFixture::complete(2001);
+    ShellFixture::complete(2009);
+    game.show(SceneManager::GAME);
+    game.driver->advanceSeconds(0.5);
+    ASSERT_NE(SceneManager::getInstance()->getTopView(), nullptr);
+    NativeLauncher::showRewardedVideoAd();
+    game.driver->advanceSeconds(1.6);
+    EXPECT_FALSE(NativeLauncher::isFinishRewardedVideoAd()) << "the poll resets the finished state";
+    EXPECT_TRUE(game.driver->log().contains("host: rewarded video finished"));
+    EXPECT_FALSE(ProgressManager::getInstance()->hasPendingIncentive());
+    Tessel::Scene* screen = SceneManager::getInstance()->currentScene;
+    int views = 0;
+    for (engine::Node* child : screen->getChildren())
+        if (dynamic_cast<HintViewLayer*>(child)) ++views;
+    EXPECT_EQ(views, 1) << "one video, one hint shown";
+    EXPECT_TRUE(game.driver->log().assertions().empty());
+}
+
+TEST_F(Desktop, ReminderIsKeptUntilWithdrawn) {
+    NativeLauncher::push(10, "Look under the tree", 0);
+    ASSERT_TRUE(host->pendingReminder().has_value());
+    EXPECT_EQ(*host->pendingReminder(), "Look under the tree");
+    EXPECT_TRUE(game.driver->log().contains("host: reminder 1 in 8: Look under the tree"));
+    NativeLauncher::cancel();
+    EXPECT_FALSE(host->pendingReminder().has_value());
+    NativeLauncher::jumpUrl("https://example.org");
+    EXPECT_TRUE(game.driver->log().contains("host: open link https://example.org"));
+}
+
+TEST_F(Desktop, RewardedVideoNotReadyShowsTheFailureDialog) {
+    platform::DesktopHost::Settings settings;
+    settings.rewardedVideoReady = false;
+    NativeLauncher::setHost(std::make_unique<platform::DesktopHost>(settings));
+    Tessel::Scene* credit = game.show(SceneManager::CREDIT);
+    EXPECT_FALSE(NativeLauncher::isLoadedRewardedVideoAd());
+    NativeLauncher::showRewardedVideoAd();
+    game.driver->advanceFrames(1);
+    EXPECT_NE(ShellFixture::findOfType<FrameLayer>(credit), nullptr);
+}
+
+TEST(ScriptReader, ReadsEveryCommand) {
+    scenario::Script script = scenario::readScript(
+        "# comment\n\n  wait 1.5\ntap @view/front/car\ndrag a b\nselect 1005\nuse 1005 @view/front/lock\n"
+        "back\nleft\nright\nexpect item 1005 got\nexpect condition 2001 done\nexpect scene GameScene\n"
+        "expect view Minicar\nexpect visible footer/back\nexpect hidden header\nbackground\n"
+        "foreground\r\nrestart\n");
+    ASSERT_TRUE(script.ok()) << script.errors.front();
+    std::vector<std::string> names;
+    for (const scenario::Command& c : script.commands) names.push_back(scenario::describe(c));
+    const std::vector<std::string> expected = {
+        "wait 1.5", "tap @view/front/car", "drag a b", "select 1005", "use 1005 @view/front/lock",
+        "back", "left", "right", "expect item 1005 got", "expect condition 2001 done",
+        "expect scene GameScene", "expect view Minicar", "expect visible footer/back",
+        "expect hidden header", "background", "foreground", "restart"};
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(script.commands[0].line, 3);
+    EXPECT_DOUBLE_EQ(script.commands[0].number, 1.5);
+    EXPECT_DOUBLE_EQ(script.commands[3].number, 1005);
+}
+
+TEST(ScriptReader, RejectsBadLinesWithTheirNumbers) {
+    const std::vector<std::string> bad = {
+        "jump",           "wait",          "wait -1",          "wait 1e9",        "wait nan",
+        "wait 2s",        "tap",           "tap a b",          "drag a",          "select x",
+        "use 1005",       "back now",      "expect",           "expect item 1005", "expect item x got",
+        "expect item 1005 lost", "expect condition 2001 maybe", "expect scene", "expect smell x",
+        "restart 2"};
+    for (const std::string& line : bad) {
+        scenario::Script script = scenario::readScript("wait 1\n" + line + "\n");
+        ASSERT_EQ(script.errors.size(), 1u) << line;
+        EXPECT_EQ(script.errors[0].rfind("line 2: ", 0), 0u) << script.errors[0];
+        EXPECT_EQ(script.commands.size(), 1u) << line;
+    }
+    // Every error is reported, not only the first.
+    EXPECT_EQ(scenario::readScript("a\nb\nwait 1\nc\n").errors.size(), 3u);
+    // Lines of other blanks are empty lines.
+    EXPECT_TRUE(scenario::readScript("\v\f\n\x0b\n").ok());
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Physics.h"
 #include "engine/Scene.h"
 
 namespace {
@@ -34,7 +35,8 @@ SceneManager::~SceneManager() {
 }
 
 engine::Scene* SceneManager::scene(SceneType type) {
-    engine::Scene* next = engine::Scene::create();
+    engine::Scene* next = engine::Scene::createWithPhysics();
+    if (!next) return nullptr;
     Tessel::Scene* layer = nullptr;
     switch (type) {
         case TITLE: layer = TitleScene::create(); break;
@@ -57,6 +59,17 @@ engine::Scene* SceneManager::scene(SceneType type) {
     next->addChild(layer);
     sceneType = type;
     currentScene = layer;
+    // The handlers find the live service: the scene may outlive a reset of it in tests.
+    engine::PhysicsContactListener* contacts = engine::PhysicsContactListener::create();
+    contacts->onContactBegin = [next](engine::PhysicsContact& contact) {
+        SceneManager* self = SceneManager::getInstance();
+        if (self->physicsScene != next) return true;
+        return self->onContactBegin(contact);
+    };
+    contacts->onContactPostSolve = [](engine::PhysicsContact& contact) {
+        SceneManager::getInstance()->onContactPostSolve(contact);
+    };
+    next->getPhysicsWorld()->addContactListener(contacts);
     return physicsScene;
 }
 
@@ -130,11 +143,16 @@ void SceneManager::fade(const std::function<void()>& callback, float t) {
 }
 
 void SceneManager::setGravity(const engine::Vec2& g, float speed) {
-    gravity = g;
-    physicsSpeed = speed;
+    engine::PhysicsWorld* world = physicsScene ? physicsScene->getPhysicsWorld() : nullptr;
+    if (!world) {
+        engine::log("SceneManager::setGravity: no physics world");
+        return;
+    }
+    world->setGravity(g);
+    world->setSpeed(speed);
 }
 
-bool SceneManager::onContactBegin(void* contact) {
+bool SceneManager::onContactBegin(engine::PhysicsContact& contact) {
     if (auto* game = dynamic_cast<GameLayer*>(getTopView())) game->onContactBegin(contact);
     return true;
 }

@@ -9,7 +9,10 @@
 #include "engine/Node.h"
 #include "engine/Types.h"
 
-namespace engine { class Scene; }
+namespace engine {
+class PhysicsContact;
+class Scene;
+}  // namespace engine
 namespace Tessel { class Scene; }
 class GameScene;
 class ObjectLayer;
@@ -23,7 +26,8 @@ public:
     static void resetInstance();
     ~SceneManager() override;
 
-    /// Builds a new screen of the type inside a new engine scene and returns that scene (not
+    /// Builds a new screen of the type inside a new engine scene with a physics world, whose
+    /// contact listener calls onContactBegin and onContactPostSolve, and returns that scene (not
     /// shown). Any other type is an assertion and null, and nothing changes.
     engine::Scene* scene(SceneType type);
     SceneType getSceneType() const { return sceneType; }
@@ -43,14 +47,14 @@ public:
     void fade(const std::function<void()>& callback);
     void fade(const std::function<void()>& callback, float seconds);
 
-    /// Gravity and speed of the physics world of the screens.
+    /// Gravity and speed of the physics world of the screen built last (physicsScene); a later
+    /// screen starts with the world's defaults.
     void setGravity(const engine::Vec2& gravity, float speed);
-    const engine::Vec2& getGravity() const { return gravity; }
-    float getPhysicsSpeed() const { return physicsSpeed; }
-    /// A contact that began: handed to the mini-game view when it is the game scene's top view.
-    /// Always true (the contact goes on).
-    bool onContactBegin(void* contact);
-    void onContactPostSolve(void* contact) { (void)contact; }
+    /// A contact that began in the world of physicsScene: handed to the mini-game view when it is
+    /// the game scene's top view. Always true (the contact goes on). Contacts of a scene that is
+    /// no longer physicsScene (the old one during a fade) reach nothing.
+    bool onContactBegin(engine::PhysicsContact& contact);
+    void onContactPostSolve(engine::PhysicsContact& contact) { (void)contact; }
 
     /// The current screen as the game scene, or null when it is another screen.
     GameScene* getGameScene() const;
@@ -65,6 +69,4 @@ private:
     SceneManager() = default;
     void replaceWithFade(engine::Scene* next, float seconds, const engine::Color3B& color);
     SceneType sceneType = TITLE;
-    engine::Vec2 gravity = engine::Vec2(0, -98);
-    float physicsSpeed = 1;
 };

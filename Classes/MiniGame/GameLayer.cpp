@@ -14,7 +14,7 @@ bool GameLayer::init(const engine::Rect& rect) {
 
 GameLayer::~GameLayer() { MemoManager::getInstance()->enabled = true; }
 
-bool GameLayer::onContactBegin(void* contact) {
+bool GameLayer::onContactBegin(engine::PhysicsContact& contact) {
     (void)contact;
     return true;
 }

@@ -2,6 +2,8 @@
 // The arcade machine's view that holds its two mini-games. Memos are off while it exists.
 #include "Screen/ObjectLayer.h"
 
+namespace engine { class PhysicsContact; }
+
 class GameLayer : public ObjectLayer {
 public:
     static GameLayer* create();
@@ -9,8 +11,9 @@ public:
     ~GameLayer() override;
     std::string getTypeName() const override { return "GameLayer"; }
 
-    /// A physics contact that began, for the mini-game the view holds.
-    virtual bool onContactBegin(void* contact);
+    /// A physics contact that began, for the mini-game the view holds. The scene service ignores
+    /// the result.
+    virtual bool onContactBegin(engine::PhysicsContact& contact);
     /// The reward of a finished video, for the mini-game the view holds.
     virtual void incentive();
 };

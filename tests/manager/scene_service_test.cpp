@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/DrawNode.h"
 #include "engine/Layer.h"
+#include "engine/Physics.h"
 #include "engine/VideoPlayer.h"
 #include "Screen/BaseLayer.h"
 
@@ -91,31 +92,107 @@ TEST_F(SceneFixture, GameSceneAndTopViewAreTypeChecked) {
 }
 
 struct CountingGame : GameLayer {
-    int contacts = 0, rewards = 0;
+    int rewards = 0;
+    std::vector<std::string> contacts;  // "A+B", by node name
     static CountingGame* create() {
         return engine::createAutoreleased<CountingGame>(engine::Rect(0, 0, 640, 736));
     }
-    bool onContactBegin(void*) override { ++contacts; return true; }
+    bool onContactBegin(engine::PhysicsContact& c) override {
+        contacts.push_back(c.getShapeA()->getBody()->getNode()->getName() + "+" +
+                           c.getShapeB()->getBody()->getNode()->getName());
+        return false;  // ignored by the service
+    }
     void incentive() override { ++rewards; }
 };
+
+/// A node with a box body the way the mini-games make them (category, no collision, contact test).
+engine::Node* bodyNode(engine::Node* parent, const std::string& name, engine::Vec2 position, uint32_t category,
+                       uint32_t contactTest) {
+    engine::Node* node = engine::Node::create();
+    node->setName(name);
+    node->setPosition(position);
+    engine::PhysicsBody* body = engine::PhysicsBody::createBox(engine::Size(20, 20), engine::PhysicsMaterial(10, 1.2f, 5),
+                                                               engine::Vec2(0, -25));
+    body->setDynamic(true);
+    body->setCategoryBitmask(category);
+    body->setCollisionBitmask(0);
+    body->setContactTestBitmask(contactTest);
+    node->setPhysicsBody(body);
+    parent->addChild(node);
+    return node;
+}
+
+TEST_F(SceneFixture, EveryScreenIsBuiltWithAPhysicsWorld) {
+    for (SceneManager::SceneType type : {SceneManager::TITLE, SceneManager::GAME, SceneManager::CLEAR,
+                                         SceneManager::CREDIT, SceneManager::SPLASH}) {
+        engine::Scene* made = SceneManager::getInstance()->scene(type);
+        ASSERT_NE(made, nullptr) << type;
+        EXPECT_NE(made->getPhysicsWorld(), nullptr) << type;
+    }
+}
+
+TEST_F(SceneFixture, GravityAndSpeedGoToTheWorldOfTheScreenBuiltLast) {
+    show(SceneManager::TITLE);
+    SceneManager* sm = SceneManager::getInstance();
+    sm->setGravity(engine::Vec2(0, 0), 1.5f);
+    engine::PhysicsWorld* world = sm->physicsScene->getPhysicsWorld();
+    EXPECT_EQ(world->getGravity(), engine::Vec2(0, 0));
+    EXPECT_EQ(world->getSpeed(), 1.5f);
+    show(SceneManager::GAME);
+    EXPECT_EQ(sm->physicsScene->getPhysicsWorld()->getGravity(), engine::Vec2(0, -98)) << "a new world starts afresh";
+    EXPECT_EQ(sm->physicsScene->getPhysicsWorld()->getSpeed(), 1.0f);
+}
 
 TEST_F(SceneFixture, ContactsReachOnlyAMiniGameOnTop) {
     GameScene* game = showGame();
     CountingGame* arcade = CountingGame::create();
-    SceneManager* sm = SceneManager::getInstance();
-    int dummy = 0;
-    EXPECT_TRUE(sm->onContactBegin(&dummy));
     game->addObjectLayer(arcade);
-    EXPECT_TRUE(sm->onContactBegin(&dummy));
-    EXPECT_EQ(arcade->contacts, 1);
+    engine::Node* girl = bodyNode(arcade, "girl", engine::Vec2(100, 100), 1, 2);
+    bodyNode(arcade, "flower", engine::Vec2(105, 100), 2, 1);
+    bodyNode(arcade, "sign", engine::Vec2(100, 105), 4, 4);  // tests only its own kind
+    driver.advanceFrames(1);
+    EXPECT_EQ(arcade->contacts, (std::vector<std::string>{"girl+flower"}));
+    // Walking off and back on begins again; staying on does not.
+    struct Step { float x; size_t contacts; };
+    for (Step s : {Step{300, 1}, Step{104, 2}, Step{106, 2}}) {
+        girl->setPositionX(s.x);
+        driver.advanceFrames(1);
+        EXPECT_EQ(arcade->contacts.size(), s.contacts) << "girl at " << s.x;
+    }
+    // Another view on top: contacts go on in the world but reach no one.
     game->addObjectLayer(ObjectLayer::create(engine::Rect(0, 0, 640, 736)));
-    EXPECT_TRUE(sm->onContactBegin(&dummy));
-    EXPECT_EQ(arcade->contacts, 1) << "not the top view any more";
+    girl->setPositionX(300);
+    driver.advanceFrames(1);
+    girl->setPositionX(100);
+    driver.advanceFrames(1);
+    EXPECT_EQ(arcade->contacts.size(), 2u) << "not the top view any more";
     arcade->retain();
     show(SceneManager::TITLE);
-    EXPECT_TRUE(sm->onContactBegin(&dummy));
-    EXPECT_EQ(arcade->contacts, 1);
+    engine::Node* screen = SceneManager::getInstance()->currentScene;
+    bodyNode(screen, "a", engine::Vec2(50, 50), 1, 1);
+    bodyNode(screen, "b", engine::Vec2(55, 50), 1, 1);
+    driver.advanceFrames(1);
+    EXPECT_EQ(arcade->contacts.size(), 2u) << "no game scene";
     arcade->release();
+}
+
+TEST_F(SceneFixture, ContactsOfAScreenThatIsNoLongerCurrentReachNothing) {
+    GameScene* game = showGame();
+    CountingGame* oldArcade = CountingGame::create();
+    game->addObjectLayer(oldArcade);
+    engine::Node* girl = bodyNode(oldArcade, "girl", engine::Vec2(100, 100), 1, 2);
+    bodyNode(oldArcade, "flower", engine::Vec2(300, 100), 2, 1);
+    // A new game screen is built (not yet shown) with a mini-game on top of its stack.
+    SceneManager::getInstance()->scene(SceneManager::GAME);
+    GameScene* next = SceneManager::getInstance()->getGameScene();
+    ASSERT_NE(next, nullptr);
+    CountingGame* newArcade = CountingGame::create();
+    next->addObjectLayer(newArcade);
+    ASSERT_EQ(SceneManager::getInstance()->getTopView(), newArcade);
+    girl->setPositionX(300);
+    driver.advanceFrames(1);
+    EXPECT_TRUE(oldArcade->contacts.empty());
+    EXPECT_TRUE(newArcade->contacts.empty()) << "the contact began in the old screen's world";
 }
 
 // The iris: what a point of the parent shows at a given time.

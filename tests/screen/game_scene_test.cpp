@@ -316,6 +316,27 @@ TEST_F(ScreenFixture, ThePushedTutorialRoomTurnsWithItsArrows) {
     EXPECT_EQ(effects(SoundManager::fileName::SWITCHNG), 2u);
 }
 
+TEST_F(ScreenFixture, TheFieldTurnsThroughItsFourDirectionsWithTheArrows) {
+    GameScene* game = settledGame();
+    auto* field = dynamic_cast<HomeLayer*>(game->getCurrentObjectLayer());
+    ASSERT_NE(field, nullptr);
+    const ObjectLayer::Direction rightwards[] = {ObjectLayer::RIGHT, ObjectLayer::BACK, ObjectLayer::LEFT,
+                                                 ObjectLayer::FRONT};
+    for (ObjectLayer::Direction d : rightwards) {
+        ASSERT_TRUE(driver.tapNode(game->getRightButton()));
+        EXPECT_EQ(field->getCurrentDirection(), d);
+        EXPECT_TRUE(game->getLeftButton()->isVisible());
+        EXPECT_TRUE(game->getRightButton()->isVisible());
+        driver.advanceSeconds(0.55);
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(field->getDirectionList().at(i)->isVisible(), static_cast<int>(i) == d) << i;
+    }
+    ASSERT_TRUE(driver.tapNode(game->getLeftButton()));
+    EXPECT_EQ(field->getCurrentDirection(), ObjectLayer::LEFT);
+    EXPECT_EQ(effects(SoundManager::fileName::SWITCHNG), 5u);
+    EXPECT_FALSE(game->getBackButton()->isVisible());
+}
+
 TEST_F(ScreenFixture, TheThreeFlagFormSetsTheButtonsDirectly) {
     GameScene* game = settledGame();
     game->setBtnVisble(false, true, true);

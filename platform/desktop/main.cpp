@@ -213,7 +213,11 @@ int main(int argc, char** argv) {
 #ifdef VV_HAVE_WINDOW
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((display && *display) || (wayland && *wayland)) {
+    bool hasDisplay = (display && *display) || (wayland && *wayland);
+    // A screenshot needs no screen: SDL draws into memory then, at the canvas size.
+    bool offscreen = !hasDisplay && !o.screenshot.empty();
+    if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (hasDisplay || offscreen) {
         if (!o.lang.empty()) engine::Device::setLanguageOverride(languageCode(o.lang));
         engine::Files::getInstance().setWritablePath(o.dataDir);
         // The build's resources unless VV_RESOURCES names others.
@@ -223,6 +227,11 @@ int main(int argc, char** argv) {
         w.frames = o.frames < 0 ? 0 : o.frames;
         w.screenshotPath = o.screenshot;
         w.paced = o.screenshot.empty();
+        if (offscreen) {
+            w.width = static_cast<int>(GameApplication::DESIGN_WIDTH);
+            w.height = static_cast<int>(GameApplication::DESIGN_HEIGHT);
+            w.audio = false;
+        }
         w.onStart = launch;
         w.onBackground = background;
         w.onForeground = foreground;
@@ -230,7 +239,7 @@ int main(int argc, char** argv) {
         NativeLauncher::setHost(nullptr);
         return ok ? 0 : 1;
     }
-    std::fprintf(stderr, "game: no display found; running headless\n");
+    std::fprintf(stderr, "game: no display found; running headless (without a window)\n");
 #else
     std::fprintf(stderr, "game: built without the window backend; running headless\n");
 #endif

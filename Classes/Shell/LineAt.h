@@ -19,6 +19,7 @@ public:
 
     static LineAt* create();
     bool init() override;
+    using BaseLayer::init;
     std::string getTypeName() const override { return "LineAt"; }
     /// true opens (0.5 s, input blocked), false closes (0.7 s block) and removes the layer.
     void runAnimation(bool open);

@@ -1,8 +1,10 @@
 #include "JniNatives.h"
 
+#include <memory>
 #include <string>
 #include "JniHost.h"
 #include "Shell/NativeBridge.h"
+#include "Shell/NativeLauncher.h"
 #include "engine/Log.h"
 
 namespace {
@@ -56,6 +58,11 @@ JNIEXPORT jboolean JNICALL Java_org_viradivizi_game_AppActivity_isJapan(JNIEnv*,
 
 JNIEXPORT void JNICALL Java_org_viradivizi_game_AdManager_finishPersonalized(JNIEnv*, jclass) {
     NativeBridge::finishPersonalized();
+}
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    NativeLauncher::setHost(std::make_unique<platform::JniHost>(vm));
+    return JNI_VERSION_1_6;
 }
 
 }  // extern "C"

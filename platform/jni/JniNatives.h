@@ -11,6 +11,9 @@ JNIEXPORT void JNICALL Java_org_viradivizi_game_AppActivity_showFrameLayer(JNIEn
 JNIEXPORT void JNICALL Java_org_viradivizi_game_AppActivity_showAlert(JNIEnv* env, jclass, jstring text);
 JNIEXPORT jboolean JNICALL Java_org_viradivizi_game_AppActivity_isJapan(JNIEnv* env, jclass);
 JNIEXPORT void JNICALL Java_org_viradivizi_game_AdManager_finishPersonalized(JNIEnv* env, jclass);
+/// Run by the JVM when it loads the library: installs the JNI host as NativeLauncher's host (the
+/// classes are looked up here, on the loading thread, whose class loader sees them).
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
 }
 
 namespace platform {

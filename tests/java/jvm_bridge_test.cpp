@@ -185,6 +185,14 @@ TEST(JniExports, TheSixNativeMethodsAreExportedUnderTheirJniNames) {
         EXPECT_NE(dlsym(RTLD_DEFAULT, name), nullptr) << name;
 }
 
+TEST_F(Bridge, LoadingTheLibraryInstallsTheJniHost) {
+    NativeLauncher::setHost(nullptr);
+    EXPECT_EQ(JNI_OnLoad(g_vm, nullptr), JNI_VERSION_1_6);
+    EXPECT_NE(dynamic_cast<platform::JniHost*>(NativeLauncher::getHost()), nullptr);
+    NativeLauncher::hideFooterBanner();
+    EXPECT_EQ(recorded(), std::vector<std::string>{"hideFooterBanner"});
+}
+
 // Every call of the launcher reaches its Java method with the arguments in order.
 TEST_F(Bridge, EveryLauncherCallReachesItsJavaMethodWithItsArguments) {
     DataManager::getInstance()->saveVibFlg(true);

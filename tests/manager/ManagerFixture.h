@@ -11,6 +11,7 @@
 #include "Manager/AdManager.h"
 #include "Manager/Animator.h"
 #include "Manager/GameManager.h"
+#include "Manager/GameServices.h"
 #include "Manager/ItemManager.h"
 #include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
@@ -20,6 +21,7 @@
 #include "Manager/TextureManager.h"
 #include "Manager/TimeManager.h"
 #include "Room/StoneTree.h"
+#include "Screen/BaseLayer.h"
 #include "Screen/GameScene.h"
 #include "Screen/ObjectLayer.h"
 #include "Shell/NativeLauncher.h"
@@ -33,29 +35,12 @@ namespace manager_test {
 
 inline const std::string kFixtures = std::string(VV_FIXTURE_DIR) + "/manager";
 
-inline void resetServices() {
-    GameManager::resetInstance();
-    SceneManager::resetInstance();
-    SoundManager::resetInstance();
-    SentenceManager::resetInstance();
-    ProgressManager::resetInstance();
-    ItemManager::resetInstance();
-    Animator::resetInstance();
-    AdManager::resetInstance();
-    MemoManager::resetInstance();
-    TextureManager::resetInstance();
-    TimeManager::resetInstance();
-    CsvManager::resetInstance();
-    DataManager::resetInstance();
-    NativeLauncher::setHost(nullptr);
-}
-
 struct ManagerFixture : ::testing::Test {
     engine::testing::Driver driver;
     platform::RecordingHost* host = nullptr;
 
     void SetUp() override {
-        resetServices();
+        resetGameServices();
         engine::Files::getInstance().addSearchPath(kFixtures);
         engine::Files::getInstance().addSearchPath(kFixtures + "/textures");
         engine::Files::getInstance().addSearchPath(kFixtures + "/sound");
@@ -64,7 +49,7 @@ struct ManagerFixture : ::testing::Test {
         NativeLauncher::setHost(std::move(recording));
     }
     void TearDown() override {
-        resetServices();
+        resetGameServices();
         engine::Device::setLanguageOverride("en");
     }
 
@@ -96,6 +81,13 @@ struct ManagerFixture : ::testing::Test {
         int n = 0;
         for (engine::Node* child : parent->getChildren())
             if (child->getName() == name) ++n;
+        return n;
+    }
+    /// The full-screen input blocks (2000 x 2000 base layers) on the node.
+    static int countBlocks(engine::Node* parent) {
+        int n = 0;
+        for (engine::Node* child : parent->getChildren())
+            if (dynamic_cast<BaseLayer*>(child) && child->getContentSize() == engine::Size(2000, 2000)) ++n;
         return n;
     }
     template <typename T>

@@ -62,10 +62,12 @@ TEST_F(AdFixture, NoVideoShowsTheErrorDialogLaterAndAsksAgain) {
     EXPECT_EQ(host->count("showRewardedVideoAd"), 0u);
     EXPECT_EQ(host->count("isLoadedRewardedVideoAd"), 1u);
     struct Step { double t; bool dialog; bool blocked; };
+    // The 1.5 s block goes on its own; the dialog stays modal after it.
     for (Step s : {Step{0.5, false, true}, Step{1.15, false, true}, Step{1.25, true, true},
-                   Step{1.55, true, true}}) {
+                   Step{1.45, true, true}, Step{1.55, true, false}}) {
         driver.advanceSeconds(start + s.t - driver.time());
         EXPECT_EQ(dialog() != nullptr, s.dialog) << s.t;
+        EXPECT_EQ(countBlocks(game) == 1, s.blocked) << s.t;
     }
     FrameLayer* warning = dialog();
     ASSERT_NE(warning, nullptr);

@@ -29,12 +29,7 @@ struct FlagsFixture : ManagerFixture {
         return taps > before;
     }
     /// Full-screen blocks on the game scene.
-    int blocks() const {
-        int n = 0;
-        for (engine::Node* child : game->getChildren())
-            if (dynamic_cast<BaseLayer*>(child) && child->getContentSize() == engine::Size(2000, 2000)) ++n;
-        return n;
-    }
+    int blocks() const { return countBlocks(game); }
     /// Advances to the absolute simulated time.
     void at(double seconds) { driver.advanceSeconds(seconds - driver.time()); }
 };

@@ -314,12 +314,15 @@ TEST_F(SceneFixture, MoviePlaysOverTheScreenForItsTime) {
         EXPECT_TRUE(player->isPlaying());
         ASSERT_NE(host->last("createView"), nullptr);
         EXPECT_EQ(host->last("createView")->args[0], "2");
+        EXPECT_EQ(countBlocks(screen), 1) << "touches are blocked for the movie's time";
         driver.advanceSeconds(1.9);
         EXPECT_NE(player->getParent(), nullptr);
+        EXPECT_EQ(countBlocks(screen), 1);
         EXPECT_NEAR(player->getPlayedTime(), 1.9f, 0.05f);
         driver.advanceSeconds(0.15);
         EXPECT_EQ(player->getParent(), nullptr);
         EXPECT_FALSE(player->isPlaying());
+        EXPECT_EQ(countBlocks(screen), 0);
         player->release();
     }
 }

@@ -1,0 +1,8 @@
+#pragma once
+// One place that puts every game service back to its state at process start, so a test or a
+// benchmark can start a fresh game in the same process.
+
+/// Drops every game singleton (the next getInstance() builds it anew and reads its tables and
+/// settings again), detaches the platform host and resets the tutorial's step counter. Call it
+/// between runs, never while a service is in use on the call stack.
+void resetGameServices();

@@ -1,5 +1,6 @@
 // One engine frame over a 500-node tree: timers, 200 running actions and one dispatched tap.
 #include <benchmark/benchmark.h>
+#include "Driver.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -12,14 +13,6 @@
 using namespace engine;
 
 namespace {
-
-void resetEngine() {
-    Director::getInstance().reset();
-    TouchDispatcher::getInstance().reset();
-    Scheduler::getInstance().reset();
-    ActionManager::getInstance().reset();
-    ReleasePool::getInstance().drain();
-}
 
 // scene + 10 layers x 49 nodes = 500 nodes below the scene.
 Scene* buildScene(std::vector<Node*>& nodes, int& ticks, int& touches) {
@@ -67,7 +60,7 @@ Scene* buildScene(std::vector<Node*>& nodes, int& ticks, int& touches) {
 
 void BM_EngineFrame(benchmark::State& state) {
     LogCapture quiet;
-    resetEngine();
+    engine::testing::Driver::resetEngine();
     std::vector<Node*> nodes;
     int ticks = 0, touches = 0;
     Director::getInstance().runWithScene(buildScene(nodes, ticks, touches));
@@ -81,7 +74,7 @@ void BM_EngineFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(ticks);
     state.counters["nodes"] = double(nodes.size());
     state.counters["touches"] = benchmark::Counter(double(touches), benchmark::Counter::kAvgIterations);
-    resetEngine();
+    engine::testing::Driver::resetEngine();
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -12,18 +13,17 @@
 
 namespace {
 
-void setUpFiles() {
+constexpr const char* kScene = "GoodHundred.csb";
+
+// Times load() per iteration; the tree it gives (and, when coldPictures, the picture cache) is
+// released outside the timing.
+void measure(benchmark::State& state, const std::function<engine::Node*()>& load, bool coldPictures) {
     engine::Files& files = engine::Files::getInstance();
     files.reset();
     files.addSearchPath(VV_FIXTURE_SCENE_DIR);
     files.addSearchPath(VV_FIXTURE_DIR "/scenes");
-}
-
-// From the file: resolve, read, verify, build. The tree is released outside the timing.
-void BM_SceneLoadFile(benchmark::State& state) {
-    setUpFiles();
     for (auto _ : state) {
-        engine::Node* root = engine::SceneFile::createNodeWithFile("GoodHundred.csb");
+        engine::Node* root = load();
         if (!root) {
             state.SkipWithError("GoodHundred.csb did not load");
             break;
@@ -31,29 +31,29 @@ void BM_SceneLoadFile(benchmark::State& state) {
         benchmark::DoNotOptimize(root);
         state.PauseTiming();
         engine::ReleasePool::getInstance().drain();
+        if (coldPictures) engine::TextureCache::getInstance().removeAllTextures();
         state.ResumeTiming();
     }
     engine::TextureCache::getInstance().removeAllTextures();
 }
+
+// From the file: resolve, read, verify, build; the picture is already cached.
+void BM_SceneLoadFile(benchmark::State& state) {
+    measure(state, [] { return engine::SceneFile::createNodeWithFile(kScene); }, false);
+}
 BENCHMARK(BM_SceneLoadFile)->Unit(benchmark::kMicrosecond);
+
+// As above with an empty picture cache, so the picture's header is read as well.
+void BM_SceneLoadFileColdPictures(benchmark::State& state) {
+    measure(state, [] { return engine::SceneFile::createNodeWithFile(kScene); }, true);
+}
+BENCHMARK(BM_SceneLoadFileColdPictures)->Unit(benchmark::kMicrosecond);
 
 // From bytes already read: verify and build only.
 void BM_SceneBuildFromData(benchmark::State& state) {
-    setUpFiles();
-    std::ifstream in(std::string(VV_FIXTURE_SCENE_DIR) + "/GoodHundred.csb", std::ios::binary);
+    std::ifstream in(std::string(VV_FIXTURE_SCENE_DIR) + "/" + kScene, std::ios::binary);
     const std::string data(std::istreambuf_iterator<char>(in), {});
-    for (auto _ : state) {
-        engine::Node* root = engine::SceneFile::createNodeWithData(data, "GoodHundred.csb");
-        if (!root) {
-            state.SkipWithError("GoodHundred.csb did not build");
-            break;
-        }
-        benchmark::DoNotOptimize(root);
-        state.PauseTiming();
-        engine::ReleasePool::getInstance().drain();
-        state.ResumeTiming();
-    }
-    engine::TextureCache::getInstance().removeAllTextures();
+    measure(state, [&] { return engine::SceneFile::createNodeWithData(data, kScene); }, false);
 }
 BENCHMARK(BM_SceneBuildFromData)->Unit(benchmark::kMicrosecond);
 

@@ -216,16 +216,20 @@ Node* SceneFile::createNodeWithData(const std::string& data, const std::string& 
     return node;
 }
 
-Node* findDescendantByName(Node* root, const std::string& name) {
+Node* findDescendant(Node* root, const std::function<bool(const Node*)>& match) {
     if (!root) return nullptr;
     std::deque<Node*> pending(root->getChildren().begin(), root->getChildren().end());
     while (!pending.empty()) {
         Node* node = pending.front();
         pending.pop_front();
-        if (node->getName() == name) return node;
+        if (match(node)) return node;
         for (Node* child : node->getChildren()) pending.push_back(child);
     }
     return nullptr;
+}
+
+Node* findDescendantByName(Node* root, const std::string& name) {
+    return findDescendant(root, [&](const Node* node) { return node->getName() == name; });
 }
 
 }  // namespace engine

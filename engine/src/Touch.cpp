@@ -46,6 +46,18 @@ void TouchDispatcher::addListenerWithSceneGraphPriority(TouchListener* listener,
         ENGINE_ASSERT(false, "addListenerWithSceneGraphPriority needs a listener and a node");
         return;
     }
+    add(listener, node, 0);
+}
+
+void TouchDispatcher::addListenerWithFixedPriority(TouchListener* listener, int priority) {
+    if (!listener || priority == 0) {
+        ENGINE_ASSERT(false, "addListenerWithFixedPriority needs a listener and a priority other than 0");
+        return;
+    }
+    add(listener, nullptr, priority);
+}
+
+void TouchDispatcher::add(TouchListener* listener, Node* node, int priority) {
     for (const Entry& e : _entries) {
         if (e.listener == listener) {
             ENGINE_ASSERT(false, "touch listener added twice");
@@ -54,29 +66,10 @@ void TouchDispatcher::addListenerWithSceneGraphPriority(TouchListener* listener,
     }
     listener->retain();
     listener->_node = node;
-    listener->_priority = 0;
-    listener->_removed = false;
-    listener->_claimed = false;
-    _entries.push_back({listener, node, 0, false, _order++});
-}
-
-void TouchDispatcher::addListenerWithFixedPriority(TouchListener* listener, int priority) {
-    if (!listener || priority == 0) {
-        ENGINE_ASSERT(false, "addListenerWithFixedPriority needs a listener and a priority other than 0");
-        return;
-    }
-    for (const Entry& e : _entries) {
-        if (e.listener == listener) {
-            ENGINE_ASSERT(false, "touch listener added twice");
-            return;
-        }
-    }
-    listener->retain();
-    listener->_node = nullptr;
     listener->_priority = priority;
     listener->_removed = false;
     listener->_claimed = false;
-    _entries.push_back({listener, nullptr, priority, false, _order++});
+    _entries.push_back({listener, node, priority, false, _order++});
 }
 
 void TouchDispatcher::removeListener(TouchListener* listener) {

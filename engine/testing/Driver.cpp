@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <system_error>
 #include "engine/Action.h"
@@ -11,6 +10,7 @@
 #include "engine/Files.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Scene.h"
+#include "engine/SceneFile.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
 #include "engine/TextureCache.h"
@@ -49,19 +49,6 @@ bool matches(const Node* node, const std::string& segment) {
         if (end && *end == '\0') return node->getTag() == int(tag);
     }
     return node->getName() == segment;
-}
-
-// The nearest descendant in breadth-first order (root excluded).
-Node* nearest(Node* root, const std::string& segment) {
-    if (!root) return nullptr;
-    std::deque<Node*> queue(root->getChildren().begin(), root->getChildren().end());
-    while (!queue.empty()) {
-        Node* node = queue.front();
-        queue.pop_front();
-        if (matches(node, segment)) return node;
-        for (Node* child : node->getChildren()) queue.push_back(child);
-    }
-    return nullptr;
 }
 
 std::vector<std::string> split(const std::string& path) {
@@ -159,21 +146,14 @@ Node* Driver::find(const std::string& path) const {
         node = alias->second();
         i = 1;
     }
-    for (; node && i < segments.size(); ++i) node = nearest(node, segments[i]);
+    for (; node && i < segments.size(); ++i)
+        node = findDescendant(node, [&](const Node* n) { return matches(n, segments[i]); });
     return node;
 }
 
 Node* Driver::findByName(const std::string& name, Node* root) const {
     if (!root) root = Director::getInstance().getRunningScene();
-    if (!root) return nullptr;
-    std::deque<Node*> queue(root->getChildren().begin(), root->getChildren().end());
-    while (!queue.empty()) {
-        Node* node = queue.front();
-        queue.pop_front();
-        if (node->getName() == name) return node;
-        for (Node* child : node->getChildren()) queue.push_back(child);
-    }
-    return nullptr;
+    return findDescendantByName(root, name);
 }
 
 bool Driver::tap(const std::string& path) {

@@ -206,7 +206,9 @@ TEST_F(FilesTest, AWriteThatCannotHappenReturnsFalseAndLogs) {
         EXPECT_FALSE(files.writeAtomic(c.path, "data")) << c.path;
         EXPECT_FALSE(logs.lines().empty()) << c.path;
     }
+    // The rename over the folder failed: the folder is as it was and no temporary file is left.
     EXPECT_TRUE(fs::is_directory(data + "taken"));
+    EXPECT_EQ(listing(data), std::vector<std::string>{"taken"});
 }
 
 TEST_F(FilesTest, RemovesAndRenamesFiles) {

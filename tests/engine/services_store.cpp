@@ -170,20 +170,25 @@ TEST_F(StoreTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
              for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 3);
              put(path.substr(dir.size() + 1), bytes);
          }},
+        {"a folder in its place, which cannot be opened at all",
+         [&](const std::string& path) { put(path.substr(dir.size() + 1) + "/inside", "x"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         store().close();
-        fs::remove(dbPath());
-        fs::remove(dbPath() + ".bad");
+        fs::remove_all(dbPath());
+        fs::remove_all(dbPath() + ".bad");
         c.damage(dbPath());
         const std::string damaged = slurp(dbPath());
+        const bool wasFolder = fs::is_directory(dbPath());
         logs.clear();
 
         EXPECT_EQ(store().getIntegerForKey("k1", -1), -1);
         EXPECT_TRUE(logs.contains("UserDefault.sqlite.bad"));
+        EXPECT_EQ(logs.count("is damaged"), 1u);
         ASSERT_TRUE(fs::exists(dbPath() + ".bad"));
         EXPECT_EQ(slurp(dbPath() + ".bad"), damaged);
+        EXPECT_EQ(fs::is_directory(dbPath() + ".bad"), wasFolder);
 
         // The fresh store works and keeps what it is given.
         store().setStringForKey("after", "recovery");

@@ -9,6 +9,7 @@
 // (null, one log line naming it) when it is not a verified scene buffer, has no root, nests more
 // than 64 nodes deep, holds more than 10000 nodes (shared subtrees count each time they are
 // referenced), or has a NaN or infinite number, or a negative size.
+#include <functional>
 #include <string>
 #include "engine/Node.h"
 
@@ -23,7 +24,10 @@ public:
     static Node* createNodeWithData(const std::string& data, const std::string& name);
 };
 
-/// Finds the nearest descendant with the name in breadth-first order (the node itself excluded).
+/// The nearest descendant that matches, in breadth-first order (the node itself excluded); null
+/// when none does or root is null.
+Node* findDescendant(Node* root, const std::function<bool(const Node*)>& match);
+/// findDescendant by name.
 Node* findDescendantByName(Node* root, const std::string& name);
 
 }  // namespace engine

@@ -92,6 +92,7 @@ private:
     int _activeId = -1;
     Touch* _touch = nullptr;
     unsigned _order = 0;
+    void add(TouchListener* listener, Node* node, int priority);
     std::vector<TouchListener*> offerOrder();
     void dispatch(int phase, const Vec2& location);
     void finishTouch();

@@ -3,6 +3,7 @@
 
 #include <vector>
 #include "Driver.h"
+#include "driver_fixture.h"
 #include "engine/Action.h"
 #include "engine/ClippingNode.h"
 #include "engine/DrawNode.h"
@@ -66,15 +67,12 @@ TEST(DrawNode, ContainsPointOnEachKindOfShape) {
         EXPECT_EQ(draw->containsPoint(c.p, c.minAlpha), c.inside) << c.p.x << "," << c.p.y;
 }
 
-struct ClipFixture : ::testing::Test {
-    Driver driver;
-    Scene* scene = nullptr;
+struct ClipFixture : DriverSceneTest {
     DrawNode* stencil = nullptr;
     ClippingNode* clip = nullptr;
 
     void SetUp() override {
-        scene = Scene::create();
-        driver.runScene(scene);
+        DriverSceneTest::SetUp();
         stencil = DrawNode::create();
         stencil->setPosition(320, 692);
         stencil->drawPolygon(square(100), Color4F::WHITE, 0, Color4F::WHITE);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Driver.h"
+#include "driver_fixture.h"
 #include "engine/Scene.h"
 #include "engine/VideoPlayer.h"
 
@@ -10,13 +11,10 @@ using engine::testing::Driver;
 
 namespace {
 
-struct VideoFixture : ::testing::Test {
-    Driver driver;
-    Scene* scene = nullptr;
+struct VideoFixture : DriverSceneTest {
     VideoPlayer* player = nullptr;
     void SetUp() override {
-        scene = Scene::create();
-        driver.runScene(scene);
+        DriverSceneTest::SetUp();
         player = VideoPlayer::create();
         scene->addChild(player);
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "Driver.h"
+#include "driver_fixture.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -45,13 +46,10 @@ Node* child(Node* parent, const std::string& name, int localZ = 0) {
     return n;
 }
 
-struct TouchFixture : ::testing::Test {
-    Driver driver;
-    Scene* scene = nullptr;
+struct TouchFixture : DriverSceneTest {
     Events events;
     void SetUp() override {
-        scene = Scene::create();
-        driver.runScene(scene);
+        DriverSceneTest::SetUp();
         driver.advanceFrames(1);
     }
     void fullTouch(const Vec2& p = Vec2(100, 100)) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "Driver.h"
+#include "driver_fixture.h"
 #include "engine/Button.h"
 #include "engine/ImageView.h"
 #include "engine/Layer.h"
@@ -31,13 +32,10 @@ const char* typeName(Type t) {
 
 using Events = std::vector<std::string>;
 
-struct WidgetFixture : ::testing::Test {
-    Driver driver;
-    Scene* scene = nullptr;
+struct WidgetFixture : DriverSceneTest {
     Events events;
     void SetUp() override {
-        scene = Scene::create();
-        driver.runScene(scene);
+        DriverSceneTest::SetUp();
         driver.advanceFrames(1);
     }
     // A 100 x 50 widget centred at (300, 400), recording its events under its name.

@@ -2,26 +2,15 @@
 
 #include "Common/CsvConstants.h"
 #include "Common/CsvManager.h"
+#include "Manager/Records.h"
 #include "engine/Log.h"
 
-namespace {
-Condition* make(const std::string& id, bool attach) {
-    auto* record = new Condition();
-    if (record->initWithId(id, attach)) {
-        record->autorelease();
-        return record;
-    }
-    delete record;
-    return nullptr;
-}
-}  // namespace
-
 Condition* Condition::createWithId(const std::string& id) {
-    return make(id, true);
+    return createRecord(&Condition::initWithId, id, true);
 }
 
 Condition* Condition::createDetached(const std::string& id) {
-    return make(id, false);
+    return createRecord(&Condition::initWithId, id, false);
 }
 
 bool Condition::initWithId(const std::string& recordId, bool attach) {
@@ -32,10 +21,7 @@ bool Condition::initWithId(const std::string& recordId, bool attach) {
 }
 
 std::string Condition::getValue(const std::string& column) const {
-    if (!table) return "";
-    CsvData::ValueMap row = table->getByID(id);
-    auto it = row.find(column);
-    return it == row.end() ? std::string() : it->second;
+    return table ? table->getValue(id, column) : std::string();
 }
 
 bool Condition::isComplate() const {

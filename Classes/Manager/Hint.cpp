@@ -3,17 +3,10 @@
 #include "Common/Common.h"
 #include "Common/CsvConstants.h"
 #include "Common/CsvManager.h"
+#include "Manager/Records.h"
 #include "Manager/SentenceManager.h"
 
-Hint* Hint::createWithId(const std::string& id) {
-    auto* hint = new Hint();
-    if (hint->initWithId(id)) {
-        hint->autorelease();
-        return hint;
-    }
-    delete hint;
-    return nullptr;
-}
+Hint* Hint::createWithId(const std::string& id) { return createRecord(&Hint::initWithId, id); }
 
 bool Hint::initWithId(const std::string& recordId) {
     if (!engine::Node::init()) return false;
@@ -25,10 +18,7 @@ bool Hint::initWithId(const std::string& recordId) {
 int Hint::getHintId() const { return Tessel::Common::stoi(id); }
 
 std::string Hint::getValue(const std::string& column) const {
-    if (!table) return "";
-    CsvData::ValueMap row = table->getByID(id);
-    auto it = row.find(column);
-    return it == row.end() ? std::string() : it->second;
+    return table ? table->getValue(id, column) : std::string();
 }
 
 bool Hint::isOpen() const { return table && getValue(CsvConstants::Keys::Hint::IS_OPEN) != "0"; }

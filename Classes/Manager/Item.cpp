@@ -3,24 +3,15 @@
 #include "Common/Common.h"
 #include "Common/CsvConstants.h"
 #include "Common/CsvManager.h"
+#include "Manager/Records.h"
 #include "engine/Log.h"
 
-namespace {
-Item* make(const std::string& id, bool attach) {
-    auto* record = new Item();
-    if (record->initWithId(id, attach)) {
-        record->autorelease();
-        return record;
-    }
-    delete record;
-    return nullptr;
+Item* Item::createWithId(const std::string& id) {
+    return createRecord(&Item::initWithId, id, true);
 }
-}  // namespace
-
-Item* Item::createWithId(const std::string& id) { return make(id, true); }
 
 Item* Item::createDetached(const std::string& id) {
-    return make(id, false);
+    return createRecord(&Item::initWithId, id, false);
 }
 
 bool Item::initWithId(const std::string& recordId, bool attach) {
@@ -33,10 +24,7 @@ bool Item::initWithId(const std::string& recordId, bool attach) {
 int Item::getItemId() const { return Tessel::Common::stoi(id); }
 
 std::string Item::getValue(const std::string& column) const {
-    if (!table) return "";
-    CsvData::ValueMap row = table->getByID(id);
-    auto it = row.find(column);
-    return it == row.end() ? std::string() : it->second;
+    return table ? table->getValue(id, column) : std::string();
 }
 
 bool Item::isGet() const { return table && getValue(CsvConstants::Keys::Item::IS_GET) != "0"; }

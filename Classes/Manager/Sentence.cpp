@@ -1,13 +1,9 @@
 #include "Manager/Sentence.h"
 
+#include "Manager/Records.h"
+
 Sentence* Sentence::createWithSentenceId(const std::string& id) {
-    auto* sentence = new Sentence();
-    if (sentence->initWithSentenceId(id)) {
-        sentence->autorelease();
-        return sentence;
-    }
-    delete sentence;
-    return nullptr;
+    return createRecord(&Sentence::initWithSentenceId, id);
 }
 
 bool Sentence::initWithSentenceId(const std::string& sentenceId) {

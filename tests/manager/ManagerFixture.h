@@ -27,6 +27,7 @@
 #include "Shell/NativeLauncher.h"
 #include "Shell/RecordingHost.h"
 #include "engine/Audio.h"
+#include "engine/Button.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/Scene.h"
@@ -53,6 +54,8 @@ struct ManagerFixture : ::testing::Test {
         engine::Device::setLanguageOverride("en");
     }
 
+    /// Advances to the absolute simulated time.
+    void at(double seconds) { driver.advanceSeconds(seconds - driver.time()); }
     /// Builds the screen of the type and runs it at once.
     Tessel::Scene* show(SceneManager::SceneType type) {
         engine::Scene* scene = SceneManager::getInstance()->scene(type);
@@ -96,6 +99,30 @@ struct ManagerFixture : ::testing::Test {
         for (engine::Node* child : parent->getChildren())
             if (dynamic_cast<T*>(child)) ++n;
         return n;
+    }
+};
+
+/// The settled game scene with a plain button in its upper left, away from dialogs and bars, to
+/// tell whether a player's tap gets through.
+struct GameButtonFixture : ManagerFixture {
+    GameScene* game = nullptr;
+    engine::Button* button = nullptr;
+    int taps = 0;
+
+    void SetUp() override {
+        ManagerFixture::SetUp();
+        game = showGame();
+        button = engine::Button::create();
+        button->setContentSize(engine::Size(80, 80));
+        button->setPosition(100, 1200);
+        game->addChild(button);
+        BaseLayer::setWidgetEvent(button, [this] { ++taps; });
+    }
+    /// Whether a real tap on the button gets through (takes two frames).
+    bool tapGetsThrough() {
+        int before = taps;
+        driver.tapNode(button);
+        return taps > before;
     }
 };
 

@@ -16,24 +16,7 @@ using namespace manager_test;
 
 namespace {
 
-struct AdFixture : ManagerFixture {
-    GameScene* game = nullptr;
-    engine::Button* button = nullptr;
-    int taps = 0;
-    void SetUp() override {
-        ManagerFixture::SetUp();
-        game = showGame();
-        button = engine::Button::create();
-        button->setContentSize(engine::Size(80, 80));
-        button->setPosition(100, 1200);
-        game->addChild(button);
-        BaseLayer::setWidgetEvent(button, [this] { ++taps; });
-    }
-    bool tapGetsThrough() {
-        int before = taps;
-        driver.tapNode(button);
-        return taps > before;
-    }
+struct AdFixture : GameButtonFixture {
     FrameLayer* dialog() const {
         for (engine::Node* child : game->getChildren())
             if (auto* f = dynamic_cast<FrameLayer*>(child)) return f;
@@ -49,7 +32,7 @@ TEST_F(AdFixture, AReadyVideoIsShownWithMusicPausedAndTouchesBlocked) {
     EXPECT_EQ(host->count("showRewardedVideoAd"), 1u);
     EXPECT_FALSE(engine::Audio::getInstance().isMusicPlaying()) << "paused for the video";
     EXPECT_FALSE(tapGetsThrough());
-    driver.advanceSeconds(start + 1.05 - driver.time());
+    at(start + 1.05);
     EXPECT_TRUE(tapGetsThrough());
     driver.advanceSeconds(2);
     EXPECT_EQ(dialog(), nullptr);
@@ -65,7 +48,7 @@ TEST_F(AdFixture, NoVideoShowsTheErrorDialogLaterAndAsksAgain) {
     // The 1.5 s block goes on its own; the dialog stays modal after it.
     for (Step s : {Step{0.5, false, true}, Step{1.15, false, true}, Step{1.25, true, true},
                    Step{1.45, true, true}, Step{1.55, true, false}}) {
-        driver.advanceSeconds(start + s.t - driver.time());
+        at(start + s.t);
         EXPECT_EQ(dialog() != nullptr, s.dialog) << s.t;
         EXPECT_EQ(countBlocks(game) == 1, s.blocked) << s.t;
     }

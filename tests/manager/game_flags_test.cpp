@@ -8,30 +8,9 @@ using namespace manager_test;
 
 namespace {
 
-struct FlagsFixture : ManagerFixture {
-    GameScene* game = nullptr;
-    engine::Button* button = nullptr;
-    int taps = 0;
-
-    void SetUp() override {
-        ManagerFixture::SetUp();
-        game = showGame();
-        button = engine::Button::create();
-        button->setContentSize(engine::Size(100, 100));
-        button->setPosition(320, 692);
-        game->addChild(button);
-        BaseLayer::setWidgetEvent(button, [this] { ++taps; });
-    }
-    /// Whether a real tap on the button gets through (takes two frames).
-    bool tapGetsThrough() {
-        int before = taps;
-        driver.tapNode(button);
-        return taps > before;
-    }
+struct FlagsFixture : GameButtonFixture {
     /// Full-screen blocks on the game scene.
     int blocks() const { return countBlocks(game); }
-    /// Advances to the absolute simulated time.
-    void at(double seconds) { driver.advanceSeconds(seconds - driver.time()); }
 };
 
 TEST_F(FlagsFixture, SharedBlockDoesNotNestAndTheFirstTimerEndsIt) {

@@ -272,7 +272,7 @@ TEST_F(IrisFixture, OpenAndHoldStaysClosedForTPlusOneSecond) {
     double start = driver.time();
     for (Step s : {Step{0.3, true, true}, Step{1.45, true, true}, Step{1.8, false, true},
                    Step{2.05, false, false}}) {
-        driver.advanceSeconds(start + s.t - driver.time());
+        at(start + s.t);
         EXPECT_EQ(covered(centre), s.centreCovered) << s.t;
         EXPECT_EQ(clip() != nullptr, s.present) << s.t;
     }

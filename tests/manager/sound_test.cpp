@@ -14,7 +14,6 @@ struct SoundFixture : ManagerFixture {
         show(SceneManager::TITLE);
         sound = SoundManager::getInstance();
     }
-    void at(double t) { driver.advanceSeconds(t - driver.time()); }
     int count(const std::string& op, const std::string& file = "") const {
         int n = 0;
         for (const auto& call : audio.calls())

@@ -206,6 +206,14 @@ void Director::runOnMainThread(std::function<void()> fn) {
     _queued.push_back(std::move(fn));
 }
 
+void Director::setAnimationInterval(float seconds) {
+    if (!(seconds > 0) || !std::isfinite(seconds)) {
+        log("Director: frame interval %g refused; it stays %g s", double(seconds), double(_interval));
+        return;
+    }
+    _interval = seconds;
+}
+
 void Director::mainLoop() {
     if (!_animating) return;
     const float dt = _restarted ? 0 : _interval;

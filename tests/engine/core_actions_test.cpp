@@ -174,6 +174,21 @@ TEST_F(CoreActions, IntervalsEndExactlyOnTheirTargets) {
     EXPECT_EQ(m->getOpacity(), 255);
     frames(12);
     EXPECT_EQ(m->getOpacity(), 178);
+
+    // Scaling by a factor multiplies the scale the node has when the action starts, per axis,
+    // negative scales included.
+    Node* s = addNode();
+    ScaleBy* by = ScaleBy::create(0.5f, 1.5f, 2);
+    by->retain();
+    s->setScale(2, -1);  // after making, before running
+    s->runAction(by);
+    by->release();
+    frames(15);
+    EXPECT_FLOAT_EQ(s->getScaleX(), 2.5f);
+    EXPECT_FLOAT_EQ(s->getScaleY(), -1.5f);
+    frames(15);
+    EXPECT_EQ(s->getScaleX(), 3.0f);
+    EXPECT_EQ(s->getScaleY(), -2.0f);
 }
 
 TEST_F(CoreActions, RelativeRotationsCancel) {

@@ -88,6 +88,31 @@ TEST_F(CoreDirector, StopAndStartAnimationRestartsWithDeltaZero) {
     EXPECT_FLOAT_EQ(d.getDeltaTime(), 1.0f / 60);
 }
 
+TEST_F(CoreDirector, TheFrameIntervalIsTheSimulatedStep) {
+    Director& d = Director::getInstance();
+    int fired = 0;
+    scene->schedule([&](float) { ++fired; }, "tenth", 0.1f);
+    Node* n = addNode();
+    n->runAction(MoveBy::create(1, Vec2(60, 0)));
+    d.setAnimationInterval(1.0f / 30);
+    frames(15);
+    EXPECT_NEAR(d.getTotalTime(), 0.5, 1e-5);
+    EXPECT_NEAR(n->getPositionX(), 30, 1e-3);
+    EXPECT_EQ(fired, 5);
+
+    // Not a positive number: refused and logged, time goes on at the old step.
+    for (float bad : {0.0f, -1.0f / 60, std::nanf(""), INFINITY}) {
+        log.clear();
+        d.setAnimationInterval(bad);
+        EXPECT_FLOAT_EQ(d.getAnimationInterval(), 1.0f / 30) << bad;
+        EXPECT_TRUE(log.contains("frame interval")) << bad;
+    }
+    frames(15);
+    EXPECT_NEAR(d.getTotalTime(), 1.0, 1e-5);
+    EXPECT_EQ(n->getPositionX(), 60);
+    EXPECT_EQ(fired, 10);
+}
+
 TEST_F(CoreDirector, PauseStopsTimersAndActionsButNotDrawing) {
     Director& d = Director::getInstance();
     int ticks = 0, draws = 0;

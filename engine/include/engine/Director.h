@@ -69,7 +69,8 @@ public:
     bool isInTransition() const { return _transition != nullptr; }
 
     /// Seconds per frame (1/60 by default). Simulated time always advances by this much.
-    void setAnimationInterval(float seconds) { _interval = seconds; }
+    /// A value that is not a positive number is refused (logged); the interval stays as it was.
+    void setAnimationInterval(float seconds);
     float getAnimationInterval() const { return _interval; }
     /// Stops the frame loop: mainLoop does nothing until startAnimation.
     void stopAnimation();

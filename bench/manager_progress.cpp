@@ -3,13 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include "Common/CsvManager.h"
-#include "Common/DataManager.h"
 #include "Driver.h"
+#include "Manager/GameServices.h"
 #include "Manager/Hint.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
-#include "Manager/SentenceManager.h"
 #include "engine/Files.h"
 
 namespace {
@@ -17,19 +15,12 @@ namespace {
 struct Setup {
     std::unique_ptr<engine::testing::Driver> driver = std::make_unique<engine::testing::Driver>();
     Setup() {
-        reset();
+        resetGameServices();
         engine::Files::getInstance().addSearchPath("res/CsvData");
     }
     ~Setup() {
-        reset();
+        resetGameServices();
         driver.reset();
-    }
-    static void reset() {
-        ProgressManager::resetInstance();
-        ItemManager::resetInstance();
-        SentenceManager::resetInstance();
-        CsvManager::resetInstance();
-        DataManager::resetInstance();
     }
 };
 

@@ -1,4 +1,5 @@
 // The rewarded video paths, panels, the memo's enabling, the time service and the preloader.
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include "ManagerFixture.h"
@@ -223,13 +224,27 @@ TEST_F(TextureFixture, OnlyLoadedPicturesCount) {
     EXPECT_TRUE(driver.log().contains("missing_b.png could not be loaded"));
 }
 
-TEST_F(TextureFixture, WithoutAListTheSheetsStillLoad) {
-    engine::Files::getInstance().clearSearchPaths();
-    engine::Files::getInstance().addSearchPath(kFixtures + "/textures");
-    TextureManager* textures = TextureManager::getInstance();
-    EXPECT_EQ(textures->getPendingCount(), 4);
-    driver.advanceFrames(3);
-    EXPECT_EQ(textures->getLoadedCount(), 2);
+TEST_F(TextureFixture, WithoutPicturesInTheListTheSheetsStillLoad) {
+    struct Case { const char* what; const char* list; };  // list: null for no file at all
+    const Case cases[] = {{"no list", nullptr},
+                          {"an empty fileName column", "id,fileName\n"},
+                          {"a row without a name", "id,fileName\n1,\n"}};
+    for (const Case& c : cases) {
+        TextureManager::resetInstance();
+        engine::Files& files = engine::Files::getInstance();
+        files.clearSearchPaths();
+        files.addSearchPath(kFixtures + "/textures");
+        std::string saved = files.getWritablePath() + "FileName.csv";
+        std::remove(saved.c_str());
+        if (c.list) {
+            ASSERT_TRUE(files.writeAtomic(saved, c.list));
+        }
+        TextureManager* textures = TextureManager::getInstance();
+        EXPECT_EQ(textures->getPendingCount(), 4) << c.what;
+        driver.advanceFrames(3);
+        EXPECT_EQ(textures->getLoadedCount(), 2) << c.what << ": SpriteSheet11 and SpriteSheet13";
+        EXPECT_EQ(textures->getFailedCount(), 2) << c.what;
+    }
 }
 
 }  // namespace

@@ -52,8 +52,23 @@ TEST_F(FlagsFixture, IndependentBlockGoesAfterItsOwnTime) {
     EXPECT_FALSE(gm->isIgnoringInteractionEvents());
     EXPECT_FALSE(tapGetsThrough());
     at(start + 0.5);
+    EXPECT_EQ(blocks(), 1) << "the 0.3 s block is gone";
     EXPECT_FALSE(tapGetsThrough()) << "the 1 s block is still up";
     at(start + 1.05);
+    EXPECT_TRUE(tapGetsThrough());
+}
+
+TEST_F(FlagsFixture, AnIndependentBlockDuringTheSharedOneGoesOnItsOwnTime) {
+    GameManager* gm = GameManager::getInstance();
+    double start = driver.time();
+    gm->beginIgnoringInteractionEvents(1.0f);
+    gm->createTouchBlockLayer(0.3f);
+    struct Step { double t; int blocks; bool shared; };
+    for (Step s : {Step{0.1, 2, true}, Step{0.35, 1, true}, Step{0.95, 1, true}, Step{1.05, 0, false}}) {
+        at(start + s.t);
+        EXPECT_EQ(blocks(), s.blocks) << s.t;
+        EXPECT_EQ(gm->isIgnoringInteractionEvents(), s.shared) << s.t;
+    }
     EXPECT_TRUE(tapGetsThrough());
 }
 

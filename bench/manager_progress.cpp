@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include "Driver.h"
 #include "Manager/GameServices.h"
 #include "Manager/Hint.h"
@@ -16,7 +17,8 @@ struct Setup {
     std::unique_ptr<engine::testing::Driver> driver = std::make_unique<engine::testing::Driver>();
     Setup() {
         resetGameServices();
-        engine::Files::getInstance().addSearchPath("res/CsvData");
+        // The source tables: the build's resource folder may not be laid out for this target.
+        engine::Files::getInstance().addSearchPath(std::string(VV_SOURCE_DIR) + "/Resources/res/CsvData");
     }
     ~Setup() {
         resetGameServices();
@@ -31,6 +33,10 @@ void BM_GetHintAllPassed(benchmark::State& state) {
     for (int id = 1001; id <= 1109; ++id) {
         ItemManager::getInstance()->getItem(id)->obtainItem();
         ItemManager::getInstance()->getItem(id)->use();
+    }
+    if (!progress->getHint()) {
+        state.SkipWithError("no hint table found");
+        return;
     }
     for (auto _ : state) {
         Hint* hint = progress->getHint();

@@ -255,12 +255,13 @@ void ObjectLayer::setBonusGameItem(BonusListLayer::LocationType location, engine
         widget->setTouchEnabled(false);
         widget->runAction(engine::Sequence::create(
             {engine::FadeOut::create(0.2f), engine::DelayTime::create(1.0f),
-             engine::CallFunc::create([location] {
+             engine::CallFunc::create([location, widget] {
                  GameScene* game = SceneManager::getInstance()->getGameScene();
                  if (game && game->getBonusListLayer())
                      game->getBonusListLayer()->addGinger(location);
                  else
                      GameManager::getInstance()->endIgnoringInteractionEvents();
+                 widget->stopAllActions();
              })}));
     });
 }

@@ -1,10 +1,18 @@
 #include "Screen/SceneLoader.h"
 
 #include "Common/Common.h"
+#include "Common/Constants.h"
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
 #include "Screen/KeyBoardLayer.h"
 #include "Room/HomeLayer.h"
+#include "Shell/ClearScene.h"
+#include "Shell/CreditScene.h"
+#include "Shell/LineAt.h"
+#include "Shell/ResultLayer.h"
+#include "Shell/SplashScene.h"
+#include "Shell/TitleScene.h"
+#include "Tutorial/Opening.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SceneFile.h"
@@ -42,6 +50,13 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {FrameLayer::SCENE_FILE, FrameLayer::SCENE_NODES},
         {KeyBoardLayer::LAYER_NAME, KeyBoardLayer::SCENE_NODES},
         {HomeLayer::LAYER_NAME, HomeLayer::SCENE_NODES},
+        {Opening::LAYER_NAME, Opening::SCENE_NODES},
+        {Constants::SplashScene::NAME, SplashScene::SCENE_NODES},
+        {Constants::TitleScene::NAME, TitleScene::SCENE_NODES},
+        {Constants::ClearScene::NAME, ClearScene::SCENE_NODES},
+        {Constants::CreditScene::NAME, CreditScene::SCENE_NODES},
+        {ResultLayer::LAYER_NAME, ResultLayer::SCENE_NODES},
+        {LineAt::LAYER_NAME, LineAt::SCENE_NODES},
     };
     return list;
 }

@@ -1,42 +1,64 @@
 #include "Tutorial/Opening.h"
 
+#include "Common/ObjectConstants.h"
 #include "Manager/GameManager.h"
-#include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SentenceManager.h"
 #include "Manager/SoundManager.h"
+#include "Overlay/TutorialLayer.h"
 #include "Screen/GameScene.h"
+#include "Screen/SceneLoader.h"
 #include "Screen/SentenceLayer.h"
 #include "engine/Action.h"
+#include "engine/Button.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/Widget.h"
 
 namespace {
 constexpr int OPENING_DONE = 2009;
-constexpr int OPENING_STORY = 50;
+constexpr int SKIP_TITLE = 51;
+const std::string SKIP = "skip";
+const std::string TEXTS[3] = {"1", "2", "3"};
 }  // namespace
+
+const std::string Opening::LAYER_NAME = "Opening.csb";
+const std::vector<std::string> Opening::SCENE_NODES = {
+    ObjectConstants::ObjectName::FRONT, ObjectConstants::ObjectName::FRONT + "/" + SKIP,
+    ObjectConstants::ObjectName::FRONT + "/" + TEXTS[0], ObjectConstants::ObjectName::FRONT + "/" + TEXTS[1],
+    ObjectConstants::ObjectName::FRONT + "/" + TEXTS[2]};
+// Their own rows: the rows after the bonus names (55 to 62), which other screens read as names.
+const int Opening::TEXT_SENTENCES[3] = {63, 64, 65};
 
 Opening* Opening::create() { return engine::createAutoreleased<Opening>(engine::Rect(0, 0, 640, 736)); }
 
 bool Opening::init(const engine::Rect& rect) {
     if (!ObjectLayer::init(rect)) return false;
-    engine::Panel* panel = engine::Panel::create();
-    panel->setName("front");
-    panel->setContentSize(engine::Size(640, 736));
-    addChild(panel);
-    directionList.pushBack(panel);
-    sentenceLayer = SentenceLayer::createWithText(
-        SentenceManager::getInstance()->getSentence(OPENING_STORY), "", "*");
-    if (sentenceLayer) {
-        sentenceLayer->retain();
-        sentenceLayer->setPositionY(-300);
-        addChild(sentenceLayer);
-    }
-    return true;
-}
+    engine::Node* root = SceneLoader::load(LAYER_NAME);
+    if (!root) root = engine::Node::create();
+    addChild(root);
+    auto* front = sceneNodeOr<engine::Widget>(root, ObjectConstants::ObjectName::FRONT, LAYER_NAME, root);
+    directionList.pushBack(front);
 
-Opening::~Opening() {
-    if (sentenceLayer) sentenceLayer->release();
+    SentenceManager* sentences = SentenceManager::getInstance();
+    // The skip button has no action: input is blocked for the opening's whole life.
+    auto* skip = sceneNodeOr<engine::Button>(front, SKIP, LAYER_NAME, front);
+    skip->setTitleFontName(sentences->getFontName());
+    skip->setTitleText(sentences->getSentence(SKIP_TITLE));
+
+    loadLayer();
+    show();
+    adjusumentBarSize("GirlPaper");
+    for (int i = 0; i < 3; ++i) {
+        auto* text = sceneNodeOr<engine::Text>(front, TEXTS[i], LAYER_NAME, front);
+        text->setString(sentences->getSentence(TEXT_SENTENCES[i]));
+        text->setFontName(sentences->getFontName());
+    }
+    GameManager::getInstance()->createTouchBlockLayer(5.0f);
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(2.0f), engine::CallFunc::create([this] { close(); })}));
+    return true;
 }
 
 void Opening::nextScene() {
@@ -45,21 +67,49 @@ void Opening::nextScene() {
 }
 
 void Opening::close() {
+    if (closeStarted) {
+        engine::log("Opening: already closing");
+        return;
+    }
+    closeStarted = true;
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GIRL_SMILE, 1.0f);
     ProgressManager::getInstance()->complateCondition(OPENING_DONE);
     GameManager::getInstance()->beginIgnoringInteractionEvents(12.0f);
-    if (engine::Widget* first = directionList.front())
-        first->runAction(engine::EaseIn::create(engine::ScaleTo::create(4.0f, 2.0f), 6));
-    // The closing step: the view leaves and the field comes back with its bars, music and memo.
-    runAction(engine::Sequence::create({engine::DelayTime::create(2.0f), engine::CallFunc::create([] {
-        GameScene* game = SceneManager::getInstance()->getGameScene();
-        if (!game) return;
-        game->removeObjectLayer();
-        GameManager::getInstance()->showButtons();
-        game->setVisibleAds();
-        SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
-        MemoManager::getInstance()->enabled = true;
-    })}));
+    engine::Widget* front = directionList.front();
+    if (!front) {
+        startBlackOut();
+        return;
+    }
+    front->runAction(engine::Sequence::create(
+        {engine::EaseIn::create(engine::ScaleTo::create(4.0f, 2.0f), 6), engine::DelayTime::create(2.0f),
+         engine::CallFunc::create([this] { startBlackOut(); })}));
+}
+
+void Opening::startBlackOut() {
+    engine::Node* screen = SceneManager::getInstance()->currentScene;
+    if (!screen) {
+        engine::log("Opening: no screen for the black-out");
+        return;
+    }
+    BaseLayer* black = BaseLayer::create(engine::Color4B(0, 0, 0, 0));
+    if (!black) return;
+    black->setContentSize(engine::Size(1000, 1800));
+    black->setPosition(-100, -300);
+    screen->addChild(black);
+    // Every step runs on the black layer: the opening itself leaves half-way through.
+    black->runAction(engine::Sequence::create(
+        {engine::EaseInOut::create(engine::FadeIn::create(3.0f), 2), engine::DelayTime::create(1.0f),
+         engine::CallFunc::create([] {
+             if (GameScene* game = SceneManager::getInstance()->getGameScene()) game->removeObjectLayer();
+         }),
+         engine::EaseInOut::create(engine::FadeOut::create(3.0f), 2), engine::CallFunc::create([black] {
+             engine::Node* parent = black->getParent();
+             black->removeFromParent();
+             if (parent) {
+                 if (TutorialLayer* pictures = TutorialLayer::create()) parent->addChild(pictures);
+             }
+             SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
+         })}));
 }
 
 void Opening::touch(const engine::Vec2& p) {

@@ -5,6 +5,7 @@
 #include "Overlay/ItemListLayer.h"
 #include "Room/HomeLayer.h"
 #include "Screen/FrameLayer.h"
+#include "engine/Action.h"
 #include "engine/Button.h"
 #include "engine/ImageView.h"
 #include "engine/Text.h"
@@ -276,6 +277,8 @@ TEST_F(ViewBase, ATappedBonusPieceGoesToTheBonusList) {
     game->addObjectLayer(view);
     engine::ImageView* piece = object(100, 100);
     view->setBonusGameItem(BonusListLayer::TRAP, piece);
+    // A piece's own animation (a sway, say) ends with the find.
+    piece->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.0f, 10)));
     driver.tapNode(piece);
     EXPECT_EQ(host->count("vibration"), 1u);
     EXPECT_EQ(effects(SoundManager::fileName::EAT), 1u);
@@ -290,6 +293,7 @@ TEST_F(ViewBase, ATappedBonusPieceGoesToTheBonusList) {
     driver.advanceSeconds(0.2);
     EXPECT_TRUE(ItemManager::getInstance()->getItem(1105)->isGet());
     EXPECT_EQ(piece->getOpacity(), 0);
+    EXPECT_EQ(piece->getNumberOfRunningActions(), 0u);
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
     EXPECT_FALSE(GameManager::getInstance()->isButtonsHidden());
     driver.advanceSeconds(1);

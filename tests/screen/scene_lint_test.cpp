@@ -35,6 +35,30 @@ TEST_F(SceneLint, EveryLookedUpNodeExists) {
     }
 }
 
+// The views live in "layer", 200 points up; the bars and the block panel come later in the file, so
+// they draw above the views and are offered touches before them.
+TEST_F(SceneLint, TheGameSceneDrawsItsBarsAndBlockPanelAboveTheViews) {
+    engine::Node* root = SceneLoader::load(GameScene::SCENE_FILE);
+    ASSERT_NE(root, nullptr);
+    engine::Node* layer = root->getChildByName("layer");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getPosition(), engine::Vec2(0, 200));
+    const auto& children = root->getChildren();
+    auto order = [&children](engine::Node* node) {
+        for (size_t i = 0; i < children.size(); ++i)
+            if (children.at(i) == node) return static_cast<int>(i);
+        return -1;
+    };
+    for (engine::Node* above : {root->getChildByName("header"), root->getChildByName("footer"), root->getChildByTag(0)}) {
+        ASSERT_NE(above, nullptr);
+        EXPECT_GT(order(above), order(layer)) << above->getName();
+        EXPECT_EQ(above->getLocalZOrder(), layer->getLocalZOrder()) << above->getName();
+    }
+    int tagged = 0;
+    for (engine::Node* child : children) tagged += child->getTag() == 0;
+    EXPECT_EQ(tagged, 1);  // the block panel is found as the one child with tag 0
+}
+
 TEST_F(SceneLint, AMissingFileOrNodeIsReportedNotFatal) {
     EXPECT_EQ(SceneLoader::load("NoSuchScreen.csb"), nullptr);
     EXPECT_TRUE(driver.log().contains("NoSuchScreen.csb"));

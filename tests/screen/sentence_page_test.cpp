@@ -240,11 +240,14 @@ struct Sentence : ScreenFixture {
             for (engine::Text* label : part) n += label->getOpacity() == 255;
         return n;
     }
-    /// The opening at position 1, as during the real opening, with its own box out of the way.
+    /// An opening at position 1 with its own timeline (its close 2 s on, its 5 s touch block) out
+    /// of the way: the box only reads its counter and calls it.
     Opening* pushOpening() {
         Opening* opening = Opening::create();
         game->addObjectLayer(opening);
-        opening->getSentenceLayer()->removeFromParent();
+        opening->stopAllActions();
+        for (BaseLayer* layer : childrenOfType<BaseLayer>(game))
+            if (layer->getContentSize() == engine::Size(2000, 2000)) layer->removeFromParent();
         return opening;
     }
 };
@@ -389,19 +392,18 @@ TEST_F(Sentence, TheLastPageClosesTheOpening) {
     EXPECT_TRUE(isComplete(2009));
     EXPECT_EQ(effects(SoundManager::fileName::GIRL_SMILE), 1u);
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
-    driver.advanceSeconds(2.1);  // the opening leaves and the field is back with its bars
+    driver.advanceSeconds(10.1);  // the opening leaves in the dark of its black-out
     EXPECT_NE(dynamic_cast<HomeLayer*>(game->getCurrentObjectLayer()), nullptr);
-    EXPECT_TRUE(game->getHeader()->isVisible());
-    EXPECT_TRUE(MemoManager::getInstance()->enabled);
+    EXPECT_EQ(game->getObjectLayers().size(), 1u);
 }
 
-TEST_F(Sentence, TheOpeningsOwnBoxHearsTapsThroughTheGameScene) {
-    Opening* opening = Opening::create();
-    game->addObjectLayer(opening);
-    SentenceLayer* box = opening->getSentenceLayer();
-    ASSERT_NE(box, nullptr);
-    EXPECT_FLOAT_EQ(box->getPositionY(), -300);
-    EXPECT_EQ(box->getPageCount(), 2u);  // "Once upon a time*the end"
+TEST_F(Sentence, AnOpeningsBoxHearsTapsThroughTheGameScene) {
+    Opening* opening = pushOpening();
+    EXPECT_EQ(opening->getSentenceLayer(), nullptr);  // the opening makes none of its own
+    SentenceLayer* box = SentenceLayer::createWithText("Once upon a time*the end", "", "*");
+    box->setPositionY(-300);
+    opening->addChild(box);
+    opening->sentenceLayer = box;
     driver.advanceSeconds(2);
     ASSERT_TRUE(box->getPage(0)->isFinishAnimete());
     driver.tapAt(engine::Vec2(320, 150));  // on the box: it does not swallow, the scene hears it

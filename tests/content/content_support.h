@@ -129,6 +129,40 @@ inline std::vector<int> parseIds(const std::string& cell) {
     return ids;
 }
 
+// One step of the story in tests/content/walkthrough.tsv: what it changes and the hint the search
+// must give afterwards. op is "step" or "bonus_reset".
+struct WalkStep {
+    int line = 0;
+    std::string op, action, hint;
+    std::vector<int> got, used, done;
+};
+
+inline std::vector<WalkStep> readWalkthrough() {
+    std::vector<WalkStep> steps;
+    const auto bytes = readFile(kSourceDir + "/tests/content/walkthrough.tsv");
+    if (!bytes) return steps;
+    int number = 0;
+    for (const auto& line : split(*bytes, '\n')) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        const auto cells = split(line, '\t');
+        if (cells.size() != 7) {
+            ADD_FAILURE() << "walkthrough.tsv:" << number << ": expected 7 cells";
+            continue;
+        }
+        WalkStep step;
+        step.line = number;
+        step.op = cells[1];
+        step.got = parseIds(cells[2]);
+        step.used = parseIds(cells[3]);
+        step.done = parseIds(cells[4]);
+        step.hint = cells[5];
+        step.action = cells[6];
+        steps.push_back(step);
+    }
+    return steps;
+}
+
 // The hint master table: id, conditionId, conditionKey (and a note), in play order.
 struct MasterHint {
     std::string id, conditionIds, conditionKeys;

@@ -2,47 +2,11 @@
 // each language's table, gives the hint of the next useful step.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
-#include <vector>
 #include "content_support.h"
 
 using namespace content;
-
-namespace {
-
-struct Step {
-    int line = 0;
-    std::string op, action, hint;
-    std::vector<int> got, used, done;
-};
-
-std::vector<Step> readWalkthrough() {
-    std::vector<Step> steps;
-    const auto bytes = readFile(kSourceDir + "/tests/content/walkthrough.tsv");
-    if (!bytes) return steps;
-    int number = 0;
-    for (const auto& line : split(*bytes, '\n')) {
-        ++number;
-        if (line.empty() || line[0] == '#') continue;
-        const auto cells = split(line, '\t');
-        if (cells.size() != 7) {
-            ADD_FAILURE() << "walkthrough.tsv:" << number << ": expected 7 cells";
-            continue;
-        }
-        Step step;
-        step.line = number;
-        step.op = cells[1];
-        step.got = parseIds(cells[2]);
-        step.used = parseIds(cells[3]);
-        step.done = parseIds(cells[4]);
-        step.hint = cells[5];
-        step.action = cells[6];
-        steps.push_back(step);
-    }
-    return steps;
-}
-
-}  // namespace
 
 TEST(Walkthrough, HintSearchFollowsTheStoryInEveryLanguage) {
     const auto steps = readWalkthrough();

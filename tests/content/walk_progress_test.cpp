@@ -17,25 +17,15 @@
 #include "Common/CsvConstants.h"
 #include "Common/CsvData.h"
 #include "Common/CsvManager.h"
-#include "Common/DataManager.h"
 #include "Driver.h"
-#include "Manager/AdManager.h"
-#include "Manager/Animator.h"
 #include "Manager/Condition.h"
-#include "Manager/GameManager.h"
+#include "Manager/GameServices.h"
 #include "Manager/Hint.h"
 #include "Manager/Item.h"
 #include "Manager/ItemManager.h"
-#include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
-#include "Manager/SceneManager.h"
 #include "Manager/SentenceManager.h"
-#include "Manager/SoundManager.h"
-#include "Manager/TextureManager.h"
-#include "Manager/TimeManager.h"
-#include "Shell/NativeLauncher.h"
 #include "content_support.h"
-#include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Ref.h"
@@ -44,56 +34,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Step {
-    int line = 0;
-    std::string op, action, hint;
-    std::vector<int> got, used, done;
-};
-
-std::vector<Step> readWalkthrough() {
-    std::vector<Step> steps;
-    const auto bytes = content::readFile(content::kSourceDir + "/tests/content/walkthrough.tsv");
-    if (!bytes) return steps;
-    int number = 0;
-    for (const auto& line : content::split(*bytes, '\n')) {
-        ++number;
-        if (line.empty() || line[0] == '#') continue;
-        const auto cells = content::split(line, '\t');
-        if (cells.size() != 7) {
-            ADD_FAILURE() << "walkthrough.tsv:" << number << ": expected 7 cells";
-            continue;
-        }
-        Step step;
-        step.line = number;
-        step.op = cells[1];
-        step.got = content::parseIds(cells[2]);
-        step.used = content::parseIds(cells[3]);
-        step.done = content::parseIds(cells[4]);
-        step.hint = cells[5];
-        step.action = cells[6];
-        steps.push_back(step);
-    }
-    return steps;
-}
-
-// Every service singleton dropped; the next use reads the tables again (saved copies first), as
-// a fresh start of the game does.
-void resetServices() {
-    GameManager::resetInstance();
-    SceneManager::resetInstance();
-    SoundManager::resetInstance();
-    SentenceManager::resetInstance();
-    ProgressManager::resetInstance();
-    ItemManager::resetInstance();
-    Animator::resetInstance();
-    AdManager::resetInstance();
-    MemoManager::resetInstance();
-    TextureManager::resetInstance();
-    TimeManager::resetInstance();
-    CsvManager::resetInstance();
-    DataManager::resetInstance();
-    NativeLauncher::setHost(nullptr);
-}
+using content::readWalkthrough;
+using content::WalkStep;
 
 struct Language {
     const char* code;    // device language given to the driver
@@ -125,7 +67,7 @@ protected:
         engine::testing::Driver::Options options;
         options.language = language.code;
         driver = std::make_unique<engine::testing::Driver>(options);
-        resetServices();
+        resetGameServices();  // a fresh start: the tables are read again, saved copies first
         engine::Files& files = engine::Files::getInstance();
         if (!resourceRoot.empty()) files.setResourceRoot(resourceRoot);
         for (const std::string& path : Constants::SearchPath::LIST) files.addSearchPath(path);
@@ -139,7 +81,7 @@ protected:
 
     void TearDown() override {
         english.reset();
-        resetServices();
+        resetGameServices();
         driver.reset();
         if (!scratchRoot.empty()) fs::remove_all(scratchRoot);
     }
@@ -147,7 +89,7 @@ protected:
     /// The changes of one step, made the way the game makes them: the item list marks items and
     /// saves, the views complete conditions through the progress service, the clear scene resets
     /// the bonus round.
-    static void apply(const Step& step) {
+    static void apply(const WalkStep& step) {
         if (step.op == "bonus_reset") {
             ProgressManager::getInstance()->resetGingerBread();
         } else {
@@ -177,7 +119,7 @@ protected:
     }
 
     /// Checks that the hint is the step's, with its text from the expected table. Returns the id.
-    std::string checkHint(Hint* hint, const Step& step, bool ownTable) {
+    std::string checkHint(Hint* hint, const WalkStep& step, bool ownTable) {
         const std::string where = "walkthrough.tsv:" + std::to_string(step.line) + ": " + step.action;
         if (!hint) {
             ADD_FAILURE() << where << ": no hint";
@@ -199,14 +141,14 @@ protected:
     /// hint button after every step (the hint is released and the tables saved); with
     /// restartEveryStep the game is quit and started again after every step.
     void walk(bool ownTable, bool askEveryStep = false, bool restartEveryStep = false) {
-        const std::vector<Step> steps = readWalkthrough();
+        const std::vector<WalkStep> steps = readWalkthrough();
         ASSERT_GT(steps.size(), 10u);
         ProgressManager* progress = ProgressManager::getInstance();
         progress->resetAllData();
         Hint* first = progress->getHint();
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->getId(), "3000") << "a new game starts on the first hint";
-        for (const Step& step : steps) {
+        for (const WalkStep& step : steps) {
             apply(step);
             if (HasFatalFailure()) return;
             Hint* hint = ProgressManager::getInstance()->getHint();
@@ -217,7 +159,7 @@ protected:
                 EXPECT_TRUE(Hint::createWithId(id)->isOpen()) << id;
             }
             engine::ReleasePool::getInstance().drain();
-            if (restartEveryStep) resetServices();
+            if (restartEveryStep) resetGameServices();
         }
     }
 };
@@ -313,7 +255,7 @@ TEST_F(WalkFixture, APlayerWhoAsksEveryStepAndQuitsEveryStepGetsTheSameHints) {
 
     // A new game closes every hint again and starts from the first.
     ProgressManager::getInstance()->resetAllData();
-    resetServices();
+    resetGameServices();
     CsvData* hints = CsvManager::getInstance()->getCsvData("Hint_Japanese.csv");
     ASSERT_NE(hints, nullptr);
     for (const std::string& id : hints->getValues(CsvConstants::Keys::ID))

@@ -190,6 +190,7 @@ struct TimeFixture : ManagerFixture {
 
 TEST_F(TimeFixture, FormatsInTheLocalZone) {
     TimeManager* time = TimeManager::getInstance();
+    EXPECT_TRUE(driver.log().contains("現在 "));
     EXPECT_TRUE(driver.log().contains("リリース日 2019/09/18 12:10:14"));
     EXPECT_EQ(time->toString(1568776214), "2019/09/18 12:10:14");
     EXPECT_EQ(time->toString(1568776214, TimeManager::formatList::DATETIME), "12:10");

@@ -78,6 +78,22 @@ TEST_F(ItemFixture, SelectingHidingAndRemoving) {
     EXPECT_EQ(driver.find("item0")->getTag(), 1031) << "the bar is filled again in table order";
 }
 
+TEST_F(ItemFixture, TakingAnItemOffTheBarDoesNotUseItUp) {
+    showGame();
+    ItemManager* items = ItemManager::getInstance();
+    items->addItem(1004);
+    items->closeItemViewLayer();
+    items->addItem(1031);
+    items->closeItemViewLayer();
+    driver.advanceFrames(1);
+    ASSERT_EQ(items->getCurrentItemCount(), 2);
+    items->removeForItemListLayer(1004);
+    EXPECT_EQ(items->getCurrentItemCount(), 1);
+    EXPECT_TRUE(items->getItem(1004)->isGet());
+    EXPECT_FALSE(items->getItem(1004)->isUse()) << "not marked used";
+    EXPECT_EQ(items->getItemPosition(1031), driver.find("item1")->getPosition()) << "the other keeps its slot";
+}
+
 TEST_F(ItemFixture, OffTheGameSceneItemsAreStillRecorded) {
     show(SceneManager::CLEAR);
     ItemManager* items = ItemManager::getInstance();

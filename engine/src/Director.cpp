@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/TextureCache.h"
+#include "engine/Touch.h"
 
 namespace engine {
 
@@ -162,6 +163,8 @@ void Director::replaceSceneWithFade(Scene* scene, float duration, const Color3B&
     _cover->retain();
     _cover->onEnter();
     _transition = new Transition{std::max(0.0f, duration), 0};
+    // A finger that is down now would otherwise leave its listeners waiting for an end.
+    TouchDispatcher::getInstance().cancelActiveTouch();
 }
 
 void Director::stepTransition(float dt) {

@@ -171,13 +171,21 @@ void TouchDispatcher::dispatch(int phase, const Vec2& location) {
     _touch->setTouchInfo(_activeId, location);
     Touch* touch = _touch;
     touch->retain();
+    const int outerPhase = _phase;
+    _phase = phase;
     if (phase == BEGAN) {
         std::vector<TouchListener*> order = offerOrder();
         for (TouchListener* l : order) l->retain();
         for (TouchListener* l : order) {
+            if (_activeId < 0) break;  // taken away by a transition that a callback started
             if (l->_removed || !l->_enabled || !l->onTouchBegan) continue;
             if (!l->onTouchBegan(touch)) continue;
             if (l->_removed) continue;  // removed itself while answering
+            if (_activeId < 0) {
+                // Taken away while this listener claimed it: it hears the end like the others.
+                if (l->_enabled && l->onTouchCancelled) l->onTouchCancelled(touch);
+                break;
+            }
             l->_claimed = true;
             l->retain();
             _claimed.push_back(l);
@@ -198,7 +206,14 @@ void TouchDispatcher::dispatch(int phase, const Vec2& location) {
         }
         for (TouchListener* l : claimed) l->release();
     }
+    _phase = outerPhase;
     touch->release();
+}
+
+void TouchDispatcher::cancelActiveTouch() {
+    if (_activeId < 0 || _phase == ENDED || _phase == CANCELLED) return;
+    dispatch(CANCELLED, _touch->getLocation());
+    finishTouch();
 }
 
 void TouchDispatcher::touchBegan(int id, const Vec2& location) {

@@ -317,20 +317,72 @@ TEST_F(TouchFixture, NoTouchIsDeliveredDuringAFadeTransition) {
     listenOn(child(next, "n"), events, "next", true);
     listenOn(child(scene, "o"), events, "old", true);
 
-    driver.touchDown(Vec2(1, 1));  // a touch that starts before the transition
+    driver.touchDown(Vec2(1, 1));  // a touch that starts before the transition is taken away
     EXPECT_EQ(events, (Events{"old:began"}));
     Director::getInstance().replaceSceneWithFade(next, 1.0f, Color3B::BLACK);
+    EXPECT_EQ(events, (Events{"old:began", "old:cancelled"}));
+    EXPECT_FALSE(TouchDispatcher::getInstance().isTouchActive());
     driver.advanceFrames(1);
     ASSERT_TRUE(Director::getInstance().isInTransition());
     driver.touchMove(Vec2(2, 2));
     driver.touchUp(Vec2(2, 2));
     EXPECT_FALSE(TouchDispatcher::getInstance().isTouchActive());
     driver.tapAt(Vec2(3, 3));
-    EXPECT_EQ(events, (Events{"old:began"}));
+    EXPECT_EQ(events, (Events{"old:began", "old:cancelled"}));
 
     driver.advanceSeconds(1.1);
     ASSERT_FALSE(Director::getInstance().isInTransition());
     ASSERT_EQ(Director::getInstance().getRunningScene(), next);
     driver.tapAt(Vec2(3, 3));
-    EXPECT_EQ(events, (Events{"old:began", "next:began", "next:ended"}));
+    EXPECT_EQ(events, (Events{"old:began", "old:cancelled", "next:began", "next:ended"}));
+}
+
+// A fade started from a touch callback: in began or moved the touch is taken away from every
+// claimer (the starter included); in ended it ends as it would have.
+TEST_F(TouchFixture, AFadeStartedFromATouchCallback) {
+    struct Case {
+        const char* phase;
+        Events expected;
+    } cases[] = {
+        {"began", {"top:began", "starter:began", "top:cancelled", "starter:cancelled"}},
+        {"moved", {"top:began", "starter:began", "top:moved", "starter:moved", "top:cancelled",
+                   "starter:cancelled"}},
+        {"ended", {"top:began", "starter:began", "top:moved", "starter:moved", "top:ended",
+                   "starter:ended"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        Director& d = Director::getInstance();
+        Scene* old = Scene::create();
+        d.replaceScene(old);
+        driver.advanceFrames(1);
+        events.clear();
+        listenOn(child(old, "top", 2), events, "top", true);  // claims, lets it through
+        TouchListener* starter = listenOn(child(old, "starter", 1), events, "starter", true, true);
+        listenOn(child(old, "low", 0), events, "low", true);  // below the swallowing starter
+        const std::string phase = c.phase;
+        auto fade = [&] { d.replaceSceneWithFade(Scene::create(), 0.5f, Color3B::BLACK); };
+        starter->onTouchBegan = [&](Touch*) {
+            events.push_back("starter:began");
+            if (phase == "began") fade();
+            return true;
+        };
+        starter->onTouchMoved = [&](Touch*) {
+            events.push_back("starter:moved");
+            if (phase == "moved") fade();
+        };
+        starter->onTouchEnded = [&](Touch*) {
+            events.push_back("starter:ended");
+            if (phase == "ended") fade();
+        };
+        fullTouch();
+        EXPECT_EQ(events, c.expected);  // "low" hears nothing: the starter swallows
+        EXPECT_FALSE(TouchDispatcher::getInstance().isTouchActive());
+        driver.advanceSeconds(0.6);
+        ASSERT_FALSE(d.isInTransition());
+        // The next touch starts afresh.
+        events.clear();
+        fullTouch();
+        EXPECT_EQ(events, Events{});
+    }
 }

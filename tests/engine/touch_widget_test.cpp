@@ -7,6 +7,7 @@
 #include "Driver.h"
 #include "driver_fixture.h"
 #include "engine/Button.h"
+#include "engine/Director.h"
 #include "engine/ImageView.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
@@ -105,6 +106,16 @@ TEST_F(WidgetFixture, HighlightFollowsTheFinger) {
     driver.touchCancel(Vec2(340, 420));
     EXPECT_FALSE(b->isHighlighted());
     EXPECT_EQ(events, (Events{"b:began", "b:moved", "b:moved", "b:cancelled"}));
+}
+
+TEST_F(WidgetFixture, AFadeThatStartsWhileTheButtonIsPressedCancelsIt) {
+    Button* b = make("b");
+    driver.touchDown(Vec2(300, 400));
+    ASSERT_TRUE(b->isHighlighted());
+    Director::getInstance().replaceSceneWithFade(Scene::create(), 0.5f, Color3B::BLACK);
+    EXPECT_FALSE(b->isHighlighted());
+    driver.touchUp(Vec2(300, 400));  // the lift of the finger that was taken away
+    EXPECT_EQ(events, (Events{"b:began", "b:cancelled"}));
 }
 
 TEST_F(WidgetFixture, OnlyVisibleEnabledTouchEnabledWidgetsTakeTouches) {

@@ -11,7 +11,8 @@
 // - Node listeners are offered touches whether or not their node is visible (widgets check that
 //   themselves); listeners of nodes that are not running are skipped. A listener removed during
 //   dispatch receives nothing more.
-// - No touch is delivered while a scene transition runs.
+// - No touch is delivered while a scene transition runs; a touch that is down when one starts is
+//   cancelled.
 #include <functional>
 #include <vector>
 #include "engine/Ref.h"
@@ -82,6 +83,10 @@ public:
     void touchEnded(int id, const Vec2& location);
     void touchCancelled(int id, const Vec2& location);
     bool isTouchActive() const { return _activeId >= 0; }
+    /// Takes the active touch away (a scene transition starts): every claiming listener hears
+    /// "cancelled" and the finger's later moves and lift are ignored. A touch that is already
+    /// ending (inside its ended or cancelled callbacks) is left to end as it does.
+    void cancelActiveTouch();
     /// Drops every listener (tests).
     void reset();
 
@@ -90,6 +95,7 @@ private:
     std::vector<Entry> _entries;
     std::vector<TouchListener*> _claimed;
     int _activeId = -1;
+    int _phase = -1;  // the phase being dispatched, -1 between dispatches
     Touch* _touch = nullptr;
     unsigned _order = 0;
     void add(TouchListener* listener, Node* node, int priority);

@@ -14,6 +14,7 @@
 #include "Manager/AdManager.h"
 #include "Manager/Animator.h"
 #include "Manager/GameManager.h"
+#include "Manager/GameServices.h"
 #include "Manager/ItemManager.h"
 #include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
@@ -37,23 +38,7 @@ namespace screen_test {
 
 inline const std::string kFixtures = std::string(VV_FIXTURE_DIR);
 
-inline void resetServices() {
-    GameManager::resetInstance();
-    SceneManager::resetInstance();
-    SoundManager::resetInstance();
-    SentenceManager::resetInstance();
-    ProgressManager::resetInstance();
-    ItemManager::resetInstance();
-    Animator::resetInstance();
-    AdManager::resetInstance();
-    MemoManager::resetInstance();
-    TextureManager::resetInstance();
-    TimeManager::resetInstance();
-    CsvManager::resetInstance();
-    DataManager::resetInstance();
-    NativeLauncher::setHost(nullptr);
-    TutorialSentence::count = 0;
-}
+inline void resetServices() { resetGameServices(); }
 
 /// A view that records what the game scene and the touches do to it. With deferClose set, its
 /// close keeps the callback until finishClose().

@@ -25,12 +25,6 @@ std::vector<int> asInts(const std::array<T, N>& values) {
     return out;
 }
 
-std::string digitsOf(const std::string& text) {
-    std::string digits;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
-    return digits;
-}
-
 std::string joined(const std::vector<int>& values) {
     std::string out;
     for (int v : values) out += std::to_string(v);
@@ -103,7 +97,12 @@ TEST(LockAnswers, ClueTextsGiveTheAnswersInEveryLanguage) {
             ASSERT_NE(row, nullptr) << clue.id;
             const int column = inSentences ? table.column(key) : table.column("text");
             ASSERT_GE(column, 0);
-            EXPECT_EQ(digitsOf(row->at(column)), clue.digits) << clue.file << " " << clue.id;
+            // What the player reads, after the markup is undone (and, in Arabic, the text reversed).
+            const bool arabic = key == "Arabic";
+            const std::string shown = arabic ? arabicDisplayText(row->at(column)) : displayText(row->at(column));
+            std::string digits;
+            for (const auto& number : numbersAsRead(shown, arabic)) digits += number;
+            EXPECT_EQ(digits, clue.digits) << clue.file << " " << clue.id << ": " << shown;
         }
     }
 }

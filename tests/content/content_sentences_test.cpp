@@ -2,6 +2,7 @@
 // the sentence service undoes, and the texts that dialogs compare are the dialogs' own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 #include "Common/MessageConstants.h"
@@ -167,6 +168,35 @@ TEST_F(SentenceTable, StoryTextHasPagesAndPausesAtLineEnds) {
             const std::string text = cell(use.id, key);
             EXPECT_EQ(text.find_first_of("*@"), std::string::npos) << "sentence " << use.id << " " << key;
         }
+    }
+}
+
+TEST_F(SentenceTable, ArabicNumbersReadAsInEnglish) {
+    // The Arabic path reverses whole paragraphs, numbers too: a stored "725" would be read as
+    // "527". Every number of two or more digits that a player reads in Arabic must be one the
+    // English text gives (a translation may write "level 1" where English says "first level").
+    const auto sorted = [](std::vector<std::string> numbers) {
+        std::erase_if(numbers, [](const std::string& n) { return n.size() < 2; });
+        std::sort(numbers.begin(), numbers.end());
+        return numbers;
+    };
+    for (const auto& use : kUsedSentences) {
+        EXPECT_EQ(sorted(numbersAsRead(arabicDisplayText(cell(use.id, "Arabic")), true)),
+                  sorted(numbersAsRead(displayText(cell(use.id, "English")), false)))
+            << "sentence " << use.id;
+    }
+    const auto arabicHints = readTable("Hint_Arabic.csv");
+    const auto englishHints = readTable("Hint_English.csv");
+    ASSERT_TRUE(arabicHints && englishHints);
+    const int text = englishHints->column("text");
+    ASSERT_EQ(arabicHints->rows.size(), englishHints->rows.size());
+    for (size_t i = 0; i < englishHints->rows.size(); ++i) {
+        const auto& arabic = arabicHints->rows[i];
+        const auto& english = englishHints->rows[i];
+        // The hint view turns "#" into "," before the Arabic path.
+        EXPECT_EQ(sorted(numbersAsRead(arabicDisplayText(replaceAll(arabic.at(text), "#", ",")), true)),
+                  sorted(numbersAsRead(displayText(english.at(text)), false)))
+            << "hint " << english.at(0);
     }
 }
 

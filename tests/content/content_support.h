@@ -3,6 +3,7 @@
 // checks must not lean on the game's CSV services, whose behaviour they help to pin down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -120,6 +121,24 @@ inline std::string arabicDisplayText(const std::string& cell) {
         out += "\n\n";
         start = at + 1;
     }
+}
+
+// The numbers of a displayed text in the order a reader meets them. On an Arabic device the text
+// is drawn left to right after the reversal, so it is read from its right end: the runs of digits
+// come right to left, each run's digits left to right.
+inline std::vector<std::string> numbersAsRead(const std::string& shown, bool rightToLeft) {
+    std::vector<std::string> numbers;
+    std::string run;
+    for (char c : shown + " ") {
+        if (c >= '0' && c <= '9') {
+            run += c;
+        } else if (!run.empty()) {
+            numbers.push_back(run);
+            run.clear();
+        }
+    }
+    if (rightToLeft) std::reverse(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 inline std::vector<int> parseIds(const std::string& cell) {

@@ -15,6 +15,7 @@ UTF-8 without byte-order mark, LF line ends and no final line break.
 
 import argparse
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
@@ -55,15 +56,22 @@ def encode_cell(text, where, arabic=False):
 _ARABIC_MARKS = {chr(c) for c in range(0x064B, 0x0660)} | {"\u0670"}
 
 
+# Runs that read left to right inside Arabic text: numbers and Latin words.
+_LEFT_TO_RIGHT_RUN = re.compile(r"[0-9A-Za-z]+(?:[.:/-][0-9A-Za-z]+)*")
+
+
 def arabic_cell_text(text):
     """The Arabic text to store so that it reads right after the Arabic path.
 
-    The sentence service reverses each paragraph character by character for
-    drawing from left to right. A text with pages ("*") and pauses ("@") is
-    stored so that the reversed text still has its pages in order and a pause
-    at the end of each paused line; plain texts are stored as written.
+    The sentence service and the hint view reverse each paragraph character by
+    character for drawing from left to right. That would also turn every
+    number around ("725" would show as "527"), so numbers and Latin words are
+    stored turned around and come out the right way. A text with pages ("*")
+    and pauses ("@") is stored so that the reversed text still has its pages in
+    order and a pause at the end of each paused line.
     """
     text = "".join(ch for ch in text if ch not in _ARABIC_MARKS)
+    text = _LEFT_TO_RIGHT_RUN.sub(lambda run: run.group(0)[::-1], text)
     if "*" not in text and "@" not in text:
         return text
     if "\n\n" in text:

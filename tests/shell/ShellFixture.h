@@ -12,6 +12,7 @@
 #include "Manager/AdManager.h"
 #include "Manager/Animator.h"
 #include "Manager/GameManager.h"
+#include "Manager/GameServices.h"
 #include "Manager/ItemManager.h"
 #include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
@@ -30,23 +31,6 @@
 
 namespace shell_test {
 
-inline void resetServices() {
-    GameManager::resetInstance();
-    SceneManager::resetInstance();
-    SoundManager::resetInstance();
-    SentenceManager::resetInstance();
-    ProgressManager::resetInstance();
-    ItemManager::resetInstance();
-    Animator::resetInstance();
-    AdManager::resetInstance();
-    MemoManager::resetInstance();
-    TextureManager::resetInstance();
-    TimeManager::resetInstance();
-    CsvManager::resetInstance();
-    DataManager::resetInstance();
-    NativeLauncher::setHost(nullptr);
-}
-
 inline engine::testing::Driver::Options options(const std::string& language) {
     engine::testing::Driver::Options o;
     o.language = language;
@@ -63,7 +47,7 @@ struct ShellFixture {
 
     void start(const std::string& language) {
         driver = std::make_unique<engine::testing::Driver>(options(language));
-        resetServices();
+        resetGameServices();
         for (const std::string& path : Constants::SearchPath::LIST)
             engine::Files::getInstance().addSearchPath(path);
         // Short sound files, so that music really plays (and can pause) in these tests.
@@ -73,7 +57,7 @@ struct ShellFixture {
         NativeLauncher::setHost(std::move(recording));
     }
     void stop() {
-        resetServices();
+        resetGameServices();
         driver.reset();
         engine::Device::setLanguageOverride("");
     }

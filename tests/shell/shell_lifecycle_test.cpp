@@ -97,6 +97,7 @@ TEST_F(Lifecycle, BackgroundAndForegroundOnEveryScreen) {
         DataManager::getInstance()->saveTouchCount(77);
         if (row.cleared) ShellFixture::complete(GameApplication::CLEARED);
         ShellFixture::complete(2001);  // past the tutorial question
+        ShellFixture::complete(2009);  // and the opening, which blocks every touch while it runs
         game.show(row.type);
         game.driver->advanceSeconds(0.5);
         GameScene* scene = SceneManager::getInstance()->getGameScene();

@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
+#include "Common/Constants.h"
 #include "Common/MessageConstants.h"
+#include "Driver.h"
+#include "Manager/GameServices.h"
+#include "Manager/SentenceManager.h"
+#include "engine/Files.h"
+#include "engine/KeyValueStore.h"
 #include "content_support.h"
 
 using namespace content;
@@ -234,4 +241,51 @@ TEST(SentenceMarkup, DisplayTextUndoesTheMarkers) {
     EXPECT_EQ(displayText("A#B%C"), "A,B\n\nC");
     EXPECT_EQ(arabicDisplayText("ab#\xD8\xA8%c\\nd"), "\xD8\xA8#ba\n\nd\nc");
     EXPECT_EQ(displayText("A\\nB\xEF\xBC\x85" "C"), "A\nB\n\nC");
+}
+
+TEST(SentenceService, ReadsEveryUsedSentenceInEveryLanguage) {
+    // The shipped table through the game's own reader and sentence service, on a device of each
+    // language: every sentence the game reads comes in that language, with its markup undone.
+    const struct {
+        const char* code;    // device language
+        const char* script;  // stored Chinese script
+        const char* key;
+    } devices[] = {
+        {"en", "", "English"},   {"ja", "", "Japanese"},  {"ko", "", "Korean"},
+        {"zh", "Simplified", "Simplified"}, {"zh", "Traditional", "Traditional"},
+        {"fr", "", "French"},    {"it", "", "Italian"},   {"de", "", "German"},
+        {"es", "", "Spanish"},   {"nl", "", "Dutch"},     {"ru", "", "Russian"},
+        {"hu", "", "Hungarian"}, {"pt", "", "Portuguese"}, {"ar", "", "Arabic"},
+        {"nb", "", "Norwegian"}, {"pl", "", "Polish"},    {"tr", "", "Turkish"},
+        {"uk", "", "Ukrainian"}, {"ro", "", "Romanian"},  {"bg", "", "Bulgarian"},
+    };
+    const auto table = readTable("Sentence2.csv");
+    ASSERT_TRUE(table.has_value());
+    for (const auto& device : devices) {
+        SCOPED_TRACE(device.key);
+        engine::testing::Driver::Options options;
+        options.language = device.code;
+        auto driver = std::make_unique<engine::testing::Driver>(options);
+        resetGameServices();
+        for (const std::string& path : Constants::SearchPath::LIST) engine::Files::getInstance().addSearchPath(path);
+        if (*device.script) engine::KeyValueStore::getInstance().setStringForKey(SentenceManager::LANGUAGE, device.script);
+        SentenceManager* sentences = SentenceManager::getInstance();
+        ASSERT_EQ(sentences->getKey(), device.key);
+        const bool arabic = std::string(device.key) == "Arabic";
+        const int column = table->column(device.key);
+        for (const auto& use : kUsedSentences) {
+            const std::string text = sentences->getSentence(use.id);
+            const auto* row = table->row(std::to_string(use.id));
+            ASSERT_NE(row, nullptr) << "sentence " << use.id;
+            const std::string cell = row->at(static_cast<size_t>(column));
+            EXPECT_EQ(text, arabic ? arabicDisplayText(cell) : displayText(cell)) << "sentence " << use.id;
+        }
+        EXPECT_FALSE(driver->log().contains("SentenceManager: no")) << "a sentence or column is missing";
+        if (std::string(device.key) == "Japanese") {
+            EXPECT_EQ(sentences->getSentence(13), MessageConstants::FrameLayer::NEW_GAME);
+            EXPECT_EQ(sentences->getSentence(10), MessageConstants::FrameLayer::GINGER);
+        }
+        resetGameServices();
+        driver.reset();
+    }
 }

@@ -33,13 +33,7 @@ bool insidePolygon(const Vec2& p, const std::vector<Vec2>& pts) {
 }  // namespace
 
 DrawNode* DrawNode::create(float lineWidth) {
-    auto* node = new DrawNode();
-    if (node->initWithLineWidth(lineWidth)) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return createAutoreleasedWith<DrawNode>([&](DrawNode& node) { return node.initWithLineWidth(lineWidth); });
 }
 
 bool DrawNode::init() { return initWithLineWidth(2); }

@@ -2,15 +2,7 @@
 
 namespace engine {
 
-Layer* Layer::create() {
-    auto* layer = new Layer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+Layer* Layer::create() { return createAutoreleased<Layer>(); }
 
 bool Layer::init() {
     if (!Node::init()) return false;
@@ -25,13 +17,7 @@ ColorLayer* ColorLayer::create(const Color4B& color) {
 }
 
 ColorLayer* ColorLayer::create(const Color4B& color, float width, float height) {
-    auto* layer = new ColorLayer();
-    if (layer->initWithColor(color, width, height)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return createAutoreleasedWith<ColorLayer>([&](ColorLayer& layer) { return layer.initWithColor(color, width, height); });
 }
 
 bool ColorLayer::initWithColor(const Color4B& color) { return initWithColor(color, kDesignWidth, kDesignHeight); }

@@ -11,24 +11,10 @@ void stepPhysics(Scene* scene, float dt) {
 }
 }  // namespace
 
-Scene* Scene::create() {
-    auto* scene = new Scene();
-    if (scene->init()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
-}
+Scene* Scene::create() { return createAutoreleased<Scene>(); }
 
 Scene* Scene::createWithPhysics() {
-    auto* scene = new Scene();
-    if (scene->initWithPhysics()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
+    return createAutoreleasedWith<Scene>([&](Scene& scene) { return scene.initWithPhysics(); });
 }
 
 Scene::~Scene() = default;

@@ -4,24 +4,10 @@
 
 namespace engine {
 
-Sprite* Sprite::create() {
-    auto* sprite = new Sprite();
-    if (sprite->init()) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
-}
+Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 
 Sprite* Sprite::create(const std::string& file) {
-    auto* sprite = new Sprite();
-    if (sprite->initWithFile(file)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
+    return createAutoreleasedWith<Sprite>([&](Sprite& sprite) { return sprite.initWithFile(file); });
 }
 
 bool Sprite::init() {

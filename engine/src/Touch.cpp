@@ -17,6 +17,16 @@ void collectSubtree(Node* node, std::unordered_set<Node*>& out) {
     out.insert(node);
     for (Node* child : node->getChildren()) collectSubtree(child, out);
 }
+
+// The node, and with recursive its whole subtree.
+std::unordered_set<Node*> nodesOf(Node* node, bool recursive) {
+    std::unordered_set<Node*> nodes;
+    if (recursive)
+        collectSubtree(node, nodes);
+    else
+        nodes.insert(node);
+    return nodes;
+}
 }  // namespace
 
 void Touch::setTouchInfo(int id, const Vec2& location) {
@@ -91,12 +101,7 @@ void TouchDispatcher::removeListener(TouchListener* listener) {
 
 void TouchDispatcher::removeListenersForNode(Node* node, bool recursive) {
     if (!node) return;
-    std::unordered_set<Node*> nodes;
-    if (recursive) {
-        collectSubtree(node, nodes);
-    } else {
-        nodes.insert(node);
-    }
+    const std::unordered_set<Node*> nodes = nodesOf(node, recursive);
     std::vector<TouchListener*> doomed;
     for (const Entry& e : _entries) {
         if (e.node && nodes.count(e.node)) doomed.push_back(e.listener);
@@ -104,29 +109,15 @@ void TouchDispatcher::removeListenersForNode(Node* node, bool recursive) {
     for (TouchListener* listener : doomed) removeListener(listener);
 }
 
-void TouchDispatcher::pauseListenersForNode(Node* node, bool recursive) {
-    if (!node) return;
-    std::unordered_set<Node*> nodes;
-    if (recursive) {
-        collectSubtree(node, nodes);
-    } else {
-        nodes.insert(node);
-    }
-    for (Entry& e : _entries) {
-        if (e.node && nodes.count(e.node)) e.paused = true;
-    }
-}
+void TouchDispatcher::pauseListenersForNode(Node* node, bool recursive) { setPaused(node, recursive, true); }
 
-void TouchDispatcher::resumeListenersForNode(Node* node, bool recursive) {
+void TouchDispatcher::resumeListenersForNode(Node* node, bool recursive) { setPaused(node, recursive, false); }
+
+void TouchDispatcher::setPaused(Node* node, bool recursive, bool paused) {
     if (!node) return;
-    std::unordered_set<Node*> nodes;
-    if (recursive) {
-        collectSubtree(node, nodes);
-    } else {
-        nodes.insert(node);
-    }
+    const std::unordered_set<Node*> nodes = nodesOf(node, recursive);
     for (Entry& e : _entries) {
-        if (e.node && nodes.count(e.node)) e.paused = false;
+        if (e.node && nodes.count(e.node)) e.paused = paused;
     }
 }
 

@@ -43,16 +43,23 @@ private:
     std::vector<Ref*> _objects;
 };
 
-/// Allocates T, runs its init() with the given arguments and autoreleases it; null when init fails.
-template <typename T, typename... Args>
-T* createAutoreleased(Args&&... args) {
+/// Allocates T, runs initialise(object) and autoreleases it; frees it and returns null when
+/// initialise returns false.
+template <typename T, typename Initialise>
+T* createAutoreleasedWith(Initialise&& initialise) {
     T* object = new T();
-    if (object->init(static_cast<Args&&>(args)...)) {
+    if (initialise(*object)) {
         object->autorelease();
         return object;
     }
     delete object;
     return nullptr;
+}
+
+/// Allocates T, runs its init() with the given arguments and autoreleases it; null when init fails.
+template <typename T, typename... Args>
+T* createAutoreleased(Args&&... args) {
+    return createAutoreleasedWith<T>([&](T& object) { return object.init(static_cast<Args&&>(args)...); });
 }
 
 }  // namespace engine

@@ -99,6 +99,7 @@ private:
     Touch* _touch = nullptr;
     unsigned _order = 0;
     void add(TouchListener* listener, Node* node, int priority);
+    void setPaused(Node* node, bool recursive, bool paused);
     std::vector<TouchListener*> offerOrder();
     void dispatch(int phase, const Vec2& location);
     void finishTouch();

@@ -381,8 +381,8 @@ for _n in range(1, 5):
 
 s(29,  # menu: back to the title
   en="Title", ja="タイトル", ko="타이틀", zhs="标题", zht="標題", fr="Titre",
-  it="Titolo", de="Titel", es="Título", nl="Titel", ru="Титул", hu="Cím",
-  pt="Título", ar="العنوان", no="Tittel", pl="Tytuł", tr="Başlık", uk="Титул",
+  it="Titolo", de="Titel", es="Título", nl="Titel", ru="Титульный экран", hu="Cím",
+  pt="Título", ar="العنوان", no="Tittel", pl="Tytuł", tr="Başlık", uk="Титульний екран",
   ro="Titlu", bg="Начало")
 
 s(30,  # menu: settings

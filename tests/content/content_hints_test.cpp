@@ -81,11 +81,10 @@ TEST_F(HintTables, MasterEntriesAreWellFormed) {
 }
 
 TEST_F(HintTables, EntriesNameExistingItemsAndConditions) {
-    const auto items = readTable("Item.csv");
-    const auto conditions = readTable("Condition.csv");
-    if (!items || !conditions) GTEST_SKIP() << "Item.csv or Condition.csv not there yet";
-    const std::set<int> itemIds = items->ids();
-    const std::set<int> conditionIds = conditions->ids();
+    const auto records = readRecordIds();
+    ASSERT_TRUE(records.has_value()) << "Item.csv or Condition.csv missing";
+    const std::set<int>& itemIds = records->items;
+    const std::set<int>& conditionIds = records->conditions;
     for (const auto& hint : master) {
         for (const auto& entry : split(hint.conditionIds, '|')) {
             const int n = std::stoi(entry);

@@ -199,6 +199,18 @@ inline std::vector<MasterHint> readMaster() {
     return hints;
 }
 
+// The ids of the item and condition records that the shipped tables hold.
+struct RecordIds {
+    std::set<int> items, conditions;
+};
+
+inline std::optional<RecordIds> readRecordIds() {
+    const auto items = readTable("Item.csv");
+    const auto conditions = readTable("Condition.csv");
+    if (!items || !conditions) return std::nullopt;
+    return RecordIds{items->ids(), conditions->ids()};
+}
+
 // The progress of a player, as the item, condition and hint flags hold it.
 struct Progress {
     std::set<int> got, used, done, openHints;

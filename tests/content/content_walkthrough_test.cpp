@@ -52,11 +52,10 @@ TEST(Walkthrough, EveryHintIsReachedAndUsedItemsWereObtained) {
 }
 
 TEST(Walkthrough, StepsNameExistingItemsAndConditions) {
-    const auto items = readTable("Item.csv");
-    const auto conditions = readTable("Condition.csv");
-    if (!items || !conditions) GTEST_SKIP() << "Item.csv or Condition.csv not there yet";
-    const std::set<int> itemIds = items->ids();
-    const std::set<int> conditionIds = conditions->ids();
+    const auto records = readRecordIds();
+    ASSERT_TRUE(records.has_value()) << "Item.csv or Condition.csv missing";
+    const std::set<int>& itemIds = records->items;
+    const std::set<int>& conditionIds = records->conditions;
     for (const auto& step : readWalkthrough()) {
         for (int id : step.got) EXPECT_EQ(itemIds.count(id), 1u) << "walkthrough.tsv:" << step.line << ": " << id;
         for (int id : step.used) EXPECT_EQ(itemIds.count(id), 1u) << "walkthrough.tsv:" << step.line << ": " << id;

@@ -13,6 +13,7 @@
 #include "engine/Text.h"
 
 const std::string ResultLayer::LAYER_NAME = "ResultLayer.csb";
+const std::string ResultLayer::PARTICLE_FILE = "star.plist";
 const std::vector<std::string> ResultLayer::SCENE_NODES = {
     "timeCount", "touchCount", "hintCount", "timeLabel", "touchLabel", "hintLabel", "ok", "skip"};
 
@@ -63,6 +64,10 @@ bool ResultLayer::init() {
             message = "결과를 보지 않고 계속 하시겠습니까?";
         FrameLayer* dialog = FrameLayer::createWithText(FrameLayer::YES_NO, message, "");
         if (!dialog) return;
+        // Japanese dialogs speak through pre-drawn captions, and none stands for this question:
+        // without its text the dialog would ask nothing.
+        if (lang == engine::LanguageType::JAPANESE && dialog->getMessageText())
+            dialog->getMessageText()->setString(message);
         dialog->setTouchEvent([this] {
             skipButton->setTouchEnabled(false);
             skipButton->runAction(engine::FadeOut::create(1.0f));
@@ -132,9 +137,9 @@ void ResultLayer::result() {
 }
 
 void ResultLayer::showParticle(const engine::Vec2& position) {
-    // The star burst ("star.plist"); the engine draws particle systems as plain nodes.
+    // The star burst; the engine stands in a plain node named after the particle file.
     engine::Node* stars = engine::Node::create();
-    stars->setName("star");
+    stars->setName(PARTICLE_FILE);
     stars->setPosition(position);
     stars->setScale(0.5f);
     addChild(stars, 100);

@@ -14,6 +14,8 @@ class Text;
 class ResultLayer : public BaseLayer {
 public:
     static const std::string LAYER_NAME;
+    /// The stars shown at a counter when it stops.
+    static const std::string PARTICLE_FILE;
     static const std::vector<std::string> SCENE_NODES;
 
     static ResultLayer* create();

@@ -95,9 +95,11 @@ bool Runner::step(const Command& c, std::string& error) {
     }
     if (n == "tap") return tapPath(c.args[0]);
     if (n == "drag") {
-        if (!_driver.find(c.args[0]) || !_driver.find(c.args[1])) {
-            error = "a path matches nothing";
-            return false;
+        for (const std::string& path : c.args) {
+            if (!_driver.find(path)) {
+                error = "the path " + path + " matches nothing";
+                return false;
+            }
         }
         return _driver.drag(c.args[0], c.args[1]);
     }
@@ -115,7 +117,12 @@ bool Runner::step(const Command& c, std::string& error) {
     }
     if (n == "expect item") {
         Item* item = ItemManager::getInstance()->getItem(static_cast<int>(c.number));
-        std::string actual = !item ? "none" : item->isUse() ? "used" : item->isGet() ? "got" : "none";
+        // A number outside the table would read as "none" and let a typo pass.
+        if (!item || item->getId().empty()) {
+            error = "there is no item " + c.args[0];
+            return false;
+        }
+        std::string actual = item->isUse() ? "used" : item->isGet() ? "got" : "none";
         if (actual == c.args[1]) return true;
         error = "the item is " + actual;
         return false;
@@ -123,7 +130,11 @@ bool Runner::step(const Command& c, std::string& error) {
     if (n == "expect condition") {
         Condition* condition =
             ProgressManager::getInstance()->getCondition(static_cast<int>(c.number));
-        std::string actual = condition && condition->isComplate() ? "done" : "open";
+        if (!condition || condition->getId().empty()) {
+            error = "there is no condition " + c.args[0];
+            return false;
+        }
+        std::string actual = condition->isComplate() ? "done" : "open";
         if (actual == c.args[1]) return true;
         error = "the condition is " + actual;
         return false;
@@ -141,7 +152,7 @@ bool Runner::step(const Command& c, std::string& error) {
     if (n == "expect visible" || n == "expect hidden") {
         engine::Node* node = _driver.find(c.args[0]);
         if (!node) {
-            error = "the path matches nothing";
+            error = "the path " + c.args[0] + " matches nothing";
             return false;
         }
         bool visible = visibleInTree(node);

@@ -9,6 +9,7 @@
 #include "Shell/ResultLayer.h"
 #include "engine/Audio.h"
 #include "engine/Button.h"
+#include "engine/Device.h"
 #include "engine/Text.h"
 #include "engine/Widget.h"
 
@@ -127,6 +128,56 @@ TEST_F(Result, SkippingBeforeAnyTapStoresZeros) {
     EXPECT_EQ(layer->getStep(), 0);
     game.driver->advanceSeconds(1.6);
     EXPECT_TRUE(layer->isClosed());
+}
+
+// The question keeps its words in every language, Japanese too, where no pre-drawn caption says it.
+TEST_F(Result, SkipQuestionInThePlayersLanguage) {
+    struct Row {
+        const char* code;
+        std::string question;
+    };
+    const std::vector<Row> rows = {
+        {"ja", "結果を見ずに先に進みますか？"},
+        {"ko", "결과를 보지 않고 계속 하시겠습니까?"},
+        {"fr", "Would you like to proceed without\n\nlooking at the results?"}};
+    for (const Row& row : rows) {
+        engine::Device::setLanguageOverride(row.code);
+        ResultLayer* result = ResultLayer::create();
+        ASSERT_NE(result, nullptr);
+        SceneManager::getInstance()->currentScene->addChild(result, 60);
+        result->show();
+        game.driver->advanceSeconds(1.5);
+        auto* skip = dynamic_cast<engine::Button*>(game.driver->findByName("skip", result));
+        ASSERT_NE(skip, nullptr);
+        game.driver->tapNode(skip);
+        auto* dialog = ShellFixture::findOfType<FrameLayer>(SceneManager::getInstance()->currentScene);
+        ASSERT_NE(dialog, nullptr) << row.code;
+        EXPECT_EQ(dialog->getMessageText()->getString(), row.question) << row.code;
+        dialog->removeFromParent();
+        result->removeFromParent();
+        game.driver->advanceFrames(1);
+    }
+}
+
+// Each stopped counter gets a burst of stars at its left edge, half size, above the counters, for 2 s.
+TEST_F(Result, StarsAtTheStoppedCounterForTwoSeconds) {
+    layer->show();
+    game.driver->advanceSeconds(5.6);
+    ASSERT_EQ(game.driver->findByName(ResultLayer::PARTICLE_FILE, layer), nullptr);
+    game.driver->tapAt(kTapPoint);
+    ASSERT_EQ(layer->getStep(), 1);
+    engine::Node* stars = game.driver->findByName(ResultLayer::PARTICLE_FILE, layer);
+    ASSERT_NE(stars, nullptr);
+    engine::Text* counter = text("timeCount");
+    EXPECT_EQ(stars->getParent(), layer);
+    EXPECT_EQ(stars->getLocalZOrder(), 100);
+    EXPECT_FLOAT_EQ(stars->getScale(), 0.5f);
+    EXPECT_FLOAT_EQ(stars->getPositionX(), counter->getPositionX() - counter->getContentSize().width / 2);
+    EXPECT_FLOAT_EQ(stars->getPositionY(), counter->getPositionY());
+    game.driver->advanceSeconds(1.9);
+    EXPECT_NE(game.driver->findByName(ResultLayer::PARTICLE_FILE, layer), nullptr);
+    game.driver->advanceSeconds(0.2);
+    EXPECT_EQ(game.driver->findByName(ResultLayer::PARTICLE_FILE, layer), nullptr);
 }
 
 TEST(Credit, TapsCountOnlyAfterThreeSeconds) {

@@ -1,7 +1,7 @@
 #include "JniHost.h"
 
 #include <cstdarg>
-#include <cstring>
+#include <utility>
 #include <vector>
 #include "engine/Log.h"
 
@@ -70,10 +70,11 @@ jclass globalClass(JNIEnv* env, const char* name) {
 
 }  // namespace
 
-JniHost::JniHost(JavaVM* vm) : _vm(vm) {
+JniHost::JniHost(JavaVM* vm, std::string activityClass, std::string adsClass)
+    : _vm(vm), _activityName(std::move(activityClass)), _adsName(std::move(adsClass)) {
     if (JNIEnv* e = env()) {
-        _activity = globalClass(e, ACTIVITY_CLASS);
-        _ads = globalClass(e, ADS_CLASS);
+        _activity = globalClass(e, _activityName.c_str());
+        _ads = globalClass(e, _adsName.c_str());
     }
 }
 
@@ -110,14 +111,15 @@ bool JniHost::failed(JNIEnv* e, const char* name) {
     return true;
 }
 
-bool JniHost::find(const char* cls, const char* name, const char* signature, Method& m) {
+bool JniHost::find(Target target, const char* name, const char* signature, Method& m) {
     m = Method();
     m.env = env();
     if (!m.env) {
         ++_failed;
         return false;
     }
-    jclass cached = std::strcmp(cls, ACTIVITY_CLASS) == 0 ? _activity : _ads;
+    const char* cls = (target == Target::ACTIVITY ? _activityName : _adsName).c_str();
+    jclass cached = target == Target::ACTIVITY ? _activity : _ads;
     if (cached) {
         m.cls = cached;
     } else {
@@ -146,9 +148,9 @@ void JniHost::release(Method& m) {
     m.cls = nullptr;
 }
 
-void JniHost::callVoid(const char* cls, const char* name, const char* sig, ...) {
+void JniHost::callVoid(Target target, const char* name, const char* sig, ...) {
     Method m;
-    if (!find(cls, name, sig, m)) return;
+    if (!find(target, name, sig, m)) return;
     va_list args;
     va_start(args, sig);
     m.env->CallStaticVoidMethodV(m.cls, m.id, args);
@@ -157,18 +159,18 @@ void JniHost::callVoid(const char* cls, const char* name, const char* sig, ...) 
     release(m);
 }
 
-bool JniHost::callBool(const char* cls, const char* name) {
+bool JniHost::callBool(Target target, const char* name) {
     Method m;
-    if (!find(cls, name, "()Z", m)) return false;
+    if (!find(target, name, "()Z", m)) return false;
     jboolean r = m.env->CallStaticBooleanMethod(m.cls, m.id);
     bool ok = !failed(m.env, name);
     release(m);
     return ok && r == JNI_TRUE;
 }
 
-void JniHost::callString(const char* cls, const char* name, const std::string& text) {
+void JniHost::callString(Target target, const char* name, const std::string& text) {
     Method m;
-    if (!find(cls, name, "(Ljava/lang/String;)V", m)) return;
+    if (!find(target, name, "(Ljava/lang/String;)V", m)) return;
     jstring s = newString(m.env, text);
     if (!s) {
         failed(m.env, name);
@@ -181,11 +183,11 @@ void JniHost::callString(const char* cls, const char* name, const std::string& t
     release(m);
 }
 
-void JniHost::jumpUrl(const std::string& url) { callString(ACTIVITY_CLASS, "jumpUrl", url); }
+void JniHost::jumpUrl(const std::string& url) { callString(Target::ACTIVITY, "jumpUrl", url); }
 
 void JniHost::push(const std::string& text, int delay, int id) {
     Method m;
-    if (!find(ACTIVITY_CLASS, "push", "(Ljava/lang/String;II)V", m)) return;
+    if (!find(Target::ACTIVITY, "push", "(Ljava/lang/String;II)V", m)) return;
     jstring s = newString(m.env, text);
     if (!s) {
         failed(m.env, "push");
@@ -198,11 +200,11 @@ void JniHost::push(const std::string& text, int delay, int id) {
     release(m);
 }
 
-void JniHost::deletePush(int id) { callVoid(ACTIVITY_CLASS, "deletePush", "(I)V", static_cast<jint>(id)); }
+void JniHost::deletePush(int id) { callVoid(Target::ACTIVITY, "deletePush", "(I)V", static_cast<jint>(id)); }
 
 float JniHost::getFrameOutHeight() {
     Method m;
-    if (!find(ACTIVITY_CLASS, "getFrameOutHeight", "()F", m)) return 0;
+    if (!find(Target::ACTIVITY, "getFrameOutHeight", "()F", m)) return 0;
     jfloat h = m.env->CallStaticFloatMethod(m.cls, m.id);
     bool ok = !failed(m.env, "getFrameOutHeight");
     release(m);
@@ -211,35 +213,35 @@ float JniHost::getFrameOutHeight() {
 
 // Floats travel through varargs as doubles, as the JNI V calls expect.
 void JniHost::vibration(float seconds) {
-    callVoid(ACTIVITY_CLASS, "vibration", "(F)V", static_cast<double>(seconds));
+    callVoid(Target::ACTIVITY, "vibration", "(F)V", static_cast<double>(seconds));
 }
 void JniHost::createView(float seconds) {
-    callVoid(ACTIVITY_CLASS, "createView", "(F)V", static_cast<double>(seconds));
+    callVoid(Target::ACTIVITY, "createView", "(F)V", static_cast<double>(seconds));
 }
-void JniHost::showReviewAlart() { callVoid(ACTIVITY_CLASS, "showReviewAlart", "()V"); }
+void JniHost::showReviewAlart() { callVoid(Target::ACTIVITY, "showReviewAlart", "()V"); }
 void JniHost::openTweetDialog(const std::string& message) {
-    callString(ACTIVITY_CLASS, "openTweetDialog", message);
+    callString(Target::ACTIVITY, "openTweetDialog", message);
 }
-void JniHost::setupMovie() { callVoid(ACTIVITY_CLASS, "setupMovie", "()V"); }
-void JniHost::otherApp() { callVoid(ACTIVITY_CLASS, "otherApp", "()V"); }
-void JniHost::createBanner() { callVoid(ACTIVITY_CLASS, "createBanner", "()V"); }
+void JniHost::setupMovie() { callVoid(Target::ACTIVITY, "setupMovie", "()V"); }
+void JniHost::otherApp() { callVoid(Target::ACTIVITY, "otherApp", "()V"); }
+void JniHost::createBanner() { callVoid(Target::ACTIVITY, "createBanner", "()V"); }
 void JniHost::setMultipleTouchEnabled(bool enabled) {
-    callVoid(ACTIVITY_CLASS, "setMultipleTouchEnabled", "(Z)V", static_cast<int>(enabled ? JNI_TRUE : JNI_FALSE));
+    callVoid(Target::ACTIVITY, "setMultipleTouchEnabled", "(Z)V", static_cast<int>(enabled ? JNI_TRUE : JNI_FALSE));
 }
-void JniHost::hideFooterBanner() { callVoid(ADS_CLASS, "hideFooterBanner", "()V"); }
-void JniHost::hideHeaderBanner() { callVoid(ADS_CLASS, "hideHeaderBanner", "()V"); }
-void JniHost::showRewardedVideoAd() { callVoid(ADS_CLASS, "showRewardedVideoAd", "()V"); }
-bool JniHost::isLoadedRewardedVideoAd() { return callBool(ADS_CLASS, "isLoadedRewardedVideoAd"); }
-bool JniHost::isFinishRewardedVideoAd() { return callBool(ADS_CLASS, "isFinishRewardedVideoAd"); }
+void JniHost::hideFooterBanner() { callVoid(Target::ADS, "hideFooterBanner", "()V"); }
+void JniHost::hideHeaderBanner() { callVoid(Target::ADS, "hideHeaderBanner", "()V"); }
+void JniHost::showRewardedVideoAd() { callVoid(Target::ADS, "showRewardedVideoAd", "()V"); }
+bool JniHost::isLoadedRewardedVideoAd() { return callBool(Target::ADS, "isLoadedRewardedVideoAd"); }
+bool JniHost::isFinishRewardedVideoAd() { return callBool(Target::ADS, "isFinishRewardedVideoAd"); }
 void JniHost::setRewardedVideoAdFlg(bool finished) {
-    callVoid(ADS_CLASS, "setRewardedVideoAdFlg", "(Z)V", static_cast<int>(finished ? JNI_TRUE : JNI_FALSE));
+    callVoid(Target::ADS, "setRewardedVideoAdFlg", "(Z)V", static_cast<int>(finished ? JNI_TRUE : JNI_FALSE));
 }
-bool JniHost::isTablet() { return callBool(ADS_CLASS, "isTablet"); }
-void JniHost::showMovie() { callVoid(ADS_CLASS, "showMovie", "()V"); }
-bool JniHost::canShow() { return callBool(ADS_CLASS, "canShow"); }
-void JniHost::showPanelView(int index) { callVoid(ADS_CLASS, "showPanelView", "(I)V", static_cast<jint>(index)); }
-void JniHost::hidePanelView(int index) { callVoid(ADS_CLASS, "hidePanelView", "(I)V", static_cast<jint>(index)); }
-void JniHost::showIntersAd() { callVoid(ADS_CLASS, "showIntersAd", "()V"); }
-bool JniHost::usePersonalizedAds() { return callBool(ADS_CLASS, "usePersonalizedAds"); }
+bool JniHost::isTablet() { return callBool(Target::ADS, "isTablet"); }
+void JniHost::showMovie() { callVoid(Target::ADS, "showMovie", "()V"); }
+bool JniHost::canShow() { return callBool(Target::ADS, "canShow"); }
+void JniHost::showPanelView(int index) { callVoid(Target::ADS, "showPanelView", "(I)V", static_cast<jint>(index)); }
+void JniHost::hidePanelView(int index) { callVoid(Target::ADS, "hidePanelView", "(I)V", static_cast<jint>(index)); }
+void JniHost::showIntersAd() { callVoid(Target::ADS, "showIntersAd", "()V"); }
+bool JniHost::usePersonalizedAds() { return callBool(Target::ADS, "usePersonalizedAds"); }
 
 }  // namespace platform

@@ -19,8 +19,10 @@ public:
     static constexpr const char* ADS_CLASS = "org/viradivizi/game/AdManager";
 
     /// Keeps global references to both classes when they can be found now (on a thread whose
-    /// class loader sees them); a class missing now is looked up again at each call.
-    explicit JniHost(JavaVM* vm);
+    /// class loader sees them); a class missing now is looked up again at each call. The class
+    /// names are JNI paths (another pair serves tests of missing classes and methods).
+    explicit JniHost(JavaVM* vm, std::string activityClass = ACTIVITY_CLASS,
+                     std::string adsClass = ADS_CLASS);
     ~JniHost() override;
     JniHost(const JniHost&) = delete;
     JniHost& operator=(const JniHost&) = delete;
@@ -67,15 +69,18 @@ private:
         jmethodID id = nullptr;
         bool local = false;  // cls is a local reference to delete after the call
     };
-    bool find(const char* cls, const char* name, const char* signature, Method& m);
+    enum class Target { ACTIVITY, ADS };
+    bool find(Target target, const char* name, const char* signature, Method& m);
     void release(Method& m);
     /// Clears a pending exception; true (logged, counted as failed) when there was one.
     bool failed(JNIEnv* env, const char* name);
-    void callVoid(const char* cls, const char* name, const char* sig, ...);
-    bool callBool(const char* cls, const char* name);
-    void callString(const char* cls, const char* name, const std::string& text);
+    void callVoid(Target target, const char* name, const char* sig, ...);
+    bool callBool(Target target, const char* name);
+    void callString(Target target, const char* name, const std::string& text);
 
     JavaVM* _vm;
+    std::string _activityName;
+    std::string _adsName;
     jclass _activity = nullptr;
     jclass _ads = nullptr;
     int _failed = 0;

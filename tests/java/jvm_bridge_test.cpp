@@ -10,7 +10,9 @@
 #include "../shell/ShellFixture.h"
 #include "JniHost.h"
 #include "JniNatives.h"
+#include "Overlay/HintViewLayer.h"
 #include "Screen/FrameLayer.h"
+#include "Screen/SceneLoader.h"
 #include "Shell/NativeLauncher.h"
 #include "engine/Device.h"
 #include "engine/KeyValueStore.h"
@@ -222,8 +224,12 @@ TEST_F(Bridge, EveryLauncherCallReachesItsJavaMethodWithItsArguments) {
         {"showHeaderBanner hides", [] { NativeLauncher::showHeaderBanner(); }, {"hideHeaderBanner"}},
         {"hideHeaderBanner", [] { NativeLauncher::hideHeaderBanner(); }, {"hideHeaderBanner"}},
         {"showRewardedVideoAd", [] { NativeLauncher::showRewardedVideoAd(); }, {"showRewardedVideoAd"}},
-        {"setRewardedVideoAdFlg", [] { NativeLauncher::setRewardedVideoAdFlg(false); },
+        {"setRewardedVideoAdFlg off", [] { NativeLauncher::setRewardedVideoAdFlg(false); },
          {"setRewardedVideoAdFlg|false"}},
+        {"setRewardedVideoAdFlg on", [] { NativeLauncher::setRewardedVideoAdFlg(true); },
+         {"setRewardedVideoAdFlg|true"}},
+        {"setMultipleTouchEnabled off", [] { NativeLauncher::setMultipleTouchEnabled(false); },
+         {"setMultipleTouchEnabled|false"}},
         {"showMovie", [] { NativeLauncher::showMovie(); }, {"showMovie"}},
         {"showPanelView", [] { NativeLauncher::showPanelView(3); }, {"showPanelView|3"}},
         {"hidePanelView", [] { NativeLauncher::hidePanelView(2); }, {"hidePanelView|2"}},
@@ -235,7 +241,45 @@ TEST_F(Bridge, EveryLauncherCallReachesItsJavaMethodWithItsArguments) {
         row.call();
         EXPECT_EQ(recorded(), row.expected) << row.what;
     }
+    // A Japanese device shares the Japanese text.
+    engine::Device::setLanguageOverride("ja");
+    clearRecord();
+    NativeLauncher::openTweetDialog();
+    EXPECT_EQ(recorded(), std::vector<std::string>{"openTweetDialog|" + NativeLauncher::TWEET_MESSAGE});
     EXPECT_EQ(jni->failedCalls(), 0);
+}
+
+// Without the Java class, or with a class that lacks the method, every call answers its failure
+// value (nothing, false, 0), leaves no exception pending and is counted as failed.
+TEST_F(Bridge, MissingClassesAndMethodsAnswerTheirFailureValues) {
+    // The recorder is a real class that has none of the activity's methods.
+    auto host = std::make_unique<platform::JniHost>(g_vm, "org/viradivizi/game/Recorder",
+                                                    "org/viradivizi/game/NoSuchBridge");
+    platform::JniHost* missing = host.get();
+    NativeLauncher::setHost(std::move(host));
+    DataManager::getInstance()->saveVibFlg(true);
+    setStatic(ADS, "tablet", true);
+    setStatic(ADS, "loaded", true);
+    setStatic(ACTIVITY, "frameOutHeight", 80.0f);
+    NativeLauncher::jumpUrl("https://example.org");
+    NativeLauncher::push(10, "hint", 0);
+    NativeLauncher::cancel();
+    NativeLauncher::vibration();
+    NativeLauncher::createView(8);
+    NativeLauncher::setMultipleTouchEnabled(true);
+    EXPECT_FLOAT_EQ(NativeLauncher::getFrameOutHeight(), 0.0f);
+    NativeLauncher::hideFooterBanner();
+    NativeLauncher::showPanelView(1);
+    NativeLauncher::setRewardedVideoAdFlg(true);
+    EXPECT_FALSE(NativeLauncher::isTablet());
+    EXPECT_FALSE(NativeLauncher::isLoadedRewardedVideoAd());
+    EXPECT_FALSE(NativeLauncher::usePersonalizedAds());
+    EXPECT_FALSE(g_env->ExceptionCheck());
+    EXPECT_EQ(missing->failedCalls(), 13);
+    EXPECT_TRUE(recorded().empty());
+    EXPECT_TRUE(game.driver->log().contains(
+        "JniHost: no method org/viradivizi/game/Recorder.getFrameOutHeight ()F"));
+    EXPECT_TRUE(game.driver->log().contains("JniHost: no class org/viradivizi/game/NoSuchBridge"));
 }
 
 TEST_F(Bridge, AnswersComeBackFromJava) {
@@ -366,7 +410,7 @@ TEST_F(Bridge, ShowFrameLayerOpensTheFailureDialogOnTheCurrentScreenInThePlayers
     };
     const std::vector<Row> rows = {{"en", "Failed to fetch video."},
                                    {"ko", "Failed to fetch video."},
-                                   // Japanese dialogs show pre-drawn captions, not the text.
+                                   // Japanese dialogs show the pre-drawn caption, not the text.
                                    {"ja", ""}};
     for (const Row& row : rows) {
         engine::Device::setLanguageOverride(row.code);
@@ -378,15 +422,41 @@ TEST_F(Bridge, ShowFrameLayerOpensTheFailureDialogOnTheCurrentScreenInThePlayers
         EXPECT_EQ(dialog->getFrameType(), FrameLayer::OK);
         ASSERT_NE(dialog->getMessageText(), nullptr);
         EXPECT_EQ(dialog->getMessageText()->getString(), row.message) << row.code;
+        engine::Node* caption = SceneLoader::find(dialog, "frame/movie");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->isVisible(), std::string(row.code) == "ja") << row.code;
     }
 }
 
-// The reward that arrives off the game scene waits instead of touching a screen that is not there.
-TEST_F(Bridge, ProvideIncentiveOnTheTitleWaitsForTheGameScene) {
+// The reward that arrives off the game scene waits instead of touching a screen that is not there,
+// and is granted (the hint is shown) once the game scene has a view.
+TEST_F(Bridge, ProvideIncentiveOffTheGameSceneWaitsForIt) {
     game.show(SceneManager::TITLE);
     callNative(ACTIVITY, "provideIncentive", "()V");
     EXPECT_TRUE(ProgressManager::getInstance()->hasPendingIncentive());
     EXPECT_EQ(SceneManager::getInstance()->getSceneType(), SceneManager::TITLE);
+
+    shell_test::ShellFixture::complete(2001);
+    shell_test::ShellFixture::complete(2009);
+    game.show(SceneManager::GAME);
+    game.driver->advanceSeconds(1.0);
+    ASSERT_NE(SceneManager::getInstance()->getTopView(), nullptr);
+    EXPECT_FALSE(ProgressManager::getInstance()->hasPendingIncentive());
+    EXPECT_NE(shell_test::ShellFixture::findOfType<HintViewLayer>(SceneManager::getInstance()->currentScene),
+              nullptr);
+}
+
+TEST_F(Bridge, ProvideIncentiveOnTheGameSceneShowsTheHintAtOnce) {
+    shell_test::ShellFixture::complete(2001);
+    shell_test::ShellFixture::complete(2009);
+    game.show(SceneManager::GAME);
+    game.driver->advanceSeconds(0.5);
+    ASSERT_NE(SceneManager::getInstance()->getTopView(), nullptr);
+    callNative(ACTIVITY, "provideIncentive", "()V");
+    EXPECT_FALSE(ProgressManager::getInstance()->hasPendingIncentive());
+    EXPECT_NE(shell_test::ShellFixture::findOfType<HintViewLayer>(SceneManager::getInstance()->currentScene),
+              nullptr);
+    EXPECT_TRUE(game.driver->log().assertions().empty());
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // Without --headless (and with a display) the game runs in a window; --frames N ends it after N
 // frames and --screenshot FILE writes the last one as a PNG. --headless runs the application on
 // the headless driver; --script FILE plays a scenario there and exits 0 only when every
-// expectation held.
+// expectation held. For tests of the window, --click X,Y@FRAME (repeatable) clicks at a window
+// point and --close-at FRAME closes the window as its user would.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +42,9 @@ struct Options {
     int frames = -1;
     std::string screenshot;
     int startAt = 0;  // internal: the command a restarted process goes on with
+    // Test runs of the window: scripted clicks ("X,Y@FRAME", window points) and a close.
+    std::vector<std::string> clicks;
+    int closeAt = 0;
 };
 
 void usage() {
@@ -78,6 +82,11 @@ bool parse(int argc, char** argv, Options& o) {
             if (!value(v) || !parseInt(v.c_str(), o.frames)) return false;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return false;
+        } else if (a == "--click") {
+            if (!value(v)) return false;
+            o.clicks.push_back(v);
+        } else if (a == "--close-at") {
+            if (!value(v) || !parseInt(v.c_str(), o.closeAt) || o.closeAt < 1) return false;
         } else if (a == "--start-at") {
             if (!value(v) || !parseInt(v.c_str(), o.startAt)) return false;
         } else {
@@ -232,6 +241,13 @@ int main(int argc, char** argv) {
             w.height = static_cast<int>(GameApplication::DESIGN_HEIGHT);
             w.audio = false;
         }
+        for (const std::string& click : o.clicks) {
+            if (!engine::sdl::parseClick(click, w.events)) {
+                std::fprintf(stderr, "game: --click wants X,Y@FRAME, not %s\n", click.c_str());
+                return 2;
+            }
+        }
+        if (o.closeAt > 0) w.events.push_back({engine::sdl::ScriptedEvent::Kind::CLOSE, o.closeAt, 0, 0});
         w.onStart = launch;
         w.onBackground = background;
         w.onForeground = foreground;

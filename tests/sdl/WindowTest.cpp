@@ -2,6 +2,7 @@
 // canvas mapping and its crop, mouse input through SDL events, lifecycle callbacks, text metrics.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 #include "Driver.h"
+#include "Screenshot.h"
 #include "XvfbSession.h"
 #include "engine/Button.h"
 #include "engine/ClippingNode.h"
@@ -22,6 +24,7 @@
 #include "engine/Text.h"
 #include "engine/Touch.h"
 #include "engine/Widget.h"
+#include "engine/sdl/Fonts.h"
 #include "engine/sdl/Images.h"
 #include "engine/sdl/Window.h"
 
@@ -30,57 +33,10 @@ using engine::testing::Driver;
 
 namespace {
 
-struct Pixel {
-    int r = 0, g = 0, b = 0;
-};
-
-std::ostream& operator<<(std::ostream& os, const Pixel& p) {
-    return os << "(" << p.r << "," << p.g << "," << p.b << ")";
-}
-
-bool near(const Pixel& p, const Color3B& c, int tolerance = 6) {
-    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
-}
-
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-    Pixel at(int x, int y) const {
-        if (x < 0 || y < 0 || x >= width || y >= height) return {-1, -1, -1};
-        const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-        return {p[0], p[1], p[2]};
-    }
-};
-
-Shot loadPng(const std::string& path) {
-    Shot shot;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return shot;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return shot;
-    shot.width = rgba->w;
-    shot.height = rgba->h;
-    shot.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y) {
-        memcpy(&shot.rgba[static_cast<size_t>(y) * rgba->w * 4],
-               static_cast<uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
-               static_cast<size_t>(rgba->w) * 4);
-    }
-    SDL_FreeSurface(rgba);
-    return shot;
-}
-
-// The no-border mapping, worked out here independently: the canvas is scaled to cover the window
-// and centred, the overflow cropped.
-struct Mapping {
-    int width, height;
-    float scale() const { return std::max(width / kDesignWidth, height / kDesignHeight); }
-    SDL_Point toWindow(float x, float y) const {
-        return {static_cast<int>(std::floor(width / 2.0f + (x - kDesignWidth / 2) * scale())),
-                static_cast<int>(std::floor(height / 2.0f - (y - kDesignHeight / 2) * scale()))};
-    }
-};
+using sdltest::Mapping;
+using sdltest::near;
+using sdltest::Pixel;
+using sdltest::Shot;
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -119,13 +75,10 @@ protected:
         for (int i = 1; i < frames; ++i) _window->frame();
         std::string path = dir() + "shot.png";
         EXPECT_TRUE(_window->frameWithScreenshot(path));
-        return loadPng(path);
+        return sdltest::loadPng(path);
     }
 
-    Pixel pixelAt(const Shot& shot, float x, float y) const {
-        SDL_Point p = Mapping{shot.width, shot.height}.toWindow(x, y);
-        return shot.at(p.x, p.y);
-    }
+    Pixel pixelAt(const Shot& shot, float x, float y) const { return sdltest::designPixel(shot, x, y); }
 
     void pushMouse(Uint32 type, SDL_Point p) {
         SDL_Event e{};
@@ -242,7 +195,7 @@ TEST_F(WindowTest, ScreenshotOfARunIsWrittenAndNotBlank) {
     unsigned long before = Director::getInstance().getTotalFrames();
     ASSERT_TRUE(sdl::runWindow(options));
     EXPECT_EQ(Director::getInstance().getTotalFrames() - before, 3u);
-    Shot shot = loadPng(path);
+    Shot shot = sdltest::loadPng(path);
     ASSERT_EQ(shot.width, 320);
     int background = 0;
     for (int y = 0; y < shot.height; ++y)
@@ -308,6 +261,62 @@ TEST_F(WindowTest, TransformsOpacityAndTint) {
     EXPECT_TRUE(near(pixelAt(shot, 160, 520), placeholder)) << "inside the turned box";
     EXPECT_TRUE(near(pixelAt(shot, 290, 400), Color3B::BLACK)) << "where the unturned box would be";
     EXPECT_TRUE(near(pixelAt(shot, 70, 150), Color3B(128, 128, 128), 3)) << pixelAt(shot, 70, 150);
+}
+
+// Scene order: a higher local z is drawn later (over), ties by insertion order, a global z above
+// all of them; the anchor decides which point of the box sits at the position; a parent's opacity
+// cascades to its children.
+TEST_F(WindowTest, SceneOrderAnchorsAndCascadedOpacity) {
+    const Color3B red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), yellow(255, 255, 0);
+    auto layer = [](const Color3B& c, float x, float y) {
+        ColorLayer* l = ColorLayer::create(Color4B(c.r, c.g, c.b, 255), 100, 100);
+        l->setPosition(x, y);
+        return l;
+    };
+    open(320, 692, [&] {
+        Scene* scene = Scene::create();
+        scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)));
+        scene->addChild(layer(red, 50, 1200), 1);    // over the green one added after it
+        scene->addChild(layer(green, 100, 1150), 0);
+        scene->addChild(layer(blue, 300, 1200), 0);  // under the yellow one: same z, added first
+        scene->addChild(layer(yellow, 350, 1150), 0);
+        ColorLayer* top = layer(blue, 500, 1200);    // a global z over a later, higher local z
+        top->setGlobalZOrder(5);
+        scene->addChild(top, 0);
+        scene->addChild(layer(red, 450, 1150), 3);
+        for (auto [anchor, y] : {std::pair{Vec2(0, 0), 800.0f}, std::pair{Vec2(1, 1), 500.0f}}) {
+            Sprite* s = Sprite::create("sdl_anchored.png");
+            s->setContentSize(Size(100, 100));
+            s->setAnchorPoint(anchor);
+            s->setPosition(300, y);
+            scene->addChild(s);
+        }
+        Node* faded = Node::create();
+        faded->setCascadeOpacityEnabled(true);
+        faded->setOpacity(128);
+        faded->addChild(layer(Color3B::WHITE, 50, 200));
+        scene->addChild(faded);
+        return scene;
+    });
+    Shot shot = shoot();
+    const Color3B anchored = sdl::placeholderColor("sdl_anchored.png");
+    struct Probe { const char* what; float x, y; Color3B colour; };
+    const Probe probes[] = {
+        {"higher local z over", 125, 1225, red},
+        {"the lower one elsewhere", 175, 1175, green},
+        {"tie: the later over", 375, 1225, yellow},
+        {"tie: the earlier elsewhere", 325, 1275, blue},
+        {"global z over", 525, 1225, blue},
+        {"the higher local z elsewhere", 475, 1175, red},
+        {"anchor 0,0: box above and right", 350, 850, anchored},
+        {"anchor 0,0: nothing below and left", 250, 750, Color3B::BLACK},
+        {"anchor 1,1: box below and left", 250, 450, anchored},
+        {"anchor 1,1: nothing above and right", 350, 550, Color3B::BLACK},
+        {"cascaded opacity", 100, 250, Color3B(128, 128, 128)},
+    };
+    for (const Probe& p : probes) {
+        EXPECT_TRUE(near(pixelAt(shot, p.x, p.y), p.colour, 4)) << p.what << ": " << pixelAt(shot, p.x, p.y);
+    }
 }
 
 TEST_F(WindowTest, DrawNodeShapesAndClippingNodes) {
@@ -559,11 +568,20 @@ TEST_F(WindowTest, RealFontMetricsWhileTheWindowIsOpen) {
     open(320, 692, [] { return Scene::create(); });
     Size narrow = TextMetrics::active().measure("iiiiiiii", "", 20);
     Size wide = TextMetrics::active().measure("WWWWWWWW", "", 20);
-    Size japanese = TextMetrics::active().measure("日本語", "", 20);
     Size twoLines = TextMetrics::active().measure("W\nW", "", 20);
     EXPECT_LT(narrow.width, 60);
     EXPECT_GT(wide.width, 120);
-    EXPECT_NEAR(japanese.width, 60, 3);
+    // Japanese and Chinese come out of the CJK face, one full-width character each. A font name that no resource folder holds (the game's own
+    // faces, when they are not installed) falls back the same way.
+    for (const char* font : {"", "mgenplus-1c-regular.ttf", "NanumBarunGothic.ttf"}) {
+        for (const char* text : {"日本語", "かなカナ", "简体中文", "繁體中文"}) {
+            SCOPED_TRACE(std::string(font) + " " + text);
+            size_t characters = 0;
+            for (const char* c = text; *c; ++c) characters += (static_cast<unsigned char>(*c) & 0xc0) != 0x80;
+            EXPECT_NEAR(TextMetrics::active().measure(text, font, 20).width, 20.0f * characters, 3);
+        }
+        EXPECT_EQ(TextMetrics::active().measure("iiiiiiii", font, 20), narrow) << font;
+    }
     EXPECT_NEAR(twoLines.height, 2 * wide.height, 1);
     Text* text = Text::create("WWWWWWWW", "", 20);
     EXPECT_EQ(text->getContentSize(), wide);
@@ -584,6 +602,39 @@ TEST_F(WindowTest, RealFontMetricsWhileTheWindowIsOpen) {
     EXPECT_EQ(TextMetrics::active().measure("iiiiiiii", "", 20), fixedNarrow);
 }
 
+// Which installed face draws a text: Noto Sans CJK for Japanese, Chinese and Korean (also inside
+// Latin text), DejaVu Sans for the rest, whatever font name the game asks for when no resource
+// folder holds it.
+TEST(FontMapping, EastAsianTextUsesNotoCjkAndTheRestDejaVu) {
+    sdl::FontLibrary fonts;
+    ASSERT_TRUE(fonts.ready());
+    struct Case { const char* font; const char* text; const char* family; };
+    const Case cases[] = {
+        {"", "Hello", "DejaVu Sans"},
+        {"", "Größe, ça, Ünïcödé", "DejaVu Sans"},
+        {"", "Привет", "DejaVu Sans"},
+        {"", "مرحبا", "DejaVu Sans"},
+        {"", "日本語", "Noto Sans CJK JP"},
+        {"", "ひらがな", "Noto Sans CJK JP"},
+        {"", "简体中文", "Noto Sans CJK JP"},
+        {"", "繁體中文", "Noto Sans CJK JP"},
+        {"", "한국어", "Noto Sans CJK JP"},
+        {"", "Level 3 レベル", "Noto Sans CJK JP"},
+        {"mgenplus-1c-regular.ttf", "Skip", "DejaVu Sans"},
+        {"mgenplus-1c-regular.ttf", "スキップ", "Noto Sans CJK JP"},
+        {"NanumBarunGothic.ttf", "건너뛰기", "Noto Sans CJK JP"},
+        {"ZCOOLQingKeHuangYou-Regular.ttf", "跳过", "Noto Sans CJK JP"},
+        {"Dubai-Regular.ttf", "تخطي", "DejaVu Sans"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.font) + " " + c.text);
+        TTF_Font* face = fonts.face(c.font, c.text, 20);
+        ASSERT_NE(face, nullptr);
+        const char* family = TTF_FontFaceFamilyName(face);
+        EXPECT_STREQ(family ? family : "", c.family);
+    }
+}
+
 TEST_F(WindowTest, DefaultWindowFitsTheCanvasIntoTheScreen) {
     // The test server's screen is 1280 x 1600: the whole canvas fits at one point a pixel.
     open(0, 0, [] { return Scene::create(); });
@@ -602,6 +653,65 @@ TEST_F(WindowTest, ResizingTheWindowMovesTheViewFrame) {
     }
     EXPECT_EQ(Director::getInstance().getView()->getFrameSize(), Size(500, 500));
     EXPECT_NEAR(Director::getInstance().getVisibleSize().height, 500 / (500 / kDesignWidth), 0.5f);
+}
+
+TEST(ScriptedClick, ReadsXYAtFrame) {
+    struct Case { const char* text; bool ok; int x = 0, y = 0, frame = 0; };
+    const Case cases[] = {
+        {"320,692@780", true, 320, 692, 780}, {"0,0@1", true, 0, 0, 1},
+        {"320,692", false}, {"320@5", false}, {"1,2@0", false}, {"-1,2@3", false},
+        {"1,2@3x", false}, {"a,b@c", false}, {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<sdl::ScriptedEvent> events;
+        EXPECT_EQ(sdl::parseClick(c.text, events), c.ok);
+        if (!c.ok) {
+            EXPECT_TRUE(events.empty());
+            continue;
+        }
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[0].kind, sdl::ScriptedEvent::Kind::PRESS);
+        EXPECT_EQ(events[1].kind, sdl::ScriptedEvent::Kind::RELEASE);
+        EXPECT_EQ(events[0].frame, c.frame);
+        EXPECT_EQ(events[1].frame, c.frame + 1);
+        for (const auto& e : events) {
+            EXPECT_EQ(e.x, c.x);
+            EXPECT_EQ(e.y, c.y);
+        }
+    }
+}
+
+// Scripted events go through SDL's queue like the user's: the click reaches the button in the
+// frame after its press, the close ends the loop in its frame through background and quit.
+TEST_F(WindowTest, ScriptedClickAndCloseArriveThroughTheEventQueue) {
+    int clicks = 0;
+    unsigned long clickedAt = 0;  // frames completed when the click arrived
+    std::vector<std::string> calls;
+    _options.frames = 100;
+    ASSERT_TRUE(sdl::parseClick("160,346@3", _options.events));  // the centre of a 320 x 692 window
+    _options.events.push_back({sdl::ScriptedEvent::Kind::CLOSE, 8, 0, 0});
+    _options.onBackground = [&] { calls.push_back("background"); };
+    _options.onQuit = [&] { calls.push_back("quit"); };
+    unsigned long before = 0;
+    open(320, 692, [&] {
+        Scene* scene = Scene::create();
+        Button* button = Button::create("sdl_button.png");
+        button->setContentSize(Size(200, 100));
+        button->setPosition(320, 692);
+        button->addClickEventListener([&](Ref*) {
+            ++clicks;
+            clickedAt = Director::getInstance().getTotalFrames() - before;
+        });
+        scene->addChild(button);
+        return scene;
+    });
+    before = Director::getInstance().getTotalFrames();
+    EXPECT_TRUE(_window->run());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clickedAt, 3u) << "released in the fourth frame, after three whole ones";
+    EXPECT_EQ(calls, (std::vector<std::string>{"background", "quit"}));
+    EXPECT_EQ(Director::getInstance().getTotalFrames() - before, 8u);
 }
 
 }  // namespace

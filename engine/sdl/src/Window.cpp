@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -43,6 +44,15 @@ Mapping currentMapping() {
 }
 
 }  // namespace
+
+bool parseClick(const std::string& text, std::vector<ScriptedEvent>& out) {
+    int x = 0, y = 0, frame = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%d,%d@%d%n", &x, &y, &frame, &used) != 3) return false;
+    if (used != static_cast<int>(text.size()) || x < 0 || y < 0 || frame < 1) return false;
+    out.push_back({ScriptedEvent::Kind::PRESS, frame, x, y});
+    out.push_back({ScriptedEvent::Kind::RELEASE, frame + 1, x, y});
+    return true;
+}
 
 Window::Window(WindowOptions options) : _options(std::move(options)) {}
 
@@ -308,6 +318,7 @@ bool Window::run() {
     Uint64 next = SDL_GetPerformanceCounter();
     bool written = false;
     for (int n = 0; !_closing && (frames <= 0 || n < frames); ++n) {
+        pushScriptedEvents(n + 1);
         if (screenshot && n == frames - 1) {
             written = frameWithScreenshot(_options.screenshotPath);
         } else {
@@ -322,6 +333,28 @@ bool Window::run() {
         }
     }
     return !screenshot || written;
+}
+
+void Window::pushScriptedEvents(int frame) {
+    for (const ScriptedEvent& scripted : _options.events) {
+        if (scripted.frame != frame) continue;
+        SDL_Event e{};
+        if (scripted.kind == ScriptedEvent::Kind::CLOSE) {
+            e.type = SDL_WINDOWEVENT;
+            e.window.windowID = SDL_GetWindowID(_window);
+            e.window.event = SDL_WINDOWEVENT_CLOSE;
+        } else {
+            bool press = scripted.kind == ScriptedEvent::Kind::PRESS;
+            e.type = press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.windowID = SDL_GetWindowID(_window);
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = press ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = scripted.x;
+            e.button.y = scripted.y;
+        }
+        if (SDL_PushEvent(&e) != 1) log("sdl: cannot push a scripted event: %s", SDL_GetError());
+    }
 }
 
 bool runWindow(const WindowOptions& options) {

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include "engine/Types.h"
 
 struct SDL_Window;
@@ -35,6 +36,21 @@ namespace engine::sdl {
 class Painter;
 class FontLibrary;
 
+/// An input event that run() pushes into SDL's event queue at the start of a frame, so it travels
+/// the same way as the user's own (test runs of the program: a click, a close).
+struct ScriptedEvent {
+    enum class Kind { PRESS, RELEASE, CLOSE };
+    Kind kind = Kind::CLOSE;
+    /// The frame of run() that sees the event: 1 is the first.
+    int frame = 1;
+    /// Left-button position in window points (y down), for PRESS and RELEASE.
+    int x = 0, y = 0;
+};
+
+/// Reads "X,Y@FRAME" (window points, frame 1 or later) as a left click: a press that FRAME sees
+/// and a release that the next frame sees. False, adding nothing, for any other text.
+bool parseClick(const std::string& text, std::vector<ScriptedEvent>& out);
+
 struct WindowOptions {
     std::string title = "game";
     /// Window size in screen points; 0 x 0 fits the design canvas into the screen's usable area.
@@ -49,6 +65,8 @@ struct WindowOptions {
     bool paced = true;
     /// Hide the window (tests, benchmarks).
     bool hidden = false;
+    /// Events to push at given frames of run().
+    std::vector<ScriptedEvent> events;
     /// Runs once the window, fonts and audio are up, before the first frame: build the first scene.
     std::function<void()> onStart;
     std::function<void()> onBackground;
@@ -99,6 +117,7 @@ private:
     void updateViewFrame();
     void drawHook(Scene* scene);
     void enterBackground();
+    void pushScriptedEvents(int frame);
     void enterForeground();
     void cancelTouch();
     bool writeScreenshot(const std::string& path);

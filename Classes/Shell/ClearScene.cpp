@@ -15,6 +15,7 @@
 #include "Screen/FrameLayer.h"
 #include "Screen/SceneLoader.h"
 #include "Shell/NativeLauncher.h"
+#include "Shell/ScreenParts.h"
 #include "engine/Action.h"
 #include "engine/Button.h"
 #include "engine/Device.h"
@@ -58,9 +59,7 @@ bool ClearScene::init() {
 
 void ClearScene::createButtons() {
     const std::string& file = C::NAME;
-    root = SceneLoader::load(file);
-    if (!root) root = engine::Node::create();
-    addChild(root);
+    root = ScreenParts::addSceneFile(this, file);
     background = sceneNodeOr<engine::Node>(root, C::BACKGROUND, file, root);
     frame = sceneNodeOr<engine::Widget>(root, C::FRAME, file, root);
     review = sceneNodeOr<engine::Widget>(root, C::REVIEW, file, root);
@@ -234,8 +233,5 @@ void ClearScene::showAndroidReview() {
 }
 
 void ClearScene::setWidgetEvent(engine::Widget* widget, const std::function<void()>& callback) {
-    if (!widget) return;
-    widget->addTouchEventListener([callback](engine::Ref*, engine::Widget::TouchEventType type) {
-        if (type == engine::Widget::TouchEventType::ENDED && callback) callback();
-    });
+    ScreenParts::onTouchEnded(widget, callback);
 }

@@ -4,6 +4,7 @@
 #include "Manager/SceneManager.h"
 #include "Screen/SceneLoader.h"
 #include "Shell/NativeLauncher.h"
+#include "Shell/ScreenParts.h"
 #include "engine/Action.h"
 #include "engine/Widget.h"
 
@@ -21,9 +22,7 @@ bool CreditScene::init() {
 
 void CreditScene::createButtons() {
     const std::string& file = Constants::CreditScene::NAME;
-    engine::Node* root = SceneLoader::load(file);
-    if (!root) root = engine::Node::create();
-    addChild(root);
+    engine::Node* root = ScreenParts::addSceneFile(this, file);
     sentence = sceneNodeOr<engine::Widget>(root, Constants::CreditScene::SENTENCE, file, root);
     sentence->setTouchEnabled(false);
     engine::Widget* target = sentence;
@@ -38,8 +37,5 @@ void CreditScene::createButtons() {
 }
 
 void CreditScene::setWidgetEvent(engine::Widget* widget, const std::function<void()>& callback) {
-    if (!widget) return;
-    widget->addTouchEventListener([callback](engine::Ref*, engine::Widget::TouchEventType type) {
-        if (type == engine::Widget::TouchEventType::ENDED && callback) callback();
-    });
+    ScreenParts::onTouchEnded(widget, callback);
 }

@@ -6,6 +6,7 @@
 #include "Manager/SentenceManager.h"
 #include "Screen/SceneLoader.h"
 #include "Shell/NativeLauncher.h"
+#include "Shell/ScreenParts.h"
 #include "engine/Action.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -17,9 +18,7 @@ SplashScene* SplashScene::create() { return engine::createAutoreleased<SplashSce
 
 bool SplashScene::init() {
     if (!Tessel::Scene::init()) return false;
-    engine::Node* root = SceneLoader::load(SCENE_FILE);
-    if (!root) root = engine::Node::create();
-    addChild(root);
+    engine::Node* root = ScreenParts::addSceneFile(this, SCENE_FILE);
     icon = sceneNodeOr<engine::Node>(root, "icon", SCENE_FILE, root);
     scheduleUpdate();
     if (NativeLauncher::isTablet())

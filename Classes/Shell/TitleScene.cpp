@@ -17,6 +17,7 @@
 #include "Screen/SceneLoader.h"
 #include "Shell/LineAt.h"
 #include "Shell/NativeLauncher.h"
+#include "Shell/ScreenParts.h"
 #include "engine/Action.h"
 #include "engine/Button.h"
 #include "engine/Device.h"
@@ -55,9 +56,7 @@ bool TitleScene::init() {
 
 void TitleScene::createButtons() {
     const std::string& file = T::NAME;
-    engine::Node* root = SceneLoader::load(file);
-    if (!root) root = engine::Node::create();
-    addChild(root);
+    engine::Node* root = ScreenParts::addSceneFile(this, file);
     newButton = sceneNodeOr<engine::Button>(root, T::NEW_GAME, file, root);
     loadButton = sceneNodeOr<engine::Button>(root, T::LOAD_GAME, file, root);
     creditButton = sceneNodeOr<engine::Button>(root, T::CREDIT, file, root);
@@ -143,10 +142,7 @@ void TitleScene::sceneTransition(int type) {
 }
 
 void TitleScene::setWidgetEvent(engine::Widget* widget, const std::function<void()>& callback) {
-    if (!widget) return;
-    widget->addTouchEventListener([callback](engine::Ref*, engine::Widget::TouchEventType type) {
-        if (type == engine::Widget::TouchEventType::ENDED && callback) callback();
-    });
+    ScreenParts::onTouchEnded(widget, callback);
 }
 
 void TitleScene::showFrameLayer() {

@@ -22,6 +22,12 @@ public:
     virtual bool init(const engine::Rect& rect);
     std::string getTypeName() const override { return "ObjectLayer"; }
 
+protected:
+    // Views are made from a rectangle only; the colour form stays reachable for the base.
+    using BaseLayer::init;
+
+public:
+
     /// View points: the scene point moved down by 200.
     void touch(const engine::Vec2& p) override;
     void touchMoved(const engine::Vec2& p) override;

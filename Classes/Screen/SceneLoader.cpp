@@ -5,6 +5,7 @@
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
 #include "Screen/KeyBoardLayer.h"
+#include "Overlay/TutorialLayer.h"
 #include "Room/HomeLayer.h"
 #include "Shell/ClearScene.h"
 #include "Shell/CreditScene.h"
@@ -57,6 +58,7 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {Constants::CreditScene::NAME, CreditScene::SCENE_NODES},
         {ResultLayer::LAYER_NAME, ResultLayer::SCENE_NODES},
         {LineAt::LAYER_NAME, LineAt::SCENE_NODES},
+        {Constants::TutorialLayer::NAME, TutorialLayer::SCENE_NODES},
     };
     return list;
 }

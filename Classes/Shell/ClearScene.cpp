@@ -25,7 +25,7 @@
 namespace C = Constants::ClearScene;
 
 const std::vector<std::string> ClearScene::SCENE_NODES = {
-    C::BACKGROUND, C::FRAME, C::REVIEW, C::GINGER, "frame/sentence", "frame/hand",
+    C::BACKGROUND, C::FRAME, C::REVIEW, C::GINGER, C::SENTENCE, "frame/hand",
     "frame/title", "review/title", "review/review", "review/label", ObjectName::IMAGE,
     "frame/hand/item_1", "frame/hand/item_2", "frame/hand/item_3", "frame/hand/item_4",
     "frame/hand/item_5", "frame/hand/item_6", "frame/hand/item_7", "frame/hand/item_8"};
@@ -64,7 +64,9 @@ void ClearScene::createButtons() {
     frame = sceneNodeOr<engine::Widget>(root, C::FRAME, file, root);
     review = sceneNodeOr<engine::Widget>(root, C::REVIEW, file, root);
     ginger = sceneNodeOr<engine::ImageView>(root, C::GINGER, file, root);
-    sentence = sceneNodeOr<engine::ImageView>(frame, C::SENTENCE, file, frame);
+    // The logo of the normal ending is a node of its own over the panels, like "ginger": inside
+    // the panel it would share the panel's opacity, which stays 0 until the second tap.
+    sentence = sceneNodeOr<engine::ImageView>(root, C::SENTENCE, file, root);
 
     std::string key = SentenceManager::getInstance()->getKey();
     std::string logoFile = (key == "Japanese" || key == "English" || key.empty())

@@ -74,6 +74,21 @@ TEST(Clear, SevenGingersGiveTheNormalEndingAndOnlyEightTheComplete) {
     }
 }
 
+// The logo is what the player taps: in both endings it is on screen once it has faded in, over the
+// zoomed background, while the panel behind it stays hidden until the second tap.
+TEST(Clear, TheLogoShowsBeforeThePanel) {
+    for (int gingers : {7, 8}) {
+        ShellFixture game;
+        ClearScene* clear = showClear(game, gingers);
+        EXPECT_EQ(clear->getLogo()->getDisplayedOpacity(), 0) << gingers;
+        game.driver->advanceSeconds(kLogoTouchable);
+        EXPECT_EQ(clear->getLogo()->getDisplayedOpacity(), 255) << gingers;
+        EXPECT_TRUE(clear->getLogo()->isTouchEnabled()) << gingers;
+        EXPECT_EQ(clear->getPanel()->getDisplayedOpacity(), 0) << gingers;
+        EXPECT_EQ(game.driver->find("frame/hand/item_1")->getDisplayedOpacity(), 0) << gingers;
+    }
+}
+
 TEST(Clear, LogoPicturesPerLanguage) {
     struct Row {
         const char* language;

@@ -3,12 +3,10 @@
 // SDL_RENDER_DRIVER=software for the software one). Prints the median and the 90th percentile.
 //   engine_sdl_bench [--frames N] [--size WxH] [--veil]   (--veil: plus a full-screen dark veil
 //   with a hole, an inverted clipping node as the tutorials use)
-#include <SDL2/SDL.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 #include "engine/Action.h"
 #include "engine/Button.h"
 #include "engine/ClippingNode.h"
@@ -19,8 +17,8 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
-#include "engine/sdl/Painter.h"
 #include "engine/sdl/Window.h"
+#include "FrameTimer.h"
 
 using namespace engine;
 
@@ -97,25 +95,7 @@ int main(int argc, char** argv) {
     {
         sdl::Window window(options);
         if (!window.open()) return 1;
-        for (int i = 0; i < 30; ++i) window.frame();  // warm the picture and text caches
-        std::vector<double> ms;
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        for (int i = 0; i < frames && !window.isClosing(); ++i) {
-            Uint64 start = SDL_GetPerformanceCounter();
-            window.frame();
-            ms.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / frequency);
-        }
-        if (!ms.empty()) {
-            std::sort(ms.begin(), ms.end());
-            SDL_RendererInfo info;
-            SDL_GetRendererInfo(window.sdlRenderer(), &info);
-            Size out = window.getOutputSize();
-            std::printf("renderer %s, output %.0f x %.0f, %zu nodes, %zu draw calls a frame, %zu frames\n",
-                        info.name, out.width, out.height, nodes, window.painter()->drawCallsLastFrame(), ms.size());
-            std::printf("frame (update + draw + present): median %.2f ms, p90 %.2f ms, min %.2f ms\n",
-                        ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.front());
-            code = 0;
-        }
+        if (sdl::bench::timeFrames(window, frames, "", nodes)) code = 0;
     }
     Director::getInstance().reset();
     return code;

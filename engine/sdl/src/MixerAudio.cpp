@@ -45,26 +45,25 @@ int MixerAudio::toMixerVolume(float volume) {
     return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
 }
 
-void MixerAudio::logOnce(const std::string& path, const char* what, const char* error) {
-    log("sdl: cannot load %s %s: %s", what, path.c_str(), error);
+namespace {
+
+// A file decoded on first use and kept; a failure is logged once and cached as null.
+template <typename T, typename Load>
+T* loadOnce(std::map<std::string, T*>& cache, const std::string& path, const char* what, Load load) {
+    auto it = cache.find(path);
+    if (it != cache.end()) return it->second;
+    T* loaded = path.empty() ? nullptr : load(path.c_str());
+    if (!loaded) log("sdl: cannot load %s %s: %s", what, path.c_str(), Mix_GetError());
+    cache[path] = loaded;
+    return loaded;
 }
 
-Mix_Music* MixerAudio::music(const std::string& path) {
-    auto it = _music.find(path);
-    if (it != _music.end()) return it->second;
-    Mix_Music* m = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
-    if (!m) logOnce(path, "music", Mix_GetError());
-    _music[path] = m;
-    return m;
-}
+}  // namespace
+
+Mix_Music* MixerAudio::music(const std::string& path) { return loadOnce(_music, path, "music", Mix_LoadMUS); }
 
 Mix_Chunk* MixerAudio::chunk(const std::string& path) {
-    auto it = _chunks.find(path);
-    if (it != _chunks.end()) return it->second;
-    Mix_Chunk* c = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
-    if (!c) logOnce(path, "effect", Mix_GetError());
-    _chunks[path] = c;
-    return c;
+    return loadOnce(_chunks, path, "effect", [](const char* file) { return Mix_LoadWAV(file); });
 }
 
 void MixerAudio::playMusic(const std::string& path, bool loop) {

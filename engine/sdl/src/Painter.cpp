@@ -48,6 +48,23 @@ bool axisAligned(const Affine& m) { return std::fabs(m.b) < kEpsilon && std::fab
 float xScale(const Affine& m) { return std::hypot(m.a, m.b); }
 float yScale(const Affine& m) { return std::hypot(m.c, m.d); }
 
+// The corners of a local rect in pixels: bottom-left, bottom-right, top-right, top-left.
+struct Quad {
+    Vec2 p[4];
+    const Vec2& operator[](int i) const { return p[i]; }
+};
+
+Quad corners(const Affine& m, const Rect& r) {
+    float x0 = r.getMinX(), y0 = r.getMinY(), x1 = r.getMaxX(), y1 = r.getMaxY();
+    return {{m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x1, y1}), m.apply({x0, y1})}};
+}
+
+// The pixel rect of a quad under an axis-aligned transform (either diagonal gives it).
+SDL_FRect boundsOf(const Quad& q) {
+    return SDL_FRect{std::min(q[0].x, q[2].x), std::min(q[0].y, q[2].y), std::fabs(q[2].x - q[0].x),
+                     std::fabs(q[2].y - q[0].y)};
+}
+
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -531,12 +548,10 @@ void Painter::drawClipping(ClippingNode* clip) {
 
 void Painter::fillRect(const Affine& m, const Rect& local, Rgba color) {
     if (color.a == 0) return;
-    float x0 = local.getMinX(), y0 = local.getMinY(), x1 = local.getMaxX(), y1 = local.getMaxY();
-    Vec2 p[4] = {m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x1, y1}), m.apply({x0, y1})};
+    Quad p = corners(m, local);
     ++_drawCalls;
     if (axisAligned(m)) {
-        SDL_FRect r{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
-                    std::fabs(p[2].y - p[0].y)};
+        SDL_FRect r = boundsOf(p);
         setFillColor(color);
         SDL_RenderFillRectF(_renderer, &r);
         return;
@@ -557,12 +572,10 @@ void Painter::setFillColor(Rgba color) {
 
 void Painter::drawTexture(const Affine& m, const Rect& local, SDL_Texture* texture, Rgba color, bool flipX) {
     if (!texture || color.a == 0) return;
-    float x0 = local.getMinX(), y0 = local.getMinY(), x1 = local.getMaxX(), y1 = local.getMaxY();
-    Vec2 p[4] = {m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x1, y1}), m.apply({x0, y1})};
+    Quad p = corners(m, local);
     ++_drawCalls;
     if (axisAligned(m)) {
-        SDL_FRect r{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
-                    std::fabs(p[2].y - p[0].y)};
+        SDL_FRect r = boundsOf(p);
         int flip = SDL_FLIP_NONE;
         if ((m.a < 0) != flipX) flip |= SDL_FLIP_HORIZONTAL;
         if (m.d > 0) flip |= SDL_FLIP_VERTICAL;
@@ -676,10 +689,7 @@ void Painter::drawPlaceholder(const Affine& m, const Rect& local, const std::str
                            Rect(x + w - ex, y + ey, ex, h - 2 * ey)};
     if (axisAligned(m)) {
         SDL_FRect rects[4];
-        for (int i = 0; i < 4; ++i) {
-            Vec2 a = m.apply(edges[i].origin), b = m.apply({edges[i].getMaxX(), edges[i].getMaxY()});
-            rects[i] = SDL_FRect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-        }
+        for (int i = 0; i < 4; ++i) rects[i] = boundsOf(corners(m, edges[i]));
         setFillColor(edge);
         SDL_RenderFillRectsF(_renderer, rects, 4);
         ++_drawCalls;

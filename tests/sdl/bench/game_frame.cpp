@@ -3,15 +3,15 @@
 // (the title's cover, "No" to the tutorial question, the opening, "skip" on the tutorial
 // pictures), then the window runs
 // it; each timed frame is update plus draw plus present. Prints the median and the 90th percentile.
-//   sdl_game_frame_bench [--frames N] [--screenshot FILE]
+// --screen picks an earlier screen of the same start instead: the title, the tutorial question
+// over the game scene, or the opening over the field.
+//   sdl_game_frame_bench [--frames N] [--screenshot FILE] [--screen title|question|opening|field]
 // Run it with SDL_RENDER_DRIVER=software for the software renderer (under Xvfb: xvfb-run).
-#include <SDL2/SDL.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 #include "DesktopHost.h"
 #include "Driver.h"
 #include "Manager/SceneManager.h"
@@ -20,8 +20,8 @@
 #include "Shell/NativeLauncher.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "engine/sdl/Painter.h"
 #include "engine/sdl/Window.h"
+#include "FrameTimer.h"
 
 namespace {
 
@@ -38,15 +38,17 @@ bool step(engine::testing::Driver& driver, const char* path, double wait) {
 
 int main(int argc, char** argv) {
     int frames = 600;
-    std::string screenshot;
+    std::string screenshot, screen = "field";
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--frames" && i + 1 < argc) {
             frames = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--screenshot" && i + 1 < argc) {
             screenshot = argv[++i];
+        } else if (arg == "--screen" && i + 1 < argc) {
+            screen = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--frames N] [--screenshot FILE]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--frames N] [--screenshot FILE] [--screen title|question|opening|field]\n", argv[0]);
             return 2;
         }
     }
@@ -61,8 +63,15 @@ int main(int argc, char** argv) {
         platform::DesktopHost::finishPersonalizationSoon();
         driver.advanceSeconds(12.5);
         // The opening closes by itself and leaves the tutorial pictures, which are skipped.
-        if (!step(driver, "fade", 11) || !step(driver, "No", 18) || !step(driver, "skip", 2)) return 1;
-        if (!SceneManager::getInstance()->getGameScene() || !TestPaths::topView()) {
+        bool there = screen == "title" ||
+                     (screen == "question" && step(driver, "fade", 11)) ||
+                     (screen == "opening" && step(driver, "fade", 11) && step(driver, "No", 1)) ||
+                     (screen == "field" && step(driver, "fade", 11) && step(driver, "No", 18) && step(driver, "skip", 2));
+        if (!there) {
+            std::fprintf(stderr, "sdl_game_frame_bench: cannot reach the screen %s\n", screen.c_str());
+            return 1;
+        }
+        if (screen == "field" && (!SceneManager::getInstance()->getGameScene() || !TestPaths::topView())) {
             std::fprintf(stderr, "sdl_game_frame_bench: the field is not up\n");
             return 1;
         }
@@ -73,27 +82,9 @@ int main(int argc, char** argv) {
         options.audio = false;
         engine::sdl::Window window(options);
         if (!window.open()) return 1;
-        for (int i = 0; i < 30; ++i) window.frame();  // warm the picture and text caches
-        std::vector<double> ms;
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        for (int i = 0; i < frames && !window.isClosing(); ++i) {
-            Uint64 start = SDL_GetPerformanceCounter();
-            window.frame();
-            ms.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / frequency);
-        }
-        if (!screenshot.empty() && !window.frameWithScreenshot(screenshot)) return 1;
-        if (!ms.empty()) {
-            std::sort(ms.begin(), ms.end());
-            SDL_RendererInfo info;
-            SDL_GetRendererInfo(window.sdlRenderer(), &info);
-            engine::Size out = window.getOutputSize();
-            size_t nodes = engine::Director::getInstance().getRunningScene()->collectDrawOrder(false).size();
-            std::printf("renderer %s, output %.0f x %.0f, %zu nodes drawn, %zu draw calls a frame, %zu frames\n",
-                        info.name, out.width, out.height, nodes, window.painter()->drawCallsLastFrame(), ms.size());
-            std::printf("frame (update + draw + present): median %.2f ms, p90 %.2f ms, min %.2f ms\n",
-                        ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.front());
-            code = 0;
-        }
+        size_t nodes = engine::Director::getInstance().getRunningScene()->collectDrawOrder(false).size();
+        if (engine::sdl::bench::timeFrames(window, frames, "screen " + screen, nodes)) code = 0;
+        if (!screenshot.empty() && !window.frameWithScreenshot(screenshot)) code = 1;
     }
     NativeLauncher::setHost(nullptr);
     return code;

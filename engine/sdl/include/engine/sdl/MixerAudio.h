@@ -37,7 +37,6 @@ private:
     MixerAudio() = default;
     Mix_Music* music(const std::string& path);
     Mix_Chunk* chunk(const std::string& path);
-    void logOnce(const std::string& path, const char* what, const char* error);
 
     std::map<std::string, Mix_Music*> _music;   // null: failed (logged)
     std::map<std::string, Mix_Chunk*> _chunks;  // null: failed (logged)

@@ -79,6 +79,19 @@ TEST_F(MixerAudioTest, MusicVolumeReachesTheMixerAndReadsBackExactly) {
         EXPECT_EQ(audio.getMusicVolume(), c.get) << c.set;
         EXPECT_EQ(Mix_VolumeMusic(-1), c.mixer) << c.set;
     }
+    // The volume holds across tracks and pauses: a new play starts at it.
+    audio.setMusicVolume(0.3f);
+    audio.playMusic("quiet.wav");
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 38);
+    audio.pauseMusic();
+    EXPECT_FALSE(audio.isMusicPlaying());
+    audio.resumeMusic();
+    audio.playMusic("quiet.wav", false);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 38);
+    EXPECT_EQ(audio.getMusicVolume(), 0.3f);
+    audio.stopMusic();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
 TEST_F(MixerAudioTest, EffectsPlayAtTheirOwnVolume) {

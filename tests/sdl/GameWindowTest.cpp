@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -204,8 +205,10 @@ TEST_F(GameWindowTest, ClosingTheWindowSavesTheTables) {
     EXPECT_TRUE(savedTables().empty());
 
     freshData();
-    // The frame budget is far away: the close ends the run.
-    EXPECT_EQ(runGame({"--frames", "100000", "--close-at", "240"}), 0) << readFile(_dir / "game.log");
+    // The frame budget is 50 s of paced frames away: the close ends the run after 4 s.
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(runGame({"--frames", "3000", "--close-at", "240"}), 0) << readFile(_dir / "game.log");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     std::set<std::string> saved = savedTables();
     ASSERT_TRUE(saved.count("Condition.csv")) << readFile(_dir / "game.log");
     for (const std::string& table : saved) {

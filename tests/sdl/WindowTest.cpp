@@ -341,6 +341,10 @@ TEST_F(WindowTest, DrawNodeShapesAndClippingNodes) {
             DrawNode* shapes = DrawNode::create();
             shapes->drawSolidPolygon({{100, 100}, {200, 100}, {200, 200}, {100, 200}}, Color4F(1, 0, 0, 1));
             shapes->drawDot({400, 150}, 40, Color4F(0, 1, 0, 1));
+            shapes->drawSegment({100, 260}, {540, 260}, 6, Color4F(1, 1, 0, 1));
+            // A concave polygon (an L) with a border: the notch stays empty.
+            shapes->drawPolygon({{460, 40}, {620, 40}, {620, 80}, {500, 80}, {500, 200}, {460, 200}},
+                                Color4F(0, 1, 1, 1), 4, Color4F(1, 0, 1, 1));
             scene->addChild(shapes);
             DrawNode* hole = DrawNode::create();
             hole->drawDot({320, 450}, 60, Color4F(1, 1, 1, c.stencilAlpha));
@@ -357,6 +361,12 @@ TEST_F(WindowTest, DrawNodeShapesAndClippingNodes) {
         EXPECT_TRUE(near(pixelAt(shot, 150, 150), Color3B(255, 0, 0))) << pixelAt(shot, 150, 150);
         EXPECT_TRUE(near(pixelAt(shot, 400, 150), Color3B(0, 255, 0))) << pixelAt(shot, 400, 150);
         EXPECT_TRUE(near(pixelAt(shot, 435, 185), Color3B::BLACK)) << "outside the dot, inside its box";
+        EXPECT_TRUE(near(pixelAt(shot, 320, 260), Color3B(255, 255, 0))) << "segment: " << pixelAt(shot, 320, 260);
+        EXPECT_TRUE(near(pixelAt(shot, 320, 275), Color3B::BLACK)) << "beside the segment";
+        EXPECT_TRUE(near(pixelAt(shot, 560, 60), Color3B(0, 255, 255))) << "polygon: " << pixelAt(shot, 560, 60);
+        EXPECT_TRUE(near(pixelAt(shot, 480, 150), Color3B(0, 255, 255))) << "polygon arm: " << pixelAt(shot, 480, 150);
+        EXPECT_TRUE(near(pixelAt(shot, 560, 150), Color3B::BLACK)) << "the notch: " << pixelAt(shot, 560, 150);
+        EXPECT_TRUE(near(pixelAt(shot, 620, 60), Color3B(255, 0, 255))) << "border: " << pixelAt(shot, 620, 60);
         EXPECT_TRUE(near(pixelAt(shot, 320, 450), c.showsInHole ? blue : Color3B::BLACK)) << pixelAt(shot, 320, 450);
         EXPECT_TRUE(near(pixelAt(shot, 100, 450), c.showsOutside ? blue : Color3B::BLACK)) << pixelAt(shot, 100, 450);
         EXPECT_TRUE(near(pixelAt(shot, 320, 650), Color3B::BLACK)) << "above the veil";

@@ -7,6 +7,8 @@
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
 #include "ScriptReader.h"
+#include "ScriptRunner.h"
+#include "Screen/TestPaths.h"
 #include "ShellFixture.h"
 #include "Shell/SplashScene.h"
 
@@ -86,6 +88,64 @@ TEST_F(Desktop, RewardedVideoNotReadyShowsTheFailureDialog) {
     NativeLauncher::showRewardedVideoAd();
     game.driver->advanceFrames(1);
     EXPECT_NE(ShellFixture::findOfType<FrameLayer>(credit), nullptr);
+}
+
+namespace lifecycle_calls {
+int backgrounds = 0, foregrounds = 0;
+void background() { ++backgrounds; }
+void foreground() { ++foregrounds; }
+}  // namespace lifecycle_calls
+
+// The runner plays the commands on the game scene as a player would: the arrows turn the field,
+// select and use tap the item's slot, expectations read the tables, and a failed one stops the run.
+TEST_F(Desktop, ScriptRunnerPlaysTheCommandsOnTheGameScene) {
+    TestPaths::registerAliases(*game.driver);
+    ShellFixture::complete(2001);
+    ShellFixture::complete(2009);
+    game.show(SceneManager::GAME);
+    game.driver->advanceSeconds(2.2);  // the bars come up 2 s in
+    // An item in the bar, without the view that presents a new one.
+    ItemManager::getInstance()->getItem(1001)->obtainItem();
+    SceneManager::getInstance()->getGameScene()->getItemListLayer()->addItem(1001, false);
+    scenario::Script script = scenario::readScript(
+        "expect scene GameScene\nexpect view HomeLayer\nexpect visible @view/front\n"
+        "right\nwait 1\nexpect visible @view/right\nexpect hidden @view/front\n"
+        "left\nwait 1\nexpect visible @view/front\nexpect hidden @view/right\n"
+        "expect item 1001 got\nexpect item 1002 none\nselect 1001\nwait 0.5\n"
+        "use 1001 @view/front\nwait 0.5\ndrag @view/front @view/front\n"
+        "expect condition 2001 done\nexpect condition 2002 open\n"
+        "background\nforeground\nexpect scene GameScene\n"
+        "expect view Minicar\nwait 1\n");
+    ASSERT_TRUE(script.ok()) << script.errors.front();
+    scenario::Runner runner(*game.driver, script);
+    runner.setLifecycle(lifecycle_calls::background, lifecycle_calls::foreground);
+    testing::internal::CaptureStderr();
+    scenario::Runner::Result result = runner.run();
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(lifecycle_calls::backgrounds, 1);
+    EXPECT_EQ(lifecycle_calls::foregrounds, 1);
+    // The run stopped at the failed expectation, with its line and the state, before the last wait.
+    const std::string head =
+        "line 24: expect view Minicar: the view is HomeLayer\n  state: scene GameScene, view HomeLayer, time ";
+    EXPECT_EQ(printed.rfind(head, 0), 0u) << printed;
+    EXPECT_EQ(printed.substr(printed.size() - 3), " s\n") << printed;
+    EXPECT_EQ(GameManager::getInstance()->getLastTouchPoint(),
+              game.driver->worldCentre(game.driver->find("@view/front")));
+    EXPECT_TRUE(game.driver->log().assertions().empty());
+
+    // "select" taps the item's slot: the bar's choice follows each tap.
+    ItemListLayer* bar = SceneManager::getInstance()->getGameScene()->getItemListLayer();
+    int before = bar->getCurrentItemType();
+    scenario::Script pick = scenario::readScript("select 1001\n");
+    EXPECT_EQ(scenario::Runner(*game.driver, pick).run().exitCode, 0);
+    EXPECT_NE(bar->getCurrentItemType(), before);
+    EXPECT_TRUE(bar->getCurrentItemType() == 1001 || before == 1001);
+
+    // A restart hands back the index of the command after it, for the new process.
+    scenario::Script again = scenario::readScript("wait 0.1\nrestart\nexpect scene TitleScene\n");
+    scenario::Runner restarting(*game.driver, again);
+    EXPECT_EQ(restarting.run().restartAt, 2);
 }
 
 TEST(ScriptReader, ReadsEveryCommand) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include "Manager/Item.h"
 #include "Screen/FrameLayer.h"
+#include "Screen/SceneLoader.h"
 #include "ShellFixture.h"
 #include "Shell/ClearScene.h"
 #include "engine/Audio.h"
@@ -86,6 +87,32 @@ TEST(Clear, TheLogoShowsBeforeThePanel) {
         EXPECT_TRUE(clear->getLogo()->isTouchEnabled()) << gingers;
         EXPECT_EQ(clear->getPanel()->getDisplayedOpacity(), 0) << gingers;
         EXPECT_EQ(game.driver->find("frame/hand/item_1")->getDisplayedOpacity(), 0) << gingers;
+    }
+}
+
+// The bands outside the canvas (h): the list moves down by h / 2, the logo sits at h, and the bonus
+// picture that replaces it moves down by h again; a tablet shows that picture at 0.75.
+TEST(Clear, LayoutFollowsTheFrameOutHeightAndTheTablet) {
+    struct Row {
+        float h;
+        bool tablet;
+    };
+    for (const Row& row : {Row{0, false}, Row{100, true}, Row{60, false}}) {
+        ShellFixture game;
+        game.host->frameOutHeight = row.h;
+        game.host->tablet = row.tablet;
+        engine::Node* fileHand = SceneLoader::find(SceneLoader::load(Constants::ClearScene::NAME), "frame/hand");
+        ASSERT_NE(fileHand, nullptr);
+        ClearScene* clear = showClear(game, 3);
+        EXPECT_FLOAT_EQ(game.driver->find("frame/hand")->getPositionY(), fileHand->getPositionY() - row.h / 2);
+        EXPECT_FLOAT_EQ(clear->getLogo()->getPositionY(), row.h);
+        game.driver->advanceSeconds(kLogoTouchable);
+        game.driver->tapNode(clear->getLogo());
+        game.driver->tapNode(clear->getLogo());
+        game.driver->advanceSeconds(2.1);
+        EXPECT_EQ(clear->getLogo()->getTextureFile(), "bonusEnglish.png");
+        EXPECT_FLOAT_EQ(clear->getLogo()->getPositionY(), 0);
+        EXPECT_FLOAT_EQ(clear->getLogo()->getScale(), row.tablet ? 0.75f : 1.0f);
     }
 }
 

@@ -22,17 +22,18 @@ bool copyString(JNIEnv* env, jstring text, std::string& out) {
     return true;
 }
 
+// Hands the event a copy of the string's characters, or null for a null string.
+void passText(JNIEnv* env, jstring text, void (*event)(const char*)) {
+    std::string copy;
+    event(copyString(env, text, copy) ? copy.c_str() : nullptr);
+}
+
 }  // namespace
 
 extern "C" {
 
 JNIEXPORT void JNICALL Java_org_viradivizi_game_AppActivity_executeCpp(JNIEnv* env, jclass, jstring text) {
-    std::string copy;
-    if (!copyString(env, text, copy)) {
-        NativeBridge::executeCpp(nullptr);
-        return;
-    }
-    NativeBridge::executeCpp(copy.c_str());
+    passText(env, text, &NativeBridge::executeCpp);
 }
 
 JNIEXPORT void JNICALL Java_org_viradivizi_game_AppActivity_provideIncentive(JNIEnv*, jclass) {
@@ -44,12 +45,7 @@ JNIEXPORT void JNICALL Java_org_viradivizi_game_AppActivity_showFrameLayer(JNIEn
 }
 
 JNIEXPORT void JNICALL Java_org_viradivizi_game_AppActivity_showAlert(JNIEnv* env, jclass, jstring text) {
-    std::string copy;
-    if (!copyString(env, text, copy)) {
-        NativeBridge::showAlert(nullptr);
-        return;
-    }
-    NativeBridge::showAlert(copy.c_str());
+    passText(env, text, &NativeBridge::showAlert);
 }
 
 JNIEXPORT jboolean JNICALL Java_org_viradivizi_game_AppActivity_isJapan(JNIEnv*, jclass) {

@@ -319,6 +319,34 @@ TEST_F(WindowTest, SceneOrderAnchorsAndCascadedOpacity) {
     }
 }
 
+// A placeholder's name stays readable on a mirrored node: the label of a box turned about
+// (negative x scale) has the same pixels as that of the plain box; only the box is mirrored.
+TEST_F(WindowTest, PlaceholderNameReadsTheSameOnAMirroredNode) {
+    open(640, 1385, [] {
+        Scene* scene = Scene::create();
+        scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)));
+        for (float x : {160.0f, 480.0f}) {
+            Sprite* s = Sprite::create("sdl_mirrored_label.png");
+            s->setContentSize(Size(280, 60));
+            s->setPosition(x, 300);
+            if (x > 300) s->setScaleX(-1);
+            scene->addChild(s);
+        }
+        return scene;
+    });
+    Shot shot = shoot();
+    int dark = 0, differ = 0;
+    for (float dy = -25; dy <= 25; ++dy)
+        for (float dx = -135; dx <= 135; ++dx) {
+            Pixel plain = pixelAt(shot, 160 + dx, 300 + dy), mirrored = pixelAt(shot, 480 + dx, 300 + dy);
+            bool a = plain.r + plain.g + plain.b < 250, b = mirrored.r + mirrored.g + mirrored.b < 250;
+            dark += a;
+            differ += a != b;
+        }
+    EXPECT_GT(dark, 200) << "the name is written on the box";
+    EXPECT_LT(differ, dark / 20) << "the mirrored node's label reads differently";
+}
+
 TEST_F(WindowTest, DrawNodeShapesAndClippingNodes) {
     const Color3B blue(0, 0, 200);
     struct Case {

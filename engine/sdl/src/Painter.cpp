@@ -715,7 +715,16 @@ void Painter::drawPlaceholder(const Affine& m, const Rect& local, const std::str
     const TextTexture* t = textTexture(face, text);
     if (!t) return;
     float lw = static_cast<float>(t->width) / kx, lh = static_cast<float>(t->height) / ky;
-    drawTexture(m, Rect(x + (w - lw) / 2, y + (h - lh) / 2, lw, lh), t->texture,
+    // A mirrored node (a negative scale) keeps its name readable: the label is turned back about
+    // the box's middle.
+    Affine labelM = m;
+    if (m.a * m.d - m.b * m.c > 0) {
+        Affine mirror;
+        mirror.a = -1;
+        mirror.tx = 2 * x + w;
+        labelM = mirror.concat(m);
+    }
+    drawTexture(labelM, Rect(x + (w - lw) / 2, y + (h - lh) / 2, lw, lh), t->texture,
                 modulate({35, 35, 35, 255}, tint));
 }
 

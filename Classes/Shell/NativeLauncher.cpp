@@ -18,6 +18,20 @@ const std::string NativeLauncher::Url::MIRELLIN =
 const std::string NativeLauncher::Url::TWITTER = "https://twitter.com/example_studio";
 
 namespace {
+std::string storePage(int title) {
+    std::string n = std::to_string(title);
+    return "https://play.google.com/store/apps/details?id=com.example.title" + std::string(n.size() < 2 ? "0" : "") + n;
+}
+}  // namespace
+
+const std::array<std::string, 32> NativeLauncher::Url::CATALOGUE = [] {
+    std::array<std::string, 32> links;
+    links[0] = MIRELLIN;
+    for (int i = 1; i < 32; ++i) links[i] = storePage(i);
+    return links;
+}();
+
+namespace {
 std::unique_ptr<platform::Host>& hostSlot() {
     static std::unique_ptr<platform::Host> host;
     return host;

@@ -2,6 +2,7 @@
 // The game's only way out to the platform: static calls that the host (platform::Host) carries
 // to the Java activity and its advertising bridge. Without a host every call is a failed one:
 // nothing happens, bool answers are false and getFrameOutHeight is 0.
+#include <array>
 #include <memory>
 #include <string>
 #include "engine/Types.h"
@@ -19,6 +20,9 @@ public:
         static const std::string ABOUT_AS;  // the maker's developer page
         static const std::string MIRELLIN;  // this game's store page
         static const std::string TWITTER;   // the maker's social page
+        /// The store pages of the maker's 32 titles, this game's own (MIRELLIN) first; the
+        /// in-game store and advertising views take their links from here.
+        static const std::array<std::string, 32> CATALOGUE;
     };
 
     /// Installs the host (null: none). The launcher owns it.

@@ -2,6 +2,9 @@
 // scene files holding every node the screens look up.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
 #include "Overlay/HintViewLayer.h"
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
@@ -85,6 +88,31 @@ TEST(Events, FinishPersonalizedMakesTheStoreWhenNeeded) {
     NativeBridge::executeCpp(nullptr);
     NativeBridge::showAlert(nullptr);
     EXPECT_TRUE(game.driver->log().contains("showAlert: no text"));
+}
+
+// The launcher's links: the developer page, the social page and the 32 store pages of the
+// catalogue (this game's own among them) are distinct web links; the share texts start with the
+// two store links.
+TEST(Launcher, LinksAndShareTexts) {
+    std::set<std::string> links = {NativeLauncher::Url::ABOUT_AS, NativeLauncher::Url::TWITTER};
+    for (const std::string& link : NativeLauncher::Url::CATALOGUE) links.insert(link);
+    EXPECT_EQ(links.size(), 34u);
+    for (const std::string& link : links) EXPECT_EQ(link.rfind("https://", 0), 0u) << link;
+    EXPECT_EQ(NativeLauncher::Url::CATALOGUE.front(), NativeLauncher::Url::MIRELLIN);
+    for (const std::string* text : {&NativeLauncher::TWEET_MESSAGE, &NativeLauncher::EN_TWEET_MESSAGE}) {
+        std::vector<std::string> lines;
+        std::stringstream in(*text);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        ASSERT_GE(lines.size(), 6u);
+        EXPECT_EQ(lines[0], "iOS");
+        EXPECT_EQ(lines[2], "Android");
+        EXPECT_EQ(lines[3], NativeLauncher::Url::MIRELLIN);
+        EXPECT_EQ(lines[4], "");
+    }
+    // The Japanese text goes on with the bracketed title, the invitation and the maker's hashtag.
+    const std::string& ja = NativeLauncher::TWEET_MESSAGE;
+    EXPECT_EQ(ja.find("「脱出ゲーム"), ja.find("\n\n") + 2);
+    EXPECT_EQ(ja.substr(ja.rfind("\n\n") + 2, 1), "#");
 }
 
 // Every node that a shell screen looks up is in its scene file.

@@ -217,6 +217,7 @@ int main(int argc, char** argv) {
     if (!o.script.empty()) o.headless = true;
     if (o.headless) {
         if (!o.screenshot.empty()) std::fprintf(stderr, "game: --screenshot needs the window; ignored\n");
+        if (!o.clicks.empty() || o.closeAt > 0) std::fprintf(stderr, "game: --click and --close-at need the window; ignored\n");
         return runHeadless(argv[0], o);
     }
 #ifdef VV_HAVE_WINDOW

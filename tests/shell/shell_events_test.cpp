@@ -76,6 +76,19 @@ TEST(Events, FailedVideoMessageInThePlayersLanguage) {
     }
 }
 
+// Before any screen is current (the platform may report early) the dialog has nowhere to open: it
+// is dropped, and the next screen starts clean.
+TEST(Events, FailedVideoMessageWithoutAScreenIsDropped) {
+    ShellFixture game;
+    ASSERT_EQ(SceneManager::getInstance()->currentScene, nullptr);
+    NativeBridge::showFrameLayer();
+    game.driver->advanceFrames(2);
+    Tessel::Scene* credit = game.show(SceneManager::CREDIT);
+    game.driver->advanceFrames(1);
+    EXPECT_EQ(ShellFixture::findOfType<FrameLayer>(credit), nullptr);
+    EXPECT_TRUE(game.driver->log().assertions().empty());
+}
+
 TEST(Events, FinishPersonalizedMakesTheStoreWhenNeeded) {
     ShellFixture game;
     DataManager::resetInstance();

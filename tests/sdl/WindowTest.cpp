@@ -347,6 +347,46 @@ TEST_F(WindowTest, PlaceholderNameReadsTheSameOnAMirroredNode) {
     EXPECT_LT(differ, dark / 20) << "the mirrored node's label reads differently";
 }
 
+// A node with a text of its own (a button's label as a child) shows that text, not the missing
+// picture's name under it; without the text, or with it hidden, the name is written.
+TEST_F(WindowTest, PlaceholderNameGivesWayToTheNodesOwnText) {
+    struct Case { const char* what; const char* text; bool visible; bool named; };
+    const Case cases[] = {
+        {"no text", nullptr, true, true},
+        {"a text child", "Close", true, false},
+        {"a hidden text child", "Close", false, true},
+        {"an empty text child", "", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(640, 1385, [&c] {
+            Scene* scene = Scene::create();
+            scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)));
+            Button* button = Button::create("sdl_labelled_button.png");
+            button->setContentSize(Size(300, 80));
+            button->setPosition(320, 700);
+            if (c.text) {
+                Text* label = Text::create(c.text, "", 30);
+                label->setPosition(150, 40);
+                label->setVisible(c.visible);
+                button->addChild(label);
+            }
+            scene->addChild(button);
+            return scene;
+        });
+        Shot shot = shoot();
+        int dark = 0;
+        for (float y = 680; y < 720; ++y)
+            for (float x = 190; x < 450; ++x) {
+                Pixel p = pixelAt(shot, x, y);
+                dark += p.r + p.g + p.b < 250;
+            }
+        if (c.named) EXPECT_GT(dark, 100);
+        else EXPECT_EQ(dark, 0);
+        restart();
+    }
+}
+
 TEST_F(WindowTest, DrawNodeShapesAndClippingNodes) {
     const Color3B blue(0, 0, 200);
     struct Case {

@@ -141,6 +141,14 @@ void appendDisc(std::vector<Vec2>& tris, const Vec2& c, float radius) {
     }
 }
 
+bool hasOwnText(const Node* node) {
+    for (Node* child : node->getChildren()) {
+        auto* text = dynamic_cast<const Text*>(child);
+        if (text && text->isVisible() && !text->getString().empty()) return true;
+    }
+    return false;
+}
+
 std::string baseName(const std::string& path) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -302,6 +310,8 @@ void Painter::drawNode(Node* node) {
 
     auto picture = [&](const std::string& file, Rgba color, bool flipX, bool label = true) {
         if (file.empty()) return;
+        // A text of the node's own says more than the missing picture's name, and would overlap it.
+        if (label && hasOwnText(node)) label = false;
         if (const Image* image = _images.get(file)) {
             Rect r = (box.size.width > 0 && box.size.height > 0)
                          ? box

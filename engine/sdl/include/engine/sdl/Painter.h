@@ -16,7 +16,8 @@
 //   (there is no decoder); other kinds are left to the drawers added with addNodeDrawer.
 // - A picture that is missing or does not decode is drawn as a placeholder: a box in
 //   placeholderColor(name) with a darker edge and the picture's name written on it, never
-//   mirrored (a titled button shows its title instead); a node with no size gets a 64 x 64 point box around its
+//   mirrored (a titled button shows its title instead, and a node with a visible text child of
+//   its own shows that text alone); a node with no size gets a 64 x 64 point box around its
 //   position.
 // - Design points map to pixels through the View: (x - originX) * scaleX, and y flipped.
 #include <functional>

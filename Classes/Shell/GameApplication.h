@@ -2,6 +2,7 @@
 // The application object: the platform calls it when the application has finished launching,
 // goes to the background and comes back. One instance lives for the whole process.
 #include <string>
+#include "Shell/ClearScene.h"
 
 class GameApplication {
 public:
@@ -13,7 +14,7 @@ public:
     static constexpr float DESIGN_WIDTH = 640;
     static constexpr float DESIGN_HEIGHT = 1385;
     /// The condition completed when the clear screen is reached.
-    static constexpr int CLEARED = 2002;
+    static constexpr int CLEARED = ClearScene::CLEARED;
 
     GameApplication();
     static GameApplication* getInstance();

@@ -15,6 +15,7 @@
 #include "Screen/BaseLayer.h"
 #include "Screen/FrameLayer.h"
 #include "Screen/SceneLoader.h"
+#include "Shell/ClearScene.h"
 #include "Shell/LineAt.h"
 #include "Shell/NativeLauncher.h"
 #include "Shell/ScreenParts.h"
@@ -32,9 +33,9 @@ const std::vector<std::string> TitleScene::SCENE_NODES = {
     T::FADE, T::CHALLENGE, ObjectName::OBJ};
 
 namespace {
-constexpr int CLEARED = 2002;
-
-bool cleared() { return ProgressManager::getInstance()->getCondition(CLEARED)->isComplate(); }
+bool cleared() {
+    return ProgressManager::getInstance()->getCondition(ClearScene::CLEARED)->isComplate();
+}
 }  // namespace
 
 TitleScene* TitleScene::create() { return engine::createAutoreleased<TitleScene>(); }

@@ -10,6 +10,8 @@ HintViewLayer::HintViewLayer() { GameManager::getInstance()->setHintViewFlg(true
 
 HintViewLayer::~HintViewLayer() { GameManager::getInstance()->setHintViewFlg(false); }
 
+void HintViewLayer::onTouchEnded(engine::Touch*) { removeFromParent(); }
+
 HintViewLayer* HintViewLayer::create(Hint* hint) {
     auto* layer = new HintViewLayer();
     if (layer->initWithHint(hint)) {

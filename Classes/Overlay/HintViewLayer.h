@@ -13,6 +13,8 @@ public:
     ~HintViewLayer() override;
     std::string getTypeName() const override { return "HintViewLayer"; }
     engine::Text* getHintText() const { return hintText; }
+    /// A tap anywhere closes the hint, so the game never stays covered.
+    void onTouchEnded(engine::Touch* touch) override;
 
 private:
     engine::Text* hintText = nullptr;

@@ -6,6 +6,8 @@ ItemViewLayer::ItemViewLayer() { GameManager::getInstance()->setItemViewLayerFlg
 
 ItemViewLayer::~ItemViewLayer() { GameManager::getInstance()->setItemViewLayerFlg(false); }
 
+void ItemViewLayer::onTouchEnded(engine::Touch*) { removeFromParent(); }
+
 ItemViewLayer* ItemViewLayer::createWithItemType(ItemManager::ItemType type) {
     auto* layer = new ItemViewLayer();
     if (layer->init(engine::Color4B(0, 0, 0, 0))) {

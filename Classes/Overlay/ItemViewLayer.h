@@ -11,6 +11,8 @@ public:
     ~ItemViewLayer() override;
     std::string getTypeName() const override { return "ItemViewLayer"; }
     ItemManager::ItemType getItemType() const { return itemType; }
+    /// Until the full zoom view exists, a tap anywhere closes it, so the game never stays covered.
+    void onTouchEnded(engine::Touch* touch) override;
 
 private:
     ItemManager::ItemType itemType = 0;

@@ -12,6 +12,12 @@ bool MemoLayer::init(const engine::Color4B& color) {
     return true;
 }
 
+bool MemoLayer::onTouchBegan(engine::Touch* touch) {
+    return isVisible() && BaseLayer::onTouchBegan(touch);
+}
+
+void MemoLayer::onTouchEnded(engine::Touch*) { setVisible(false); }
+
 void MemoLayer::show() {
     if (isVisible()) return;
     ++showCount;

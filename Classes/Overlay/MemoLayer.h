@@ -10,6 +10,9 @@ public:
     /// Nothing while visible; otherwise becomes visible.
     void show();
     int getShowCount() const { return showCount; }
+    /// Only a shown memo takes touches; a tap on it puts it away again.
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
 
 private:
     int showCount = 0;

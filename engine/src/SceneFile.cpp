@@ -10,6 +10,7 @@
 #include "engine/ImageView.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Widget.h"
@@ -134,6 +135,9 @@ Node* makeKind(const fb::SceneNode& d) {
         return makeButton(d);
     case fb::Kind_Text:
         return makeText(d);
+    case fb::Kind_Particle:
+        if (empty(d.particle_file())) return ParticleSystem::createWithDescription({});
+        return ParticleSystem::create(d.particle_file()->str());
     case fb::Kind_Panel:
     case fb::Kind_ListView:
     case fb::Kind_ProgressBar:

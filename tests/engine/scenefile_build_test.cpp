@@ -7,6 +7,7 @@
 #include "engine/ImageView.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Widget.h"
@@ -135,7 +136,7 @@ TEST_F(SceneFileTest, GoodSceneBuildsEveryKindWithItsProperties) {
     EXPECT_EQ(hidden->getLocalZOrder(), -1);
     EXPECT_FLOAT_EQ(hidden->getGlobalZOrder(), 1000);
 
-    // Kinds the engine does not have yet stand in as panels or plain nodes.
+    // Kinds the engine does not have yet stand in as panels.
     auto* list = root->getChildByName<Panel>("list");
     ASSERT_NE(list, nullptr);
     expectSize(list->getContentSize(), 500, 800, "list size");
@@ -143,9 +144,13 @@ TEST_F(SceneFileTest, GoodSceneBuildsEveryKindWithItsProperties) {
     auto* gauge = root->getChildByName<Panel>("gauge");
     ASSERT_NE(gauge, nullptr);
     expectVec(gauge->getAnchorPoint(), 0.5f, 0.5f, "gauge anchor");
-    Node* particle = root->getChildByName("particle");
+    // A particle node is a system made from its description file.
+    auto* particle = root->getChildByName<ParticleSystem>("particle");
     ASSERT_NE(particle, nullptr);
-    EXPECT_EQ(particle->getTypeName(), "Node");
+    EXPECT_EQ(particle->getFile(), "spark.plist");
+    EXPECT_FLOAT_EQ(particle->getDescription().emissionRate, 12);
+    EXPECT_FLOAT_EQ(particle->getDescription().duration, 1);
+    EXPECT_TRUE(particle->isActive());
     expectVec(particle->getAnchorPoint(), 0.5f, 0.5f, "particle anchor");
     auto* field = root->getChildByName<Panel>("field");
     ASSERT_NE(field, nullptr);
@@ -198,7 +203,7 @@ TEST_F(SceneFileTest, AbsentFieldsTakeTheKindsDefaults) {
         {"Text", "Text", {0.5f, 0.5f}, std::nullopt, false},
         {"ListView", "Panel", {0, 0}, Size(0, 0), false},
         {"ProgressBar", "Panel", {0.5f, 0.5f}, Size(0, 0), false},
-        {"Particle", "Node", {0.5f, 0.5f}, Size(0, 0), std::nullopt},
+        {"Particle", "ParticleSystem", {0.5f, 0.5f}, Size(0, 0), std::nullopt},
         {"TextField", "Panel", {0.5f, 0.5f}, Size(0, 0), false},
         {"NoKind", "Node", {0, 0}, Size(0, 0), std::nullopt},
     };

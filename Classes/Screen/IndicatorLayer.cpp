@@ -3,6 +3,7 @@
 #include "Manager/GameManager.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
+#include "engine/ParticleSystem.h"
 
 const std::string IndicatorLayer::PARTICLE_FILE = "indicator.plist";
 
@@ -15,8 +16,9 @@ bool IndicatorLayer::init(const engine::Color4B& color) {
     setSwallowTouches(false);
     // The effect is kept for the layer's whole life rather than removing itself when it ends,
     // so a later start or stop never reaches a freed node.
-    indicatorParticle = engine::Node::create();
+    indicatorParticle = engine::ParticleSystem::create(PARTICLE_FILE);
     indicatorParticle->retain();
+    indicatorParticle->resetSystem();
     indicatorParticle->setName(PARTICLE_FILE);
     engine::Size visible = engine::Director::getInstance().getVisibleSize();
     indicatorParticle->setPosition(visible.width / 2, visible.height / 2);

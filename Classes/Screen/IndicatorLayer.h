@@ -4,6 +4,10 @@
 // touches itself (the input block does that).
 #include "Screen/BaseLayer.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 class IndicatorLayer : public BaseLayer {
 public:
     static IndicatorLayer* create();
@@ -16,11 +20,11 @@ public:
     void stopAnimation();
 
     bool isAnimatingNow() const { return isAnimating; }
-    engine::Node* getIndicatorParticle() const { return indicatorParticle; }
+    engine::ParticleSystem* getIndicatorParticle() const { return indicatorParticle; }
 
     static const std::string PARTICLE_FILE;
 
 private:
     bool isAnimating = false;
-    engine::Node* indicatorParticle = nullptr;  // held: it stays between waits
+    engine::ParticleSystem* indicatorParticle = nullptr;  // held: it stays between waits
 };

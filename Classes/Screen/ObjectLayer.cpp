@@ -16,6 +16,7 @@
 #include "engine/Device.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 
 namespace {
 constexpr int WOLF_STEP = 2020;     // the wolf walks off on the next turn
@@ -211,8 +212,8 @@ void ObjectLayer::setItemEvent(ItemManager::ItemType item, engine::Widget* widge
             showFullInventory();
             return;
         }
-        // The sparkle of a lying item goes out with it.
-        if (engine::Node* sparkle = widget->getChildByName("particle")) sparkle->setVisible(false);
+        // The sparkle of a lying item stops emitting; its last sparks fade out with the item.
+        if (auto* sparkle = widget->getChildByName<engine::ParticleSystem>("particle")) sparkle->stopSystem();
         widget->setTouchEnabled(false);
         widget->runAction(engine::Sequence::create(
             {engine::FadeOut::create(0.2f), engine::CallFunc::create([item, callback] {
@@ -233,8 +234,9 @@ void ObjectLayer::setBonusGameItem(BonusListLayer::LocationType location, engine
     setWidgetEvent(widget, [this, location, widget] {
         NativeLauncher::vibration();
         if (engine::Node* screen = currentScreen()) {
-            engine::Node* sparkle = engine::Node::create();
+            engine::ParticleSystem* sparkle = engine::ParticleSystem::create("alice.plist");
             sparkle->setName("alice.plist");
+            sparkle->resetSystem();
             const engine::Vec2& p = widget->getPosition();
             const engine::Size& s = widget->getContentSize();
             sparkle->setPosition(p.x * 1.05f + s.width / 2, p.y * 1.05f + 150 + s.height / 2);

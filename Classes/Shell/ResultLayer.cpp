@@ -11,6 +11,7 @@
 #include "engine/Action.h"
 #include "engine/Button.h"
 #include "engine/Device.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Text.h"
 
 const std::string ResultLayer::LAYER_NAME = "ResultLayer.csb";
@@ -136,9 +137,10 @@ void ResultLayer::result() {
 }
 
 void ResultLayer::showParticle(const engine::Vec2& position) {
-    // The star burst; the engine stands in a plain node named after the particle file.
-    engine::Node* stars = engine::Node::create();
+    // The star burst, named after its file so that it can be found while it flies.
+    engine::ParticleSystem* stars = engine::ParticleSystem::create(PARTICLE_FILE);
     stars->setName(PARTICLE_FILE);
+    stars->resetSystem();
     stars->setPosition(position);
     stars->setScale(0.5f);
     addChild(stars, 100);

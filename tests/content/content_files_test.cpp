@@ -4,12 +4,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 #include "content_support.h"
+#include "engine/ParticleSystem.h"
 
 using namespace content;
 namespace fs = std::filesystem;
@@ -87,4 +90,24 @@ TEST(ContentFiles, CommittedTablesAreTheGeneratorOutput) {
         EXPECT_TRUE(*fresh == *committed) << "run tools/content/gen.py and commit the result";
     }
     fs::remove_all(out);
+}
+
+// Every particle description the game ships reads without falling back to the defaults, and the
+// effects the code names by file are among them.
+TEST(ContentFiles, ParticleDescriptionsReadCleanly) {
+    const fs::path dir = fs::path(VV_SOURCE_DIR) / "Resources" / "res" / "Particle";
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        engine::ParticleSystem::Description description;
+        std::string error;
+        EXPECT_TRUE(engine::ParticleSystem::parseDescription(text, description, error)) << error;
+        EXPECT_GT(description.emissionRate, 0);
+        found.push_back(name);
+    }
+    for (const char* used : {"indicator.plist", "alice.plist", "star.plist"})
+        EXPECT_NE(std::find(found.begin(), found.end(), used), found.end()) << used;
 }

@@ -101,6 +101,8 @@ struct ScreenFixture : ::testing::Test {
         resetServices();
         engine::Files::getInstance().addSearchPath(kFixtures + "/screen");
         engine::Files::getInstance().addSearchPath(kFixtures + "/manager");
+        // The shipped effects, as the game finds them.
+        engine::Files::getInstance().addSearchPath("res/Particle");
         auto recording = std::make_unique<platform::RecordingHost>();
         host = recording.get();
         NativeLauncher::setHost(std::move(recording));

@@ -1,5 +1,6 @@
 // The code pad and the waiting indicator.
 #include "ScreenFixture.h"
+#include "engine/ParticleSystem.h"
 #include "Screen/IndicatorLayer.h"
 #include "Screen/KeyBoardLayer.h"
 #include "engine/Button.h"
@@ -133,7 +134,10 @@ struct Indicator : ScreenFixture {
 };
 
 TEST_F(Indicator, AWaitDimsTheScreenShowsTheEffectAndBlocksInput) {
-    engine::Node* effect = indicator->getIndicatorParticle();
+    engine::ParticleSystem* effect = indicator->getIndicatorParticle();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getFile(), IndicatorLayer::PARTICLE_FILE);
+    EXPECT_FALSE(driver.log().contains("ParticleSystem")) << "the shipped effect file is found and read";
     EXPECT_FALSE(effect->isVisible());
     EXPECT_EQ(effect->getLocalZOrder(), 100);
     EXPECT_FLOAT_EQ(effect->getScale(), 0.5f);
@@ -145,12 +149,21 @@ TEST_F(Indicator, AWaitDimsTheScreenShowsTheEffectAndBlocksInput) {
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
     driver.advanceSeconds(0.55);
     EXPECT_EQ(indicator->getOpacity(), 204);
+    EXPECT_TRUE(effect->isActive());
+    EXPECT_GT(effect->getParticleCount(), 0u);
     indicator->stopAnimation();
     EXPECT_FALSE(effect->isVisible());
     EXPECT_FALSE(indicator->isAnimatingNow());
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
     driver.advanceSeconds(0.55);
     EXPECT_EQ(indicator->getOpacity(), 0);
+    // The effect stays with the layer for the next wait.
+    driver.advanceSeconds(3);
+    EXPECT_EQ(indicator->getIndicatorParticle(), effect);
+    EXPECT_EQ(effect->getParent(), indicator);
+    indicator->startAnimation();
+    EXPECT_TRUE(effect->isVisible());
+    EXPECT_TRUE(effect->isActive());
 }
 
 TEST_F(Indicator, StopDuringTheDimmingFadesBackFromWhereItGot) {

@@ -1,6 +1,7 @@
 // The room-view base: turning, the zoom-in opening, floating children, pick-ups, bonus pieces,
 // numbered reveals, the drop test, input blocks and the bar fitting.
 #include "ScreenFixture.h"
+#include "engine/ParticleSystem.h"
 #include "Overlay/BonusListLayer.h"
 #include "Overlay/ItemListLayer.h"
 #include "Room/HomeLayer.h"
@@ -182,15 +183,18 @@ TEST_F(ViewBase, TheFloatingChildrenWobbleAroundTheirPlace) {
 TEST_F(ViewBase, APickUpFadesAndGivesTheItemAfterItsCallback) {
     game->addObjectLayer(view);
     engine::ImageView* fish = object();
-    engine::Node* sparkle = engine::Node::create();
+    auto* sparkle = engine::ParticleSystem::createWithDescription({});
     sparkle->setName("particle");
     fish->addChild(sparkle);
+    driver.advanceSeconds(0.2);
+    ASSERT_TRUE(sparkle->isActive());
+    ASSERT_GT(sparkle->getParticleCount(), 0u);
     bool heldDuringCallback = true;
     view->setItemEvent(1024, fish, 0, [&] { heldDuringCallback = ItemManager::getInstance()->getItem(1024)->isGet(); });
     EXPECT_TRUE(fish->isVisible());
     EXPECT_TRUE(fish->isCascadeOpacityEnabled());
     driver.tapNode(fish);
-    EXPECT_FALSE(sparkle->isVisible());
+    EXPECT_FALSE(sparkle->isActive());  // stops emitting; its last sparks fade with the item
     EXPECT_FALSE(fish->isTouchEnabled());
     EXPECT_FALSE(ItemManager::getInstance()->getItem(1024)->isGet());
     driver.advanceSeconds(0.25);
@@ -282,8 +286,13 @@ TEST_F(ViewBase, ATappedBonusPieceGoesToTheBonusList) {
     driver.tapNode(piece);
     EXPECT_EQ(host->count("vibration"), 1u);
     EXPECT_EQ(effects(SoundManager::fileName::EAT), 1u);
-    engine::Node* sparkle = game->getChildByName("alice.plist");
+    auto* sparkle = game->getChildByName<engine::ParticleSystem>("alice.plist");
     ASSERT_NE(sparkle, nullptr);
+    EXPECT_EQ(sparkle->getFile(), "alice.plist");
+    EXPECT_FALSE(driver.log().contains("ParticleSystem")) << "the shipped effect file is found and read";
+    EXPECT_TRUE(sparkle->isActive());
+    EXPECT_EQ(sparkle->getLocalZOrder(), 100);
+    EXPECT_FLOAT_EQ(sparkle->getScale(), 0.5f);
     EXPECT_FLOAT_EQ(sparkle->getPositionX(), 100 * 1.05f + 40);
     EXPECT_FLOAT_EQ(sparkle->getPositionY(), 100 * 1.05f + 150 + 40);
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());

@@ -1,5 +1,6 @@
 // The result overlay and the credit screen, as components (no screen of the story opens them).
 #include <gtest/gtest.h>
+#include "engine/ParticleSystem.h"
 
 #include <cstdlib>
 #include "Manager/TimeManager.h"
@@ -166,8 +167,10 @@ TEST_F(Result, StarsAtTheStoppedCounterForTwoSeconds) {
     ASSERT_EQ(game.driver->findByName(ResultLayer::PARTICLE_FILE, layer), nullptr);
     game.driver->tapAt(kTapPoint);
     ASSERT_EQ(layer->getStep(), 1);
-    engine::Node* stars = game.driver->findByName(ResultLayer::PARTICLE_FILE, layer);
+    auto* stars = dynamic_cast<engine::ParticleSystem*>(game.driver->findByName(ResultLayer::PARTICLE_FILE, layer));
     ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->getFile(), ResultLayer::PARTICLE_FILE);
+    EXPECT_TRUE(stars->isActive());
     engine::Text* counter = text("timeCount");
     EXPECT_EQ(stars->getParent(), layer);
     EXPECT_EQ(stars->getLocalZOrder(), 100);

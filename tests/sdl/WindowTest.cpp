@@ -19,6 +19,7 @@
 #include "engine/DrawNode.h"
 #include "engine/Files.h"
 #include "engine/Layer.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
@@ -26,6 +27,7 @@
 #include "engine/Widget.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/Images.h"
+#include "engine/sdl/Painter.h"
 #include "engine/sdl/Window.h"
 
 using namespace engine;
@@ -440,6 +442,160 @@ TEST_F(WindowTest, DrawNodeShapesAndClippingNodes) {
         EXPECT_TRUE(near(pixelAt(shot, 320, 650), Color3B::BLACK)) << "above the veil";
         restart();
     }
+}
+
+// Particle systems draw their live particles as squares of their current size and colour, under
+// the system's whole transform, opacity and colour, in scene order; a hidden one draws nothing.
+TEST_F(WindowTest, ParticleSystemsDrawTheirLiveParticles) {
+    const Color3B magenta(255, 0, 255), green(0, 255, 0);
+    // A steady trail along +x: after a second the squares (30 points a side) cover local x from
+    // -15 to about 115 and y from -15 to 15.
+    ParticleSystem::Description trail;
+    trail.emissionRate = 600;
+    trail.life = 5;
+    trail.speed = 100;
+    trail.angle = 0;
+    trail.angleSpread = 0;
+    trail.startSize = trail.endSize = 30;
+    trail.startColor = trail.endColor = Color4B(255, 0, 255, 255);
+    trail.maxParticles = 1000;
+    // One short burst that stays put, grows from 20 to 140 points and turns from red to blue over
+    // two seconds: halfway it is an 80-point square of the colour between.
+    ParticleSystem::Description burst;
+    burst.emissionRate = 1000;
+    burst.duration = 0.02f;
+    burst.life = 2;
+    burst.speed = 0;
+    burst.angleSpread = 0;
+    burst.startSize = 20;
+    burst.endSize = 140;
+    burst.startColor = Color4B(255, 0, 0, 255);
+    burst.endColor = Color4B(0, 0, 255, 255);
+
+    // One particle, 40 points a side, that stays put: its own alpha and the node's opacity.
+    ParticleSystem::Description single = burst;
+    single.duration = -1;
+    single.life = 5;
+    single.maxParticles = 1;
+    single.startSize = single.endSize = 40;
+    single.startColor = single.endColor = Color4B(255, 0, 255, 128);
+
+    struct Probe { float x, y; Color3B colour; };
+    struct Case {
+        const char* what;
+        std::function<Node*(ParticleSystem*)> place;  // returns the node to add to the scene
+        const ParticleSystem::Description* description;
+        std::vector<Probe> probes;
+    };
+    const Color3B bg = Color3B::BLACK;
+    const std::vector<Case> cases = {
+        {"plain, with a child over it",
+         [](ParticleSystem* s) {
+             s->setPosition(100, 1250);
+             ColorLayer* child = ColorLayer::create(Color4B(0, 255, 0, 255), 20, 20);
+             child->setPosition(80, -10);
+             s->addChild(child);
+             return s;
+         },
+         &trail, {{160, 1250, magenta}, {40, 1250, bg}, {160, 1290, bg}, {190, 1250, green}}},
+        {"negative scale",
+         [](ParticleSystem* s) {
+             s->setPosition(540, 1250);
+             s->setScaleX(-1);
+             return s;
+         },
+         &trail, {{480, 1250, magenta}, {600, 1250, bg}}},
+        {"a quarter turn",
+         [](ParticleSystem* s) {
+             s->setPosition(320, 1250);
+             s->setRotation(90);
+             return s;
+         },
+         &trail, {{320, 1190, magenta}, {380, 1250, bg}, {320, 1310, bg}}},
+        {"in a scaled parent",
+         [](ParticleSystem* s) {
+             Node* parent = Node::create();
+             parent->setPosition(100, 950);
+             parent->setScale(2);
+             parent->addChild(s);
+             return parent;
+         },
+         &trail, {{280, 950, magenta}, {100, 1005, bg}, {40, 950, bg}}},
+        {"anchor of a sized system",
+         [](ParticleSystem* s) {
+             s->setContentSize(Size(100, 100));
+             s->setAnchorPoint(Vec2(1, 1));
+             s->setPosition(540, 900);
+             return s;
+         },
+         &trail, {{500, 800, magenta}, {600, 900, bg}}},
+        {"half a particle's alpha at half opacity",
+         [](ParticleSystem* s) {
+             s->setPosition(100, 650);
+             s->setOpacity(128);
+             return s;
+         },
+         &single, {{100, 650, Color3B(64, 0, 64)}, {115, 635, Color3B(64, 0, 64)}, {125, 650, bg}}},
+        {"tinted",
+         [](ParticleSystem* s) {
+             s->setPosition(420, 650);
+             s->setColor(Color3B(0, 255, 255));
+             return s;
+         },
+         &trail, {{480, 650, Color3B(0, 0, 255)}}},
+        {"hidden",
+         [](ParticleSystem* s) {
+             s->setPosition(320, 500);
+             s->setVisible(false);
+             return s;
+         },
+         &trail, {{320, 500, bg}, {380, 500, bg}}},
+        {"current size and colour",
+         [](ParticleSystem* s) {
+             s->setPosition(320, 250);
+             return s;
+         },
+         &burst, {{320, 250, Color3B(128, 0, 128)}, {350, 280, Color3B(128, 0, 128)}, {370, 250, bg}, {320, 200, bg}}},
+    };
+    std::vector<ParticleSystem*> systems;
+    open(640, 1385, [&] {
+        Scene* scene = Scene::create();
+        scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)));
+        for (const Case& c : cases) {
+            ParticleSystem* s = ParticleSystem::createWithDescription(*c.description);
+            systems.push_back(s);
+            scene->addChild(c.place(s));
+        }
+        // A later sibling covers the end of the plain trail.
+        ColorLayer* over = ColorLayer::create(Color4B(255, 255, 0, 255), 30, 30);
+        over->setPosition(202, 1255);
+        scene->addChild(over);
+        return scene;
+    });
+    Shot shot = shoot(61);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_GE(systems[i]->getParticleCount(), cases[i].description->maxParticles == 1 ? 1u : 5u);
+        for (const Probe& p : cases[i].probes) {
+            EXPECT_TRUE(near(pixelAt(shot, p.x, p.y), p.colour, 8)) << p.x << "," << p.y << ": " << pixelAt(shot, p.x, p.y);
+        }
+    }
+    EXPECT_TRUE(near(pixelAt(shot, 208, 1260), Color3B(255, 255, 0))) << "a later sibling over the trail";
+    restart();
+
+    // All particles of a system go to the renderer in one batch.
+    open(640, 1385, [&] {
+        Scene* scene = Scene::create();
+        scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)));
+        ParticleSystem* s = ParticleSystem::createWithDescription(trail);
+        s->setPosition(320, 700);
+        scene->addChild(s);
+        return scene;
+    });
+    shoot(30);
+    ParticleSystem* s = static_cast<ParticleSystem*>(Director::getInstance().getRunningScene()->getChildren().back());
+    EXPECT_GT(s->getParticleCount(), 100u);
+    EXPECT_EQ(_window->painter()->drawCallsLastFrame(), 2u) << "the background and one batch";
 }
 
 TEST_F(WindowTest, PanelsButtonStatesAndTextAlignment) {

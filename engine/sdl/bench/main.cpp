@@ -1,8 +1,9 @@
 // Frame time of a busy screen: about 300 nodes (placeholders, text, buttons, a few running
 // actions), update plus draw plus present, with whatever renderer SDL picks (set
 // SDL_RENDER_DRIVER=software for the software one). Prints the median and the 90th percentile.
-//   engine_sdl_bench [--frames N] [--size WxH] [--veil]   (--veil: plus a full-screen dark veil
-//   with a hole, an inverted clipping node as the tutorials use)
+//   engine_sdl_bench [--frames N] [--size WxH] [--veil] [--particles]   (--veil: plus a
+//   full-screen dark veil with a hole, an inverted clipping node as the tutorials use;
+//   --particles: plus four particle systems of the default description, some 30 particles each)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Layer.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
@@ -24,7 +26,7 @@ using namespace engine;
 
 namespace {
 
-Scene* busyScene(bool veil) {
+Scene* busyScene(bool veil, bool particles) {
     Scene* scene = Scene::create();
     scene->addChild(ColorLayer::create(Color4B(30, 30, 40, 255)));
     // 180 pictures that are missing: placeholders with their names.
@@ -51,6 +53,13 @@ Scene* busyScene(bool veil) {
         b->setPosition(110.0f + static_cast<float>(i % 3) * 210.0f, 120.0f + static_cast<float>(i / 3) * 120.0f);
         scene->addChild(b);
     }
+    if (particles) {
+        for (int i = 0; i < 4; ++i) {
+            ParticleSystem* p = ParticleSystem::createWithDescription(ParticleSystem::Description());
+            p->setPosition(120.0f + static_cast<float>(i) * 130.0f, 400.0f + static_cast<float>(i % 2) * 500.0f);
+            scene->addChild(p);
+        }
+    }
     if (veil) {
         DrawNode* hole = DrawNode::create();
         hole->drawDot({320, 700}, 120, Color4F(1, 1, 1, 1));
@@ -66,7 +75,7 @@ Scene* busyScene(bool veil) {
 
 int main(int argc, char** argv) {
     int frames = 300;
-    bool veil = false;
+    bool veil = false, particles = false;
     sdl::WindowOptions options;
     options.title = "engine_sdl_bench";
     options.paced = false;
@@ -79,15 +88,17 @@ int main(int argc, char** argv) {
             if (std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) != 2) return 2;
         } else if (arg == "--veil") {
             veil = true;
+        } else if (arg == "--particles") {
+            particles = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--frames N] [--size WxH] [--veil]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--frames N] [--size WxH] [--veil] [--particles]\n", argv[0]);
             return 2;
         }
     }
     if (!std::getenv("VV_RESOURCES")) Files::getInstance().setResourceRoot(VV_RESOURCE_DIR);
     size_t nodes = 0;
-    options.onStart = [&nodes, veil] {
-        Scene* scene = busyScene(veil);
+    options.onStart = [&nodes, veil, particles] {
+        Scene* scene = busyScene(veil, particles);
         nodes = scene->collectDrawOrder(false).size();
         Director::getInstance().runWithScene(scene);
     };

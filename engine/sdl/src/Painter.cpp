@@ -11,6 +11,7 @@
 #include "engine/ImageView.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
@@ -359,6 +360,8 @@ void Painter::drawNode(Node* node) {
         }
     } else if (auto* drawNode = dynamic_cast<DrawNode*>(node)) {
         drawDrawNode(drawNode, m);
+    } else if (auto* particles = dynamic_cast<ParticleSystem*>(node)) {
+        drawParticles(particles, m, tint);
     } else if (dynamic_cast<ColorLayer*>(node)) {
         fillRect(m, box, tint);
     } else if (auto* sprite = dynamic_cast<Sprite*>(node)) {
@@ -403,6 +406,34 @@ void Painter::drawDrawNode(DrawNode* node, const Affine& m) {
     }
 }
 
+void Painter::drawParticles(ParticleSystem* system, const Affine& m, Rgba tint) {
+    // One batch for all live particles, oldest first, so the newest lie on top.
+    const std::vector<ParticleSystem::Particle>& particles = system->getParticles();
+    if (particles.empty()) return;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(particles.size() * 4);
+    indices.reserve(particles.size() * 6);
+    bool opaque = true;
+    for (const ParticleSystem::Particle& p : particles) {
+        if (p.size <= 0) continue;
+        Rgba color = modulate({p.color.r, p.color.g, p.color.b, p.color.a}, tint);
+        if (color.a == 0) continue;
+        opaque = opaque && color.a == 255;
+        float half = p.size / 2;
+        Quad q = corners(m, Rect(p.position.x - half, p.position.y - half, p.size, p.size));
+        SDL_Color c = sdlColor(color);
+        int base = static_cast<int>(vertices.size());
+        for (int i = 0; i < 4; ++i) vertices.push_back(SDL_Vertex{{q[i].x, q[i].y}, c, {0, 0}});
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    if (vertices.empty()) return;
+    SDL_SetRenderDrawBlendMode(_renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    ++_drawCalls;
+    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
 SDL_Texture* Painter::target(size_t index) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
@@ -441,6 +472,13 @@ bool Painter::pixelBounds(Node* root, SDL_Rect& out) {
             for (const DrawNode::Shape& shape : shapes->getShapes()) {
                 float pad = std::max(shape.radius, shape.borderWidth) + 1;
                 for (const Vec2& p : shape.points) addRect(m, p.x - pad, p.y - pad, p.x + pad, p.y + pad);
+            }
+            continue;
+        }
+        if (auto* system = dynamic_cast<ParticleSystem*>(node)) {
+            for (const ParticleSystem::Particle& p : system->getParticles()) {
+                float half = p.size / 2 + 1;
+                addRect(m, p.position.x - half, p.position.y - half, p.position.x + half, p.position.y + half);
             }
             continue;
         }

@@ -10,9 +10,11 @@
 //   rect; Button draws the picture of its state (pressed while highlighted, else darkened;
 //   disabled, else greyed) and its title centred; Text draws its lines with its alignment; Panel fills its
 //   background colour and, with clipping on, clips its subtree to its box; DrawNode draws its
-//   shapes; ClippingNode shows its children only inside (or, inverted, outside) its stencil,
-//   pixel by pixel with the alpha threshold inside the stencil's box (content and stencil are
-//   rendered to textures there) and by clip rectangles outside it. VideoPlayer draws nothing
+//   shapes; ParticleSystem draws its live particles, each a square of its current size and
+//   colour centred at its position in the system's space, all in one batch; ClippingNode shows
+//   its children only inside (or, inverted, outside) its stencil, pixel by pixel with the alpha
+//   threshold inside the stencil's box (content and stencil are rendered to textures there) and
+//   by clip rectangles outside it. VideoPlayer draws nothing
 //   (there is no decoder); other kinds are left to the drawers added with addNodeDrawer.
 // - A picture that is missing or does not decode is drawn as a placeholder: a box in
 //   placeholderColor(name) with a darker edge and the picture's name written on it, never
@@ -37,6 +39,7 @@ namespace engine {
 class Scene;
 class ClippingNode;
 class DrawNode;
+class ParticleSystem;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -96,6 +99,7 @@ private:
     void drawNode(Node* node);
     void setFillColor(Rgba color);
     void drawDrawNode(DrawNode* node, const Affine& m);
+    void drawParticles(ParticleSystem* system, const Affine& m, Rgba tint);
     void drawClipping(ClippingNode* clip);
     void drawListWithin(const std::vector<Node*>& nodes, const Node* root, const SDL_Rect& region);
     bool pixelBounds(Node* root, SDL_Rect& out);

@@ -204,13 +204,17 @@ void GameScene::showFrameLayer() {
                 held.front()->close();
             });
         });
-        setWidgetEvent(dialog->noButton, [dialog] {
+        auto declined = [dialog] {
             SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, 0.5f);
             dialog->yesButton->setTouchEnabled(false);
             dialog->noButton->setTouchEnabled(false);
+            if (dialog->getCloseButton()) dialog->getCloseButton()->setTouchEnabled(false);
             ProgressManager::getInstance()->complateCondition(TUTORIAL_DONE);
             SceneManager::getInstance()->sceneWithFade(SceneManager::GAME);
-        });
+        };
+        setWidgetEvent(dialog->noButton, declined);
+        // Closing the question is declining it: a plain close would leave the scene without a view.
+        if (dialog->getCloseButton()) setWidgetEvent(dialog->getCloseButton(), declined);
     })}));
 }
 

@@ -41,12 +41,19 @@ TEST_F(GameSceneStart, AFirstEntryAsksAboutTheTutorialOverAnEmptyStack) {
     EXPECT_EQ(game->getTouchCount(), before);
 }
 
-TEST_F(GameSceneStart, NoSkipsTheTutorialAndEntersAgainAtTheField) {
+// "No" and the dialog's close button both decline: the tutorial is marked done and the game
+// enters again at the field, never left without a view.
+struct TutorialDecline : ScreenFixture, ::testing::WithParamInterface<std::string> {};
+
+TEST_P(TutorialDecline, SkipsTheTutorialAndEntersAgainAtTheField) {
     GameScene* game = startGame();
     at(1.1);
     FrameLayer* dialog = dialogOn(game);
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(driver.tapNode(dialog->noButton));
+    engine::Button* answer = GetParam() == "no" ? dialog->noButton : dialog->getCloseButton();
+    ASSERT_NE(answer, nullptr);
+    ASSERT_TRUE(answer->isVisible());
+    ASSERT_TRUE(driver.tapNode(answer));
     EXPECT_TRUE(isComplete(2001));
     EXPECT_EQ(effects(SoundManager::fileName::YES_BTN), 1u);
     GameScene* next = SceneManager::getInstance()->getGameScene();
@@ -55,6 +62,8 @@ TEST_F(GameSceneStart, NoSkipsTheTutorialAndEntersAgainAtTheField) {
     ASSERT_EQ(next->getObjectLayers().size(), 1u);
     EXPECT_NE(dynamic_cast<HomeLayer*>(next->getCurrentObjectLayer()), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, TutorialDecline, ::testing::Values("no", "close"));
 
 TEST_F(GameSceneStart, YesDipsToBlackAndStartsTheTutorialRoom) {
     DataManager::getInstance()->saveTouchCount(40);

@@ -41,7 +41,6 @@ void GameManager::resetInstance() {
 
 GameManager::~GameManager() {
     if (blockLayer) blockLayer->release();
-    if (buttonsHiddenOn) buttonsHiddenOn->release();
 }
 
 GameScene* GameManager::gameScene() { return SceneManager::getInstance()->getGameScene(); }
@@ -103,10 +102,11 @@ void GameManager::setGameSceneTouchEnabled(bool enabled) {
 
 void GameManager::setButtonsHidden(bool hidden, engine::Node* screen) {
     buttonsHidden = hidden;
-    engine::Node* old = buttonsHiddenOn;
     buttonsHiddenOn = hidden ? screen : nullptr;
-    if (buttonsHiddenOn) buttonsHiddenOn->retain();
-    if (old) old->release();
+}
+
+void GameManager::screenGone(engine::Node* screen) {
+    if (screen && buttonsHiddenOn == screen) setButtonsHidden(false, nullptr);
 }
 
 bool GameManager::isButtonsHidden() const {
@@ -156,23 +156,33 @@ void GameManager::showTutorialLayer() {
     if (TutorialLayer* layer = TutorialLayer::create()) screen->addChild(layer);
 }
 
+namespace {
+
+engine::CallFunc* opacityTo(engine::Widget* widget, uint8_t opacity) {
+    return engine::CallFunc::create([widget, opacity] { widget->setOpacity(opacity); });
+}
+
+// One cycle of the blink, then the next: the wait, a blink after a fresh pause, the rest. Each
+// cycle is one sequence on the widget, so stopping the widget's actions ends the blinking.
+void blinkCycle(engine::Widget* widget, float wait) {
+    widget->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(wait), engine::CallFunc::create([widget, wait] {
+             uint32_t r = engine::Random::arc4random();
+             widget->runAction(engine::Sequence::create(
+                 {engine::DelayTime::create(0.1f * static_cast<float>(r % 9)), opacityTo(widget, 255),
+                  engine::DelayTime::create(0.1f), opacityTo(widget, 0), engine::DelayTime::create(0.1f),
+                  opacityTo(widget, 255), engine::DelayTime::create(0.1f), opacityTo(widget, 0),
+                  engine::DelayTime::create(1.5f),
+                  engine::CallFunc::create([widget, wait] { blinkCycle(widget, wait); })}));
+         })}));
+}
+
+}  // namespace
+
 void GameManager::addBlink(engine::Widget* widget) {
     if (!widget) return;
     widget->setVisible(true);
     widget->setOpacity(0);
     uint32_t r = engine::Random::arc4random();
-    auto setOpacity = [widget](uint8_t o) {
-        return engine::CallFunc::create([widget, o] { widget->setOpacity(o); });
-    };
-    auto blink = engine::CallFunc::create([widget, setOpacity] {
-        // A fresh pause before every blink.
-        uint32_t r2 = engine::Random::arc4random();
-        widget->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(0.1f * static_cast<float>(r2 % 9)), setOpacity(255),
-             engine::DelayTime::create(0.1f), setOpacity(0), engine::DelayTime::create(0.1f),
-             setOpacity(255), engine::DelayTime::create(0.1f), setOpacity(0)}));
-    });
-    widget->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {engine::DelayTime::create(1.0f + 0.1f * static_cast<float>(r % 9)), blink,
-         engine::DelayTime::create(1.5f)})));
+    blinkCycle(widget, 1.0f + 0.1f * static_cast<float>(r % 9));
 }

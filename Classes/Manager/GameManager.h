@@ -60,6 +60,10 @@ public:
     void showTutorialLayer();
     /// The widget blinks for ever: opacity 0, then short on/off flashes at random pauses.
     void addBlink(engine::Widget* widget);
+    /// Forgets that the bars were hidden, without touching any screen's bars.
+    void clearButtonsHidden() { setButtonsHidden(false, nullptr); }
+    /// A screen is being destroyed: bars hidden on it are no longer hidden anywhere.
+    void screenGone(engine::Node* screen);
 
 private:
     GameManager() = default;
@@ -71,6 +75,8 @@ private:
     BaseLayer* blockLayer = nullptr;           // retained while set
     engine::Vec2 lastTouchPoint;
     bool buttonsHidden = false;
-    engine::Node* buttonsHiddenOn = nullptr;   // the screen they were hidden on (retained)
+    // The screen they were hidden on; not held, so a replaced screen goes at once (it calls
+    // screenGone from its destructor).
+    engine::Node* buttonsHiddenOn = nullptr;
     void setButtonsHidden(bool hidden, engine::Node* screen);
 };

@@ -120,6 +120,7 @@ bool GameScene::init() {
 }
 
 GameScene::~GameScene() {
+    GameManager::getInstance()->screenGone(this);
     NativeLauncher::hideHeaderBanner();
     NativeLauncher::hideFooterBanner();
     MemoManager::getInstance()->enabled = false;

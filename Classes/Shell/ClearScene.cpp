@@ -44,6 +44,7 @@ bool ClearScene::init() {
     NativeLauncher::hideHeaderBanner();
     NativeLauncher::hideFooterBanner();
     SoundManager::getInstance()->stopMusic();
+    GameManager::getInstance()->clearButtonsHidden();
     ProgressManager::getInstance()->complateCondition(CLEARED);
     ProgressManager::getInstance()->resetGingerBread();
     CsvManager::getInstance()->saveAll();

@@ -113,6 +113,27 @@ TEST_F(FlagsFixture, ButtonsHiddenWithoutTimeStayHiddenUntilShown) {
     EXPECT_FALSE(gm->isButtonsHidden());
 }
 
+// Bars hidden on a game scene do not keep that scene alive once it is replaced: it saves and goes
+// when it leaves, not later over the next game's fresh state.
+TEST_F(FlagsFixture, AGameSceneLeftWithHiddenBarsGoesAtOnce) {
+    GameManager* gm = GameManager::getInstance();
+    for (int i = 0; i < 3; ++i) driver.tapAt(engine::Vec2(320, 600));
+    ASSERT_GT(game->getTouchCount(), 0);
+    gm->hiddenButtons();
+    show(SceneManager::TITLE);
+    driver.advanceSeconds(1);
+    EXPECT_EQ(SceneManager::getInstance()->getGameScene(), nullptr);
+    EXPECT_FALSE(gm->isButtonsHidden());
+    DataManager::getInstance()->saveTouchCount(0);
+    GameScene* next = showGame();
+    ASSERT_NE(next, nullptr);
+    MemoManager::getInstance()->enabled = true;
+    gm->hiddenButtons();
+    gm->showButtons();
+    EXPECT_EQ(DataManager::getInstance()->getTouchCount(), 0) << "no late save of the old scene";
+    EXPECT_TRUE(MemoManager::getInstance()->enabled) << "the old scene's end does not reach the new one";
+}
+
 TEST_F(FlagsFixture, GameSceneOperationsDoNothingOnOtherScreens) {
     show(SceneManager::TITLE);
     GameManager* gm = GameManager::getInstance();
@@ -154,7 +175,7 @@ TEST_F(FlagsFixture, BlinkFlashesTwicePerCycle) {
     EXPECT_EQ(lamp->getOpacity(), 0);
     std::vector<std::pair<double, double>> flashes;  // start, end of each lit stretch
     bool lit = false;
-    for (int frame = 0; frame < 60 * 12; ++frame) {
+    for (int frame = 0; frame < 60 * 60; ++frame) {  // a minute: enough pairs to meet short pauses
         driver.advanceFrames(1);
         bool now = lamp->getOpacity() == 255;
         if (now && !lit) flashes.push_back({driver.time() - start, 0});
@@ -168,6 +189,12 @@ TEST_F(FlagsFixture, BlinkFlashesTwicePerCycle) {
         EXPECT_NEAR(flashes[i].second - flashes[i].first, 0.1, 0.02);
         if (i % 2 == 0) {
             EXPECT_NEAR(flashes[i + 1].first - flashes[i].second, 0.1, 0.02);
+        } else {
+            // Between two pairs: the 1.5 s rest, the cycle's wait of 1.0 to 1.8 s and a fresh
+            // pause of up to 0.8 s, one after the other.
+            double dark = flashes[i + 1].first - flashes[i].second;
+            EXPECT_GE(dark, 2.5 - 0.02) << "pair " << i / 2;
+            EXPECT_LE(dark, 4.1 + 0.02) << "pair " << i / 2;
         }
     }
 }

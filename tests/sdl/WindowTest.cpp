@@ -69,7 +69,7 @@ protected:
         _options.audio = false;
         _options.onStart = [build] { Director::getInstance().runWithScene(build()); };
         _window = std::make_unique<sdl::Window>(_options);
-        EXPECT_TRUE(_window->open());
+        EXPECT_TRUE(_window->open()) << SDL_GetError();
         return *_window;
     }
 

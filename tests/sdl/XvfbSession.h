@@ -2,6 +2,11 @@
 // A private X server for the window tests: Xvfb on the first free display from :97, started once
 // per test process and stopped when the process ends. Sets DISPLAY and the SDL drivers (x11
 // video, software renderer, dummy audio).
+//
+// The server runs with -noreset: by default an X server resets itself whenever its last client
+// leaves, and a connection made while it does is refused ("x11 not available"). A test that closes
+// its window and opens the next one (a table of cases, or the game program run again) is that
+// last client every time, so without the flag it fails now and then under load.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -113,7 +118,7 @@ private:
             std::string name = ":" + std::to_string(display);
             std::string fd = std::to_string(fds[1]);
             execl(binary.c_str(), binary.c_str(), name.c_str(), "-screen", "0", "1280x1600x24", "-nolisten",
-                  "tcp", "-displayfd", fd.c_str(), static_cast<char*>(nullptr));
+                  "tcp", "-noreset", "-displayfd", fd.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);

@@ -5,6 +5,7 @@
 #include "Common/CsvManager.h"
 #include "Manager/Records.h"
 #include "Manager/SentenceManager.h"
+#include "engine/Device.h"
 
 Hint* Hint::createWithId(const std::string& id) { return createRecord(&Hint::initWithId, id); }
 
@@ -24,6 +25,18 @@ std::string Hint::getValue(const std::string& column) const {
 bool Hint::isOpen() const { return table && getValue(CsvConstants::Keys::Hint::IS_OPEN) != "0"; }
 
 std::string Hint::getHintText() const { return getValue(CsvConstants::Keys::Hint::TEXT); }
+
+std::string Hint::getDisplayText() const {
+    using namespace Tessel::Common;
+    std::string text = replaceString(getHintText(), "#", ",");
+    if (engine::Device::getCurrentLanguage() == engine::LanguageType::ARABIC) {
+        std::vector<std::string> paragraphs = splitString(text, "%");
+        for (std::string& paragraph : paragraphs) paragraph = reversString(paragraph);
+        return joinStrings(paragraphs, "\n\n");
+    }
+    text = replaceString(text, "%", "\n\n");
+    return replaceString(text, "％", "\n\n");
+}
 
 std::vector<std::string> Hint::getConditionIds() const {
     if (!table) return {};

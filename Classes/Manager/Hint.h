@@ -19,6 +19,9 @@ public:
     std::string getValue(const std::string& column) const;
     bool isOpen() const;
     std::string getHintText() const;
+    /// The text as the player reads it: "#" is a comma and "%" (or "％") a paragraph break; on an
+    /// Arabic device each paragraph is stored turned around and is turned back ("％" kept).
+    std::string getDisplayText() const;
     /// The ids that close the hint ("2014|1032" -> 2014, 1032).
     std::vector<std::string> getConditionIds() const;
     /// One key per id: for an item id, "isGet" tests isGet, anything else isUse.

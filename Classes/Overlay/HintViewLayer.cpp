@@ -24,7 +24,7 @@ HintViewLayer* HintViewLayer::create(Hint* hint) {
 
 bool HintViewLayer::initWithHint(Hint* hint) {
     if (!hint || !BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    hintText = engine::Text::create(hint->getHintText(), SentenceManager::getInstance()->getFontName(), 28);
+    hintText = engine::Text::create(hint->getDisplayText(), SentenceManager::getInstance()->getFontName(), 28);
     hintText->setName(Constants::HintViewLayer::TEXT);
     addChild(hintText);
     return true;

@@ -65,9 +65,10 @@ void GameApplication::applicationDidEnterBackground() {
     CsvManager::getInstance()->saveAll();
     ProgressManager* progress = ProgressManager::getInstance();
     if (!progress->getCondition(CLEARED)->isComplate()) {
-        // Without a hint table for the language there is nothing to remind of.
+        // Without a hint table for the language there is nothing to remind of. The reminder
+        // carries the text as the hint view shows it, not its stored markup.
         if (Hint* hint = progress->getHint())
-            NativeLauncher::push(10, hint->getHintText(), 0);
+            NativeLauncher::push(10, hint->getDisplayText(), 0);
         else
             engine::log("GameApplication: no hint for the reminder; none is scheduled");
     }

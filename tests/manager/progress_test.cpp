@@ -2,10 +2,12 @@
 #include <filesystem>
 #include <vector>
 #include "Common/CsvConstants.h"
+#include "Common/CsvManager.h"
 #include "ManagerFixture.h"
 #include "Manager/Condition.h"
 #include "Manager/Hint.h"
 #include "Manager/Item.h"
+#include "Manager/SentenceManager.h"
 #include "MiniGame/GameLayer.h"
 #include "Overlay/HintViewLayer.h"
 #include "Room/BedDrawerInputTop.h"
@@ -16,6 +18,7 @@
 #include "Room/SuitcaseInput2.h"
 #include "Room/ToolboxInput.h"
 #include "Room/ToolboxInput2.h"
+#include "engine/Device.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Text.h"
 
@@ -63,6 +66,33 @@ TEST_F(RecordFixture, HintEntriesAreSplitAtTheBar) {
     EXPECT_FALSE(hint->isOpen());
     hint->releaseHint();
     EXPECT_TRUE(Hint::createWithId("3002")->isOpen());
+}
+
+// What the player reads of a hint (the hint view and the reminder): the stored markup undone,
+// and on an Arabic device each paragraph turned back.
+TEST_F(RecordFixture, AHintReadsWithItsMarkupUndone) {
+    const struct {
+        const char* language;
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"en", "Feed the rabbit", "Feed the rabbit"},
+        {"en", "carrot#apple%wine", "carrot,apple\n\nwine"},
+        {"en", "one\xEF\xBC\x85two", "one\n\ntwo"},
+        {"ar", "ab#c%de", "c,ba\n\ned"},
+        {"ar", "ab\xEF\xBC\x85" "c", "c\xEF\xBC\x85" "ba"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.stored);
+        engine::Device::setLanguageOverride(c.language);
+        Hint* hint = Hint::createWithId("3002");
+        ASSERT_NE(hint, nullptr);
+        CsvManager::getInstance()->getCsvData(SentenceManager::getInstance()->getHintFileName())
+            ->setValue("3002", CsvConstants::Keys::Hint::TEXT, c.stored);
+        EXPECT_EQ(hint->getHintText(), c.stored);
+        EXPECT_EQ(hint->getDisplayText(), c.shown);
+    }
+    engine::Device::setLanguageOverride("en");
 }
 
 TEST_F(RecordFixture, LookupsOutsideTheTablesReadAsNotSet) {

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include "Common/CsvConstants.h"
+#include "Common/CsvManager.h"
 #include "Manager/Hint.h"
+#include "Manager/SentenceManager.h"
 #include "Screen/GameScene.h"
 #include "ShellFixture.h"
 #include "Shell/GameApplication.h"
@@ -121,7 +124,7 @@ TEST_F(Lifecycle, BackgroundAndForegroundOnEveryScreen) {
             ASSERT_NE(hint, nullptr);
             const auto* push = game.host->last("push");
             ASSERT_NE(push, nullptr) << label;
-            EXPECT_EQ(push->args, (std::vector<std::string>{hint->getHintText(), "8", "1"})) << label;
+            EXPECT_EQ(push->args, (std::vector<std::string>{hint->getDisplayText(), "8", "1"})) << label;
         }
         EXPECT_FALSE(engine::Audio::getInstance().isMusicPlaying()) << label;
         EXPECT_TRUE(std::filesystem::exists(game.driver->dataDir() + "/Condition.csv")) << label;
@@ -159,6 +162,20 @@ TEST_F(Lifecycle, NoReminderWithoutAHint) {
     EXPECT_TRUE(game.driver->log().contains("no hint for the reminder"));
     app.applicationWillEnterForeground();
     EXPECT_EQ(count("deletePush"), 2u);
+}
+
+// The reminder reads as the hint view does: commas and paragraph breaks, not the stored markup.
+TEST_F(Lifecycle, TheReminderCarriesTheHintAsThePlayerReadsIt) {
+    Hint* hint = ProgressManager::getInstance()->getHint();
+    ASSERT_NE(hint, nullptr);
+    CsvManager::getInstance()->getCsvData(SentenceManager::getInstance()->getHintFileName())
+        ->setValue(hint->getId(), CsvConstants::Keys::Hint::TEXT, "Lift the cone#then look%Take it");
+    app.applicationDidEnterBackground();
+    const auto* push = game.host->last("push");
+    ASSERT_NE(push, nullptr);
+    ASSERT_FALSE(push->args.empty());
+    EXPECT_EQ(push->args.front(), "Lift the cone,then look\n\nTake it");
+    app.applicationWillEnterForeground();
 }
 
 // A Chinese device whose script is not chosen yet has the empty language key.

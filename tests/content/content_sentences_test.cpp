@@ -147,6 +147,30 @@ TEST_F(SentenceTable, ArabicUsesOnlyTheMarkersItsPathUndoes) {
     }
 }
 
+TEST_F(SentenceTable, EveryLanguageHasTheParagraphsOfTheEnglishText) {
+    // A translation that drops or merges a paragraph loses part of the message. The Asian texts of
+    // the bonus dialog (10) are a shorter message of their own, the Japanese one the compared text.
+    const std::set<std::pair<int, std::string>> ownParagraphs = {
+        {10, "Japanese"}, {10, "Korean"}, {10, "Simplified"}, {10, "Traditional"}};
+    const auto paragraphs = [](const std::string& shown) {
+        size_t count = 1;
+        for (size_t at = shown.find("\n\n"); at != std::string::npos; at = shown.find("\n\n", at)) {
+            ++count;
+            at = shown.find_first_not_of('\n', at);
+        }
+        return count;
+    };
+    for (const auto& use : kUsedSentences) {
+        const size_t english = paragraphs(displayText(cell(use.id, "English")));
+        for (const auto& key : kLanguageKeys) {
+            if (ownParagraphs.count({use.id, key}) != 0) continue;
+            const std::string stored = cell(use.id, key);
+            const std::string shown = key == "Arabic" ? arabicDisplayText(stored) : displayText(stored);
+            EXPECT_EQ(paragraphs(shown), english) << "sentence " << use.id << " [" << key << "]: " << shown;
+        }
+    }
+}
+
 TEST_F(SentenceTable, StoryTextHasPagesAndPausesAtLineEnds) {
     for (const auto& key : kLanguageKeys) {
         SCOPED_TRACE(key);

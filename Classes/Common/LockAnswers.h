@@ -19,8 +19,9 @@ inline constexpr std::array<int, 4> SUITCASE = {3, 1, 2, 3};
 inline constexpr std::array<int, 4> SUITCASE_2 = {2, 4, 1, 3};
 
 // ToolboxInput: four symbol dials 0 (blank), 1 circle, 2 triangle, 3 square; start 0,0,0,0.
-// Clue: the drawing on the ground at the back of the field (WolfDrawingArt):
-// triangle, blank, square, circle.
+// Clue: the marks scratched into the stones of the well at the back of the field
+// (Well, which stays open to the player while the box is locked): triangle, blank,
+// square, circle.
 inline constexpr std::array<int, 4> TOOLBOX = {2, 0, 3, 1};
 
 // ToolboxInput2 (second run): four symbol dials 1 circle, 2 triangle, 3 square, 4 star;
@@ -46,7 +47,7 @@ inline constexpr std::array<int, 5> BED_DRAWER_TOP = {2, 1, 2, 2, 1};
 inline constexpr std::array<int, 5> BED_DRAWER_TOP_2 = {4, 0, 7, 1, 9};
 
 // TutorialInput: four bars, states 0 to 4; start 0,0,0,0.
-// Clue: the lid of the tutorial box and the instruction panel (sentence 42): 3, 1, 4, 2.
+// Clue: the lid of the tutorial box and sentence 42 (the practice lock's panel): 3, 1, 4, 2.
 inline constexpr std::array<int, 4> TUTORIAL = {3, 1, 4, 2};
 
 // StoreInput: seven letter dials, each from its own letter list; start "Screen!".

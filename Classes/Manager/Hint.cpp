@@ -5,7 +5,6 @@
 #include "Common/CsvManager.h"
 #include "Manager/Records.h"
 #include "Manager/SentenceManager.h"
-#include "engine/Device.h"
 
 Hint* Hint::createWithId(const std::string& id) { return createRecord(&Hint::initWithId, id); }
 
@@ -27,15 +26,7 @@ bool Hint::isOpen() const { return table && getValue(CsvConstants::Keys::Hint::I
 std::string Hint::getHintText() const { return getValue(CsvConstants::Keys::Hint::TEXT); }
 
 std::string Hint::getDisplayText() const {
-    using namespace Tessel::Common;
-    std::string text = replaceString(getHintText(), "#", ",");
-    if (engine::Device::getCurrentLanguage() == engine::LanguageType::ARABIC) {
-        std::vector<std::string> paragraphs = splitString(text, "%");
-        for (std::string& paragraph : paragraphs) paragraph = reversString(paragraph);
-        return joinStrings(paragraphs, "\n\n");
-    }
-    text = replaceString(text, "%", "\n\n");
-    return replaceString(text, "％", "\n\n");
+    return SentenceManager::displayParagraphs(Tessel::Common::replaceString(getHintText(), "#", ","));
 }
 
 std::vector<std::string> Hint::getConditionIds() const {

@@ -124,16 +124,20 @@ std::string SentenceManager::getSentence(SentenceType id) const {
         column = ENGLISH;
     }
     std::string text = sentences->getValue(idText, column);
+    // Arabic sentences keep their "#": only the other languages write commas that way.
+    if (engine::Device::getCurrentLanguage() != engine::LanguageType::ARABIC)
+        text = Tessel::Common::replaceString(text, "#", ",");
+    return displayParagraphs(text);
+}
 
+std::string SentenceManager::displayParagraphs(const std::string& text) {
+    using namespace Tessel::Common;
     if (engine::Device::getCurrentLanguage() == engine::LanguageType::ARABIC) {
-        std::vector<std::string> pieces = Tessel::Common::splitString(text, "%");
-        for (std::string& piece : pieces) piece = Tessel::Common::reversString(piece);
-        return Tessel::Common::joinStrings(pieces, "\n\n");
+        std::vector<std::string> paragraphs = splitString(text, "%");
+        for (std::string& paragraph : paragraphs) paragraph = reversString(paragraph);
+        return joinStrings(paragraphs, "\n\n");
     }
-    text = Tessel::Common::replaceString(text, "#", ",");
-    text = Tessel::Common::replaceString(text, "%", "\n\n");
-    text = Tessel::Common::replaceString(text, "％", "\n\n");
-    return text;
+    return replaceString(replaceString(text, "%", "\n\n"), "％", "\n\n");
 }
 
 std::string SentenceManager::getFontName() const {

@@ -43,6 +43,9 @@ public:
     /// The text prepared for display; "" (logged) for an id the table lacks. A language without
     /// its column reads the English one.
     std::string getSentence(SentenceType id) const;
+    /// Stored paragraph marks undone as the player reads them: "%" (and "％") become an empty line;
+    /// on an Arabic device each paragraph, stored turned around, is turned back ("％" kept).
+    static std::string displayParagraphs(const std::string& text);
     std::string getFontName() const;
     /// The script choice on the current screen; a choice stores the script and goes to the title.
     void setupChineseLanguage();

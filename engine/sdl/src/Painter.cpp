@@ -410,10 +410,10 @@ void Painter::drawParticles(ParticleSystem* system, const Affine& m, Rgba tint) 
     // One batch for all live particles, oldest first, so the newest lie on top.
     const std::vector<ParticleSystem::Particle>& particles = system->getParticles();
     if (particles.empty()) return;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(particles.size() * 4);
-    indices.reserve(particles.size() * 6);
+    std::vector<SDL_Vertex>& vertices = _vertices;
+    std::vector<int>& indices = _indices;
+    vertices.clear();
+    indices.clear();
     bool opaque = true;
     for (const ParticleSystem::Particle& p : particles) {
         if (p.size <= 0) continue;
@@ -650,8 +650,8 @@ void Painter::fillTriangles(const Affine& m, const std::vector<Vec2>& points, Rg
     if (color.a == 0 || points.size() < 3) return;
     setFillColor(color);
     SDL_Color c = sdlColor(color);
-    std::vector<SDL_Vertex> v;
-    v.reserve(points.size());
+    std::vector<SDL_Vertex>& v = _vertices;
+    v.clear();
     for (const Vec2& p : points) {
         Vec2 q = m.apply(p);
         v.push_back(SDL_Vertex{{q.x, q.y}, c, {0, 0}});

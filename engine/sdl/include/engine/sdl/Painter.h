@@ -28,6 +28,7 @@
 #include <unordered_map>
 #include <vector>
 #include <SDL2/SDL_rect.h>
+#include <SDL2/SDL_render.h>
 #include "engine/Node.h"
 #include "engine/sdl/Images.h"
 
@@ -133,6 +134,9 @@ private:
     SDL_Texture* _composite = nullptr;
     int _targetW = 0, _targetH = 0;
     int _clipDepth = 0;
+    // Geometry of one batch, kept between batches so a frame does not allocate for it.
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
 };
 
 }  // namespace engine::sdl

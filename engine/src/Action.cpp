@@ -85,12 +85,10 @@ void ActionInterval::startWithTarget(Node* target) {
     _elapsed = 0;
     _overshoot = 0;
     _started = true;
-    _firstTick = true;
 }
 
 void ActionInterval::step(float dt) {
     if (!_started || !_target) return;
-    _firstTick = false;
     _elapsed += dt;
     if (_elapsed >= _duration - kTimeEpsilon) {
         _overshoot = std::max(0.0f, _elapsed - _duration);

@@ -76,7 +76,6 @@ protected:
     float _elapsed = 0;
     float _overshoot = 0;
     bool _started = false;
-    bool _firstTick = true;
 };
 
 class DelayTime : public ActionInterval {

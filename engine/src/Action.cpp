@@ -572,34 +572,19 @@ void EaseRateAction::update(float t) {
 }
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
-    auto* e = new EaseIn();
-    if (!e->initWithAction(action, rate)) {
-        delete e;
-        return nullptr;
-    }
-    return autoreleased(e);
+    return createAutoreleasedWith<EaseIn>([&](EaseIn& e) { return e.initWithAction(action, rate); });
 }
 
 float EaseIn::ease(float t) const { return std::pow(t, _rate); }
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
-    auto* e = new EaseOut();
-    if (!e->initWithAction(action, rate)) {
-        delete e;
-        return nullptr;
-    }
-    return autoreleased(e);
+    return createAutoreleasedWith<EaseOut>([&](EaseOut& e) { return e.initWithAction(action, rate); });
 }
 
 float EaseOut::ease(float t) const { return _rate == 0 ? t : std::pow(t, 1 / _rate); }
 
 EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
-    auto* e = new EaseInOut();
-    if (!e->initWithAction(action, rate)) {
-        delete e;
-        return nullptr;
-    }
-    return autoreleased(e);
+    return createAutoreleasedWith<EaseInOut>([&](EaseInOut& e) { return e.initWithAction(action, rate); });
 }
 
 float EaseInOut::ease(float t) const {

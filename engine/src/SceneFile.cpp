@@ -188,7 +188,7 @@ Node* SceneFile::createNodeWithFile(const std::string& name) {
         return nullptr;
     }
     // A file that exists but cannot be read has been logged, with its path, by Files.
-    std::optional<std::string> data = files.getContents(files.fullPathForFilename(name));
+    std::optional<std::string> data = files.getContents(name);
     if (!data) return nullptr;
     return createNodeWithData(*data, name);
 }

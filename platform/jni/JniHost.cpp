@@ -168,36 +168,30 @@ bool JniHost::callBool(Target target, const char* name) {
     return ok && r == JNI_TRUE;
 }
 
-void JniHost::callString(Target target, const char* name, const std::string& text) {
+template <typename... Rest>
+void JniHost::callString(Target target, const char* name, const char* sig, const std::string& text,
+                         Rest... rest) {
     Method m;
-    if (!find(target, name, "(Ljava/lang/String;)V", m)) return;
+    if (!find(target, name, sig, m)) return;
     jstring s = newString(m.env, text);
     if (!s) {
         failed(m.env, name);
         release(m);
         return;
     }
-    m.env->CallStaticVoidMethod(m.cls, m.id, s);
+    m.env->CallStaticVoidMethod(m.cls, m.id, s, rest...);
     failed(m.env, name);
     m.env->DeleteLocalRef(s);
     release(m);
 }
 
-void JniHost::jumpUrl(const std::string& url) { callString(Target::ACTIVITY, "jumpUrl", url); }
+void JniHost::jumpUrl(const std::string& url) {
+    callString(Target::ACTIVITY, "jumpUrl", "(Ljava/lang/String;)V", url);
+}
 
 void JniHost::push(const std::string& text, int delay, int id) {
-    Method m;
-    if (!find(Target::ACTIVITY, "push", "(Ljava/lang/String;II)V", m)) return;
-    jstring s = newString(m.env, text);
-    if (!s) {
-        failed(m.env, "push");
-        release(m);
-        return;
-    }
-    m.env->CallStaticVoidMethod(m.cls, m.id, s, static_cast<jint>(delay), static_cast<jint>(id));
-    failed(m.env, "push");
-    m.env->DeleteLocalRef(s);
-    release(m);
+    callString(Target::ACTIVITY, "push", "(Ljava/lang/String;II)V", text, static_cast<jint>(delay),
+               static_cast<jint>(id));
 }
 
 void JniHost::deletePush(int id) { callVoid(Target::ACTIVITY, "deletePush", "(I)V", static_cast<jint>(id)); }
@@ -220,7 +214,7 @@ void JniHost::createView(float seconds) {
 }
 void JniHost::showReviewAlart() { callVoid(Target::ACTIVITY, "showReviewAlart", "()V"); }
 void JniHost::openTweetDialog(const std::string& message) {
-    callString(Target::ACTIVITY, "openTweetDialog", message);
+    callString(Target::ACTIVITY, "openTweetDialog", "(Ljava/lang/String;)V", message);
 }
 void JniHost::setupMovie() { callVoid(Target::ACTIVITY, "setupMovie", "()V"); }
 void JniHost::otherApp() { callVoid(Target::ACTIVITY, "otherApp", "()V"); }

@@ -76,7 +76,9 @@ private:
     bool failed(JNIEnv* env, const char* name);
     void callVoid(Target target, const char* name, const char* sig, ...);
     bool callBool(Target target, const char* name);
-    void callString(Target target, const char* name, const std::string& text);
+    /// A void method whose first argument is the text (as a Java string); rest follows it.
+    template <typename... Rest>
+    void callString(Target target, const char* name, const char* sig, const std::string& text, Rest... rest);
 
     JavaVM* _vm;
     std::string _activityName;

@@ -49,10 +49,9 @@ bool CsvData::isValidFileName(const std::string& name) {
 bool CsvData::init(const std::string& name) {
     if (!engine::Node::init()) return false;
     fileName = name;
-    lines = readData(name);
+    const std::vector<std::string> lines = readData(name);
     if (lines.empty()) return false;
     setCsvData(lines);
-    columnCount = static_cast<int>(keys.size());
     return true;
 }
 
@@ -156,9 +155,8 @@ std::vector<std::string> CsvData::getKeys() { return keys; }
 int CsvData::getCount() { return static_cast<int>(rows.size()); }
 
 int CsvData::checkColumnNumber(const std::string& column) {
-    const int count = std::min(columnCount, static_cast<int>(keys.size()));
-    for (int i = 0; i < count; ++i) {
-        if (keys[static_cast<size_t>(i)] == column) return i;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == column) return static_cast<int>(i);
     }
     engine::log("key = %s", column.c_str());
     engine::assertFailed("key is not found", __FILE__, __LINE__);

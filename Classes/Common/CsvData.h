@@ -104,9 +104,7 @@ protected:
     CsvData() = default;
     using engine::Node::init;
 
-    int columnCount = 0;
     std::string fileName;
-    std::vector<std::string> lines;
     std::vector<std::string> keys;
     std::vector<std::vector<std::string>> rows;
 };

@@ -13,13 +13,8 @@ HintViewLayer::~HintViewLayer() { GameManager::getInstance()->setHintViewFlg(fal
 void HintViewLayer::onTouchEnded(engine::Touch*) { removeFromParent(); }
 
 HintViewLayer* HintViewLayer::create(Hint* hint) {
-    auto* layer = new HintViewLayer();
-    if (layer->initWithHint(hint)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::createAutoreleasedWith<HintViewLayer>(
+        [&](HintViewLayer& layer) { return layer.initWithHint(hint); });
 }
 
 bool HintViewLayer::initWithHint(Hint* hint) {

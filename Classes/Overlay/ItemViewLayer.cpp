@@ -9,13 +9,10 @@ ItemViewLayer::~ItemViewLayer() { GameManager::getInstance()->setItemViewLayerFl
 void ItemViewLayer::onTouchEnded(engine::Touch*) { removeFromParent(); }
 
 ItemViewLayer* ItemViewLayer::createWithItemType(ItemManager::ItemType type) {
-    auto* layer = new ItemViewLayer();
-    if (layer->init(engine::Color4B(0, 0, 0, 0))) {
-        layer->itemType = type;
-        layer->setName("ItemViewLayer");
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::createAutoreleasedWith<ItemViewLayer>([&](ItemViewLayer& layer) {
+        if (!layer.init(engine::Color4B(0, 0, 0, 0))) return false;
+        layer.itemType = type;
+        layer.setName("ItemViewLayer");
+        return true;
+    });
 }

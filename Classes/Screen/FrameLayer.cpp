@@ -44,13 +44,8 @@ const std::vector<std::string> FrameLayer::SCENE_NODES = {
 
 FrameLayer* FrameLayer::createWithText(FrameType type, const std::string& message,
                                        const std::string& picture) {
-    auto* layer = new FrameLayer();
-    if (layer->initWithText(type, std::string(message), std::string(picture))) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::createAutoreleasedWith<FrameLayer>(
+        [&](FrameLayer& layer) { return layer.initWithText(type, message, picture); });
 }
 
 FrameLayer::FrameLayer() { AdManager::getInstance()->hideNativeMovie(); }

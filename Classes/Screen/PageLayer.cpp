@@ -16,13 +16,8 @@ const std::vector<std::string> PageLayer::Pattern::COLORS = {".*Red.*", ".*Blue.
                                                              ".*Green.*", ".*White.*"};
 
 PageLayer* PageLayer::createWithText(const std::string& text, const std::string& imageSet) {
-    auto* page = new PageLayer();
-    if (page->initWithText(std::string(text), std::string(imageSet))) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
+    return engine::createAutoreleasedWith<PageLayer>(
+        [&](PageLayer& page) { return page.initWithText(text, imageSet); });
 }
 
 bool PageLayer::initWithText(const std::string& source, const std::string&) {

@@ -20,13 +20,8 @@ const std::string SentenceLayer::TYPING_KEY = "typing";
 
 SentenceLayer* SentenceLayer::createWithText(const std::string& text, const std::string& unused,
                                              const std::string& separator) {
-    auto* layer = new SentenceLayer();
-    if (layer->initWithText(std::string(text), std::string(unused), std::string(separator))) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::createAutoreleasedWith<SentenceLayer>(
+        [&](SentenceLayer& layer) { return layer.initWithText(text, unused, separator); });
 }
 
 SentenceLayer::~SentenceLayer() = default;

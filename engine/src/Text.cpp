@@ -52,6 +52,9 @@ std::unique_ptr<TextMetrics>& installed() {
     return metrics;
 }
 
+// Counts installs, so that lines laid out with other metrics are laid out again.
+unsigned g_metricsGeneration = 1;
+
 }  // namespace
 
 Size TextMetrics::measure(const std::string& text, const std::string& font, float size) const {
@@ -78,7 +81,10 @@ const TextMetrics& TextMetrics::active() {
     return installed() ? *installed() : fixed;
 }
 
-void TextMetrics::install(std::unique_ptr<TextMetrics> metrics) { installed() = std::move(metrics); }
+void TextMetrics::install(std::unique_ptr<TextMetrics> metrics) {
+    installed() = std::move(metrics);
+    if (++g_metricsGeneration == 0) g_metricsGeneration = 1;  // 0 marks stale lines
+}
 
 Text* Text::create() { return createAutoreleased<Text>(); }
 
@@ -119,8 +125,11 @@ void Text::setTextAreaSize(const Size& area) {
 
 Size Text::getAutoRenderSize() const { return TextMetrics::active().measure(_text, _font, _size); }
 
-std::vector<std::string> Text::getRenderLines() const {
-    std::vector<std::string> lines;
+const std::vector<std::string>& Text::getRenderLines() const {
+    if (_linesMetrics == g_metricsGeneration) return _lines;
+    _linesMetrics = g_metricsGeneration;
+    std::vector<std::string>& lines = _lines;
+    lines.clear();
     if (_text.empty()) return lines;
     const TextMetrics& metrics = TextMetrics::active();
     auto widthOf = [&](const std::string& s) { return metrics.measure(s, _font, _size).width; };
@@ -186,6 +195,7 @@ std::vector<std::string> Text::getRenderLines() const {
 }
 
 void Text::refreshSize() {
+    _linesMetrics = 0;
     Node::setContentSize(_area != Size::ZERO ? _area : getAutoRenderSize());
 }
 

@@ -105,3 +105,31 @@ TEST(TextWidget, TextAreaWrapsLines) {
         EXPECT_EQ(t->getRenderLines(), c.lines);
     }
 }
+
+TEST(TextWidget, WrappedLinesFollowEveryChangeAfterTheyWereRead) {
+    struct Wide : TextMetrics {
+        Size measure(const std::string& text, const std::string&, float size) const override {
+            return Size(float(text.size()) * size, size);
+        }
+    };
+    Driver driver;
+    // Size 20 in the fixed model: a narrow character is 10 wide.
+    Text* t = Text::create("aaa bbb ccc", "font.ttf", 20);
+    t->setTextAreaSize(Size(75, 500));
+    ASSERT_EQ(t->getRenderLines(), (std::vector<std::string>{"aaa bbb", "ccc"}));
+    EXPECT_EQ(t->getRenderLines(), (std::vector<std::string>{"aaa bbb", "ccc"})) << "read twice";
+
+    t->setString("aa bb cc dd");
+    EXPECT_EQ(t->getRenderLines(), (std::vector<std::string>{"aa bb", "cc dd"}));
+    t->setTextAreaSize(Size(200, 500));
+    EXPECT_EQ(t->getRenderLines(), (std::vector<std::string>{"aa bb cc dd"}));
+    t->setFontSize(40);
+    EXPECT_EQ(t->getRenderLines(), (std::vector<std::string>{"aa bb cc", "dd"}));
+    t->setFontSize(60);
+    EXPECT_EQ(t->getRenderLines(), (std::vector<std::string>{"aa bb", "cc dd"}));
+
+    TextMetrics::install(std::make_unique<Wide>());  // every character 60 wide
+    EXPECT_EQ(t->getRenderLines(), (std::vector<std::string>{"aa", "bb", "cc", "dd"}));
+    TextMetrics::install(nullptr);
+    EXPECT_EQ(t->getRenderLines(), (std::vector<std::string>{"aa bb", "cc dd"}));
+}

@@ -52,7 +52,8 @@ public:
     Size getAutoRenderSize() const;
     /// The lines as drawn: the text split at "\n" and, with a text area, wrapped to its width
     /// (at spaces or beside wide characters; a word wider than the area breaks between characters).
-    std::vector<std::string> getRenderLines() const;
+    /// Laid out once per change of text, font, size, area or installed metrics.
+    const std::vector<std::string>& getRenderLines() const;
 
 private:
     void refreshSize();
@@ -62,6 +63,8 @@ private:
     Size _area;
     TextHAlignment _hAlign = TextHAlignment::LEFT;
     TextVAlignment _vAlign = TextVAlignment::TOP;
+    mutable std::vector<std::string> _lines;
+    mutable unsigned _linesMetrics = 0;  // the metrics generation _lines were laid out with; 0: stale
 };
 
 }  // namespace engine

@@ -63,9 +63,7 @@ TutorialLayer::~TutorialLayer() {
 bool TutorialLayer::init(const engine::Color4B& color) {
     if (!BaseLayer::init(color)) return false;
     const std::string& file = Constants::TutorialLayer::NAME;
-    engine::Node* root = SceneLoader::load(file);
-    if (!root) root = engine::Node::create();
-    addChild(root);
+    engine::Node* root = SceneLoader::loadInto(this, file);
     if (root->getContentSize() != engine::Size::ZERO) setContentSize(root->getContentSize());
 
     ProgressManager::getInstance()->complateCondition(TUTORIAL_DONE);

@@ -15,9 +15,7 @@ HomeLayer* HomeLayer::create() {
 
 bool HomeLayer::init(const engine::Rect& rect) {
     if (!ObjectLayer::init(rect)) return false;
-    engine::Node* root = SceneLoader::load(LAYER_NAME);
-    if (!root) root = engine::Node::create();
-    addChild(root);
+    engine::Node* root = SceneLoader::loadInto(this, LAYER_NAME);
     layerRoot = root;
     for (const std::string& name : SCENE_NODES)
         directionList.pushBack(sceneNodeOr<engine::Widget>(root, name, LAYER_NAME, root));

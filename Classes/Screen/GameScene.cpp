@@ -56,9 +56,7 @@ const std::vector<std::string> GameScene::SCENE_NODES = {
 GameScene* GameScene::create() { return engine::createAutoreleased<GameScene>(); }
 
 void GameScene::loadSceneFile() {
-    engine::Node* root = SceneLoader::load(SCENE_FILE);
-    if (!root) root = engine::Node::create();
-    addChild(root);
+    engine::Node* root = SceneLoader::loadInto(this, SCENE_FILE);
     const std::string& f = SCENE_FILE;
     header = sceneNodeOr<engine::Node>(root, Constants::GameScene::HEADER, f, root);
     footer = sceneNodeOr<engine::Node>(root, Constants::GameScene::FOOTER, f, root);

@@ -29,9 +29,7 @@ KeyBoardLayer* KeyBoardLayer::create() {
 bool KeyBoardLayer::init(const engine::Color4B& color) {
     if (!BaseLayer::init(color)) return false;
     using namespace ObjectConstants::ObjectName;
-    rootNode = SceneLoader::load(LAYER_NAME);
-    if (!rootNode) rootNode = engine::Node::create();
-    addChild(rootNode);
+    rootNode = SceneLoader::loadInto(this, LAYER_NAME);
     keyPanel = sceneNodeOr<engine::Widget>(rootNode, KEY, LAYER_NAME, rootNode);
     setWidgetEvent(sceneNodeOr<engine::Widget>(rootNode, CLOSE, LAYER_NAME, rootNode), [this] { close(); });
     setupButton(sceneNodeOr<engine::Widget>(keyPanel, BACK, LAYER_NAME, keyPanel));

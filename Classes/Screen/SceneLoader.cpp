@@ -27,6 +27,13 @@ engine::Node* SceneLoader::load(const std::string& name) {
     return root;
 }
 
+engine::Node* SceneLoader::loadInto(engine::Node* parent, const std::string& name) {
+    engine::Node* root = load(name);
+    if (!root) root = engine::Node::create();
+    parent->addChild(root);
+    return root;
+}
+
 engine::Node* SceneLoader::find(engine::Node* root, const std::string& path) {
     engine::Node* node = root;
     for (const std::string& segment : Tessel::Common::splitString(path, "/")) {

@@ -60,7 +60,7 @@ bool ClearScene::init() {
 
 void ClearScene::createButtons() {
     const std::string& file = C::NAME;
-    root = ScreenParts::addSceneFile(this, file);
+    root = SceneLoader::loadInto(this, file);
     background = sceneNodeOr<engine::Node>(root, C::BACKGROUND, file, root);
     frame = sceneNodeOr<engine::Widget>(root, C::FRAME, file, root);
     review = sceneNodeOr<engine::Widget>(root, C::REVIEW, file, root);

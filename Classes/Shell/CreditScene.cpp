@@ -22,7 +22,7 @@ bool CreditScene::init() {
 
 void CreditScene::createButtons() {
     const std::string& file = Constants::CreditScene::NAME;
-    engine::Node* root = ScreenParts::addSceneFile(this, file);
+    engine::Node* root = SceneLoader::loadInto(this, file);
     sentence = sceneNodeOr<engine::Widget>(root, Constants::CreditScene::SENTENCE, file, root);
     sentence->setTouchEnabled(false);
     engine::Widget* target = sentence;

@@ -7,7 +7,6 @@
 #include "Screen/Scene.h"
 #include "Screen/SceneLoader.h"
 #include "Shell/NativeLauncher.h"
-#include "Shell/ScreenParts.h"
 #include "engine/Action.h"
 #include "engine/Button.h"
 #include "engine/ImageView.h"
@@ -20,7 +19,7 @@ LineAt* LineAt::create() { return engine::createAutoreleased<LineAt>(); }
 
 bool LineAt::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    engine::Node* root = ScreenParts::addSceneFile(this, LAYER_NAME);
+    engine::Node* root = SceneLoader::loadInto(this, LAYER_NAME);
     frame = sceneNodeOr<engine::ImageView>(root, Constants::FrameLayer::FRAME, LAYER_NAME, root);
     closeButton = sceneNodeOr<engine::Button>(frame, "close", LAYER_NAME, frame);
     image = sceneNodeOr<engine::ImageView>(frame, "image", LAYER_NAME, frame);

@@ -7,7 +7,6 @@
 #include "Manager/TimeManager.h"
 #include "Screen/FrameLayer.h"
 #include "Screen/SceneLoader.h"
-#include "Shell/ScreenParts.h"
 #include "engine/Action.h"
 #include "engine/Button.h"
 #include "engine/Device.h"
@@ -43,7 +42,7 @@ ResultLayer* ResultLayer::create() { return engine::createAutoreleased<ResultLay
 
 bool ResultLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    root = ScreenParts::addSceneFile(this, LAYER_NAME);
+    root = SceneLoader::loadInto(this, LAYER_NAME);
     root->setOpacity(0);
     timeCount = sceneNodeOr<engine::Text>(root, "timeCount", LAYER_NAME, root);
     touchCount = sceneNodeOr<engine::Text>(root, "touchCount", LAYER_NAME, root);

@@ -6,7 +6,6 @@
 #include "Manager/SentenceManager.h"
 #include "Screen/SceneLoader.h"
 #include "Shell/NativeLauncher.h"
-#include "Shell/ScreenParts.h"
 #include "engine/Action.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -18,7 +17,7 @@ SplashScene* SplashScene::create() { return engine::createAutoreleased<SplashSce
 
 bool SplashScene::init() {
     if (!Tessel::Scene::init()) return false;
-    engine::Node* root = ScreenParts::addSceneFile(this, SCENE_FILE);
+    engine::Node* root = SceneLoader::loadInto(this, SCENE_FILE);
     icon = sceneNodeOr<engine::Node>(root, "icon", SCENE_FILE, root);
     scheduleUpdate();
     if (NativeLauncher::isTablet())

@@ -57,7 +57,7 @@ bool TitleScene::init() {
 
 void TitleScene::createButtons() {
     const std::string& file = T::NAME;
-    engine::Node* root = ScreenParts::addSceneFile(this, file);
+    engine::Node* root = SceneLoader::loadInto(this, file);
     newButton = sceneNodeOr<engine::Button>(root, T::NEW_GAME, file, root);
     loadButton = sceneNodeOr<engine::Button>(root, T::LOAD_GAME, file, root);
     creditButton = sceneNodeOr<engine::Button>(root, T::CREDIT, file, root);

@@ -505,8 +505,7 @@ void Painter::drawListWithin(const std::vector<Node*>& nodes, const Node* root, 
 }
 
 void Painter::drawClipping(ClippingNode* clip) {
-    constexpr int kMaxDepth = 4;
-    if (_clipDepth >= kMaxDepth) return;
+    if (_clipDepth >= kMaxClipDepth) return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     const SDL_Rect screen = _passClip ? *_passClip : SDL_Rect{0, 0, w, h};
@@ -542,7 +541,11 @@ void Painter::drawClipping(ClippingNode* clip) {
     SDL_Texture* maskTarget = target(static_cast<size_t>(2 * _clipDepth + 1));
     if (!contentTarget || !maskTarget) return;
     const size_t count = static_cast<size_t>(box.w) * static_cast<size_t>(box.h);
-    std::vector<uint8_t> pixels(count * 4), coverage(count * 4);
+    // A nested clipping node draws inside renderInto, at the next depth, into buffers of its own.
+    std::vector<uint8_t>& pixels = _clipPixels[static_cast<size_t>(2 * _clipDepth)];
+    std::vector<uint8_t>& coverage = _clipPixels[static_cast<size_t>(2 * _clipDepth + 1)];
+    pixels.assign(count * 4, 0);
+    coverage.assign(count * 4, 0);
 
     const SDL_Rect* outer = _passClip;
     ++_clipDepth;

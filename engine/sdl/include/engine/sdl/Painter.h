@@ -22,6 +22,7 @@
 //   its own shows that text alone); a node with no size gets a 64 x 64 point box around its
 //   position.
 // - Design points map to pixels through the View: (x - originX) * scaleX, and y flipped.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -134,6 +135,10 @@ private:
     SDL_Texture* _composite = nullptr;
     int _targetW = 0, _targetH = 0;
     int _clipDepth = 0;
+    // Clipping nodes nest this deep at most; each depth reads its content and its stencil back
+    // into a pair of these, kept between frames so a clipping node does not allocate for them.
+    static constexpr int kMaxClipDepth = 4;
+    std::array<std::vector<uint8_t>, 2 * kMaxClipDepth> _clipPixels;
     // Geometry of one batch, kept between batches so a frame does not allocate for it.
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;

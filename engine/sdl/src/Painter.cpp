@@ -253,12 +253,10 @@ const SDL_Rect* Painter::clipFor(const Node* node) {
         const SDL_Rect* inherited = clipFor(parent);
         auto* panel = dynamic_cast<const Panel*>(parent);
         if (panel && panel->isClippingEnabled()) {
-            Affine m = toPixels(panel);
             Size s = panel->getContentSize();
-            Vec2 corners[4] = {m.apply({0, 0}), m.apply({s.width, 0}), m.apply({s.width, s.height}),
-                               m.apply({0, s.height})};
-            float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-            for (const Vec2& c : corners) {
+            Quad q = corners(toPixels(panel), Rect(0, 0, s.width, s.height));
+            float x0 = q[0].x, x1 = x0, y0 = q[0].y, y1 = y0;
+            for (const Vec2& c : q.p) {
                 x0 = std::min(x0, c.x); x1 = std::max(x1, c.x);
                 y0 = std::min(y0, c.y); y1 = std::max(y1, c.y);
             }

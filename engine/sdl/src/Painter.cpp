@@ -357,7 +357,7 @@ void Painter::drawNode(Node* node) {
             fillRect(m, box, modulate({c.r, c.g, c.b, panel->getBackGroundColorOpacity()}, tint));
         }
     } else if (auto* drawNode = dynamic_cast<DrawNode*>(node)) {
-        drawDrawNode(drawNode, m);
+        drawDrawNode(drawNode, m, tint);
     } else if (auto* particles = dynamic_cast<ParticleSystem*>(node)) {
         drawParticles(particles, m, tint);
     } else if (dynamic_cast<ColorLayer*>(node)) {
@@ -367,8 +367,7 @@ void Painter::drawNode(Node* node) {
     }
 }
 
-void Painter::drawDrawNode(DrawNode* node, const Affine& m) {
-    Rgba tint = tintOf(node);
+void Painter::drawDrawNode(DrawNode* node, const Affine& m, Rgba tint) {
     std::vector<Vec2> tris;
     for (const DrawNode::Shape& shape : node->getShapes()) {
         tris.clear();

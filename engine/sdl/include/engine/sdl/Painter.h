@@ -100,7 +100,7 @@ private:
     void drawList(const std::vector<Node*>& nodes, const Node* root);
     void drawNode(Node* node);
     void setFillColor(Rgba color);
-    void drawDrawNode(DrawNode* node, const Affine& m);
+    void drawDrawNode(DrawNode* node, const Affine& m, Rgba tint);
     void drawParticles(ParticleSystem* system, const Affine& m, Rgba tint);
     void drawClipping(ClippingNode* clip);
     void drawListWithin(const std::vector<Node*>& nodes, const Node* root, const SDL_Rect& region);

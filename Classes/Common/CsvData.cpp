@@ -170,21 +170,30 @@ int CsvData::getIndexByID(const std::string& id) {
     return -1;
 }
 
-CsvData::ValueMap CsvData::getByID(const std::string& id) {
+int CsvData::getIndexByIDLogged(const std::string& id) {
     int index = getIndexByID(id);
     if (index < 0) {
         engine::log("%s", ("該当のIDが存在しません\ngetByID:" + id).c_str());
         engine::log("%s", ("file :" + fileName).c_str());
-        return {};
     }
+    return index;
+}
+
+CsvData::ValueMap CsvData::getByID(const std::string& id) {
+    int index = getIndexByIDLogged(id);
+    if (index < 0) return {};
     return setKeyValue(keys, rows[static_cast<size_t>(index)]);
 }
 
 std::string CsvData::getValue(const std::string& id, const std::string& column) {
-    ValueMap map = getByID(id);
-    if (map.empty()) return "";
-    auto found = map.find(column);
-    return found == map.end() ? std::string() : found->second;
+    // One cell: found in place, without building the map of the whole row.
+    int index = getIndexByIDLogged(id);
+    if (index < 0) return "";
+    const std::vector<std::string>& row = rows[static_cast<size_t>(index)];
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == column) return i < row.size() ? row[i] : std::string();
+    }
+    return "";
 }
 
 int CsvData::getValueCount(const std::string& id, const std::string& column) {

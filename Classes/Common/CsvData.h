@@ -103,6 +103,8 @@ public:
 protected:
     CsvData() = default;
     using engine::Node::init;
+    /// getIndexByID, logging the id and the file when no row has it.
+    int getIndexByIDLogged(const std::string& id);
 
     std::string fileName;
     std::vector<std::string> keys;

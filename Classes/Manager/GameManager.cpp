@@ -100,45 +100,39 @@ void GameManager::setGameSceneTouchEnabled(bool enabled) {
     if (GameScene* scene = gameScene()) scene->setTouchBlockEnabled(enabled);
 }
 
-void GameManager::setButtonsHidden(bool hidden, engine::Node* screen) {
-    buttonsHidden = hidden;
-    buttonsHiddenOn = hidden ? screen : nullptr;
-}
-
 void GameManager::screenGone(engine::Node* screen) {
-    if (screen && buttonsHiddenOn == screen) setButtonsHidden(false, nullptr);
+    if (screen && buttonsHiddenOn == screen) buttonsHiddenOn = nullptr;
 }
 
 bool GameManager::isButtonsHidden() const {
     // Hidden bars belong to their screen: a new game scene starts with its bars as it made them.
-    return buttonsHidden && buttonsHiddenOn == SceneManager::getInstance()->currentScene;
+    return buttonsHiddenOn && buttonsHiddenOn == SceneManager::getInstance()->currentScene;
 }
 
 void GameManager::showButtons() {
     GameScene* scene = gameScene();
     if (!scene) return;
     scene->showButtons();
-    setButtonsHidden(false, nullptr);
+    buttonsHiddenOn = nullptr;
 }
 
 void GameManager::hiddenButtons() {
     GameScene* scene = gameScene();
     if (!scene) return;
     scene->hiddenButtons();
-    setButtonsHidden(true, scene);
+    buttonsHiddenOn = scene;
 }
 
 void GameManager::hiddenButtons(float seconds) {
     if (isButtonsHidden()) return;
     GameScene* scene = gameScene();
     if (!scene) return;
-    scene->hiddenButtons();
-    setButtonsHidden(true, scene);
+    hiddenButtons();
     scene->runAction(engine::Sequence::create(
         {engine::DelayTime::create(seconds), engine::CallFunc::create([scene] {
              scene->showButtons();
              GameManager* gm = GameManager::getInstance();
-             if (gm->buttonsHiddenOn == scene) gm->setButtonsHidden(false, nullptr);
+             if (gm->buttonsHiddenOn == scene) gm->buttonsHiddenOn = nullptr;
          })}));
 }
 

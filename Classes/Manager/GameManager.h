@@ -61,7 +61,7 @@ public:
     /// The widget blinks for ever: opacity 0, then short on/off flashes at random pauses.
     void addBlink(engine::Widget* widget);
     /// Forgets that the bars were hidden, without touching any screen's bars.
-    void clearButtonsHidden() { setButtonsHidden(false, nullptr); }
+    void clearButtonsHidden() { buttonsHiddenOn = nullptr; }
     /// A screen is being destroyed: bars hidden on it are no longer hidden anywhere.
     void screenGone(engine::Node* screen);
 
@@ -74,9 +74,7 @@ private:
     bool hintViewLayer = false;
     BaseLayer* blockLayer = nullptr;           // retained while set
     engine::Vec2 lastTouchPoint;
-    bool buttonsHidden = false;
-    // The screen they were hidden on; not held, so a replaced screen goes at once (it calls
-    // screenGone from its destructor).
+    // The screen the bars are hidden on, null while they are not hidden; not held, so a replaced
+    // screen goes at once (it calls screenGone from its destructor).
     engine::Node* buttonsHiddenOn = nullptr;
-    void setButtonsHidden(bool hidden, engine::Node* screen);
 };

@@ -18,15 +18,20 @@ void collectSubtree(Node* node, std::unordered_set<Node*>& out) {
     for (Node* child : node->getChildren()) collectSubtree(child, out);
 }
 
-// The node, and with recursive its whole subtree.
-std::unordered_set<Node*> nodesOf(Node* node, bool recursive) {
-    std::unordered_set<Node*> nodes;
-    if (recursive)
-        collectSubtree(node, nodes);
-    else
-        nodes.insert(node);
-    return nodes;
-}
+// The node, and with recursive its whole subtree. Nodes call this for themselves alone whenever
+// they enter, exit, are cleaned up or die, so that case builds no set.
+class NodeScope {
+public:
+    NodeScope(Node* node, bool recursive) : _node(node), _recursive(recursive) {
+        if (recursive) collectSubtree(node, _subtree);
+    }
+    bool covers(Node* node) const { return node && (_recursive ? _subtree.count(node) != 0 : node == _node); }
+
+private:
+    Node* _node;
+    bool _recursive;
+    std::unordered_set<Node*> _subtree;
+};
 }  // namespace
 
 void Touch::setTouchInfo(int id, const Vec2& location) {
@@ -101,10 +106,10 @@ void TouchDispatcher::removeListener(TouchListener* listener) {
 
 void TouchDispatcher::removeListenersForNode(Node* node, bool recursive) {
     if (!node) return;
-    const std::unordered_set<Node*> nodes = nodesOf(node, recursive);
+    const NodeScope scope(node, recursive);
     std::vector<TouchListener*> doomed;
     for (const Entry& e : _entries) {
-        if (e.node && nodes.count(e.node)) doomed.push_back(e.listener);
+        if (scope.covers(e.node)) doomed.push_back(e.listener);
     }
     for (TouchListener* listener : doomed) removeListener(listener);
 }
@@ -115,9 +120,9 @@ void TouchDispatcher::resumeListenersForNode(Node* node, bool recursive) { setPa
 
 void TouchDispatcher::setPaused(Node* node, bool recursive, bool paused) {
     if (!node) return;
-    const std::unordered_set<Node*> nodes = nodesOf(node, recursive);
+    const NodeScope scope(node, recursive);
     for (Entry& e : _entries) {
-        if (e.node && nodes.count(e.node)) e.paused = paused;
+        if (scope.covers(e.node)) e.paused = paused;
     }
 }
 

@@ -99,13 +99,20 @@ std::string lower(std::string s) {
     return s;
 }
 
-bool parseDouble(const std::string& s, double& out) {
+// from_chars that also takes a leading '+'.
+template <typename T>
+std::from_chars_result parseNumber(const std::string& s, T& out) {
     const char* b = s.data();
     const char* e = b + s.size();
     if (b != e && *b == '+') ++b;
-    auto [p, ec] = std::from_chars(b, e, out);
-    return ec == std::errc() && p == e;
+    return std::from_chars(b, e, out);
 }
+
+bool isWhole(const std::from_chars_result& r, const std::string& s) {
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool parseDouble(const std::string& s, double& out) { return isWhole(parseNumber(s, out), s); }
 
 }  // namespace
 
@@ -254,15 +261,12 @@ int KeyValueStore::getIntegerForKey(const std::string& key, int def) {
     if (!get(key, v)) return def;
     std::string t = trimmed(v);
     long long i = 0;
-    const char* b = t.data();
-    const char* e = b + t.size();
-    if (b != e && *b == '+') ++b;
-    auto [p, ec] = std::from_chars(b, e, i);
-    if (ec == std::errc() && p == e) return static_cast<int>(std::clamp<long long>(i, INT_MIN, INT_MAX));
+    const std::from_chars_result asInteger = parseNumber(t, i);
+    if (isWhole(asInteger, t)) return static_cast<int>(std::clamp<long long>(i, INT_MIN, INT_MAX));
     double d = 0;
     if (parseDouble(t, d) && !std::isnan(d))
         return static_cast<int>(std::clamp(std::trunc(d), double(INT_MIN), double(INT_MAX)));
-    if (ec == std::errc()) return static_cast<int>(std::clamp<long long>(i, INT_MIN, INT_MAX));
+    if (asInteger.ec == std::errc()) return static_cast<int>(std::clamp<long long>(i, INT_MIN, INT_MAX));
     std::string l = lower(t);
     if (l == "true") return 1;
     if (l == "false") return 0;
@@ -273,12 +277,8 @@ float KeyValueStore::getFloatForKey(const std::string& key, float def) {
     std::string v;
     if (!get(key, v)) return def;
     std::string t = trimmed(v);
-    const char* b = t.data();
-    const char* e = b + t.size();
-    if (b != e && *b == '+') ++b;
     float f = 0;
-    auto [p, ec] = std::from_chars(b, e, f);
-    if (ec == std::errc() && p == e) return f;
+    if (isWhole(parseNumber(t, f), t)) return f;
     double d = 0;
     if (parseDouble(t, d)) return static_cast<float>(d);
     std::string l = lower(t);

@@ -7,8 +7,8 @@ Interface* Interface::create() { return engine::createAutoreleased<Interface>();
 bool Interface::init() {
     if (!engine::Layer::init()) return false;
     scene = nullptr;
+    // The dispatcher holds the listener and drops it with this layer.
     listener = engine::TouchListener::create();
-    listener->retain();
     listener->setSwallowTouches(false);
     listener->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
     listener->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
@@ -18,11 +18,7 @@ bool Interface::init() {
     return true;
 }
 
-Interface::~Interface() {
-    if (!listener) return;
-    engine::TouchDispatcher::getInstance().removeListener(listener);
-    listener->release();
-}
+Interface::~Interface() = default;
 
 bool Interface::onTouchBegan(engine::Touch* touch) {
     if (!scene) return false;

@@ -1,5 +1,6 @@
 #include "JniNatives.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include "JniHost.h"
@@ -82,7 +83,8 @@ bool registerNatives(JNIEnv* env) {
         {const_cast<char*>("finishPersonalized"), const_cast<char*>("()V"),
          reinterpret_cast<void*>(&Java_org_viradivizi_game_AdManager_finishPersonalized)},
     };
-    auto bind = [env](const char* name, const JNINativeMethod* methods, jint count) {
+    auto bind = [env](const char* name, const auto& methods) {
+        const jint count = static_cast<jint>(std::size(methods));
         jclass cls = env->FindClass(name);
         if (!cls) {
             env->ExceptionClear();
@@ -97,8 +99,8 @@ bool registerNatives(JNIEnv* env) {
         env->DeleteLocalRef(cls);
         return ok;
     };
-    bool a = bind(JniHost::ACTIVITY_CLASS, activity, 5);
-    bool b = bind(JniHost::ADS_CLASS, ads, 1);
+    bool a = bind(JniHost::ACTIVITY_CLASS, activity);
+    bool b = bind(JniHost::ADS_CLASS, ads);
     return a && b;
 }
 

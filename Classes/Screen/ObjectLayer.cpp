@@ -159,7 +159,7 @@ void ObjectLayer::show() {
     }
 }
 
-ObjectLayer* ObjectLayer::createDummyObjectLayer(const std::string& file) {
+ObjectLayer* ObjectLayer::createPictureView(const std::string& file) {
     engine::ImageView* picture = engine::ImageView::create(file);
     picture->setTouchEnabled(true);
     picture->setAnchorPoint(engine::Vec2(0, 0));
@@ -168,20 +168,18 @@ ObjectLayer* ObjectLayer::createDummyObjectLayer(const std::string& file) {
     if (!view) return nullptr;
     view->addChild(picture);
     view->directionList.pushBack(picture);
-    view->show();
+    return view;
+}
+
+ObjectLayer* ObjectLayer::createDummyObjectLayer(const std::string& file) {
+    ObjectLayer* view = createPictureView(file);
+    if (view) view->show();
     return view;
 }
 
 ObjectLayer* ObjectLayer::createDummyObjectLayer(const std::string& file, engine::Widget* from) {
-    engine::ImageView* picture = engine::ImageView::create(file);
-    picture->setAnchorPoint(engine::Vec2(0, 0));
-    picture->setTouchEnabled(true);
-    picture->setScale(1.25f);
-    ObjectLayer* view = create(engine::Rect(0, 0, 640, 736));
-    if (!view) return nullptr;
-    view->addChild(picture);
-    view->directionList.pushBack(picture);
-    view->open(from ? from->getPosition() : engine::Vec2(320, 368));
+    ObjectLayer* view = createPictureView(file);
+    if (view) view->open(from ? from->getPosition() : engine::Vec2(320, 368));
     return view;
 }
 

@@ -98,6 +98,8 @@ protected:
     engine::Node* layerRoot = nullptr;
 
 private:
+    /// A plain view whose one panel is the picture (touch on, anchor (0, 0), scale 1.25).
+    static ObjectLayer* createPictureView(const std::string& file);
     void showFullInventory();
     bool closing = false;
 };

@@ -150,13 +150,8 @@ TEST_F(GameWindowTest, SplashAndTitleRenderTheirLayersAndPlaceholders) {
     }
     // The names are written on the placeholders: dark label pixels around each box's centre.
     auto darkAround = [&](float cx, float cy) {
-        int dark = 0;
-        for (float y = cy - 15; y < cy + 15; ++y)
-            for (float x = cx - 80; x < cx + 80; ++x) {
-                sdltest::Pixel p = designPixel(title, x, y);
-                if (p.r + p.g + p.b < 200) ++dark;
-            }
-        return dark;
+        return sdltest::countDesignPixels(title, cx - 80, cy - 15, cx + 80, cy + 15,
+                                          [](const sdltest::Pixel& p) { return p.r + p.g + p.b < 200; });
     };
     EXPECT_GT(darkAround(320, 1000), 30) << "title.png written on its box";
     EXPECT_GT(darkAround(320, 692), 30) << "title_back.png written on its box";

@@ -75,4 +75,15 @@ inline Pixel designPixel(const Shot& shot, float x, float y) {
     return shot.at(p.x, p.y);
 }
 
+/// How many design points from (x0, y0) up to (x1, y1), one point apart, show a pixel that
+/// passes the test (a glyph's or a label's pixels in a box).
+template <typename Test>
+int countDesignPixels(const Shot& shot, float x0, float y0, float x1, float y1, Test test) {
+    int n = 0;
+    for (float y = y0; y < y1; ++y)
+        for (float x = x0; x < x1; ++x)
+            if (test(designPixel(shot, x, y))) ++n;
+    return n;
+}
+
 }  // namespace sdltest

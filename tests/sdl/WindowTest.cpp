@@ -175,10 +175,8 @@ TEST_F(WindowTest, DrawsLayerPlaceholderAndTextWhereTheCanvasMappingPutsThem) {
         // The text's box holds white glyph pixels, and nothing else is white.
         Node* text = Director::getInstance().getRunningScene()->getChildByName("text");
         Rect box = text->getBoundingBox();
-        int white = 0;
-        for (float y = box.getMinY(); y < box.getMaxY(); y += 1)
-            for (float x = box.getMinX(); x < box.getMaxX(); x += 1)
-                if (near(pixelAt(shot, x, y), Color3B::WHITE, 30)) ++white;
+        int white = sdltest::countDesignPixels(shot, box.getMinX(), box.getMinY(), box.getMaxX(), box.getMaxY(),
+                                               [](const Pixel& p) { return near(p, Color3B::WHITE, 30); });
         EXPECT_GT(white, 20);
         restart();
     }
@@ -377,12 +375,8 @@ TEST_F(WindowTest, PlaceholderNameGivesWayToTheNodesOwnText) {
             return scene;
         });
         Shot shot = shoot();
-        int dark = 0;
-        for (float y = 680; y < 720; ++y)
-            for (float x = 190; x < 450; ++x) {
-                Pixel p = pixelAt(shot, x, y);
-                dark += p.r + p.g + p.b < 250;
-            }
+        int dark = sdltest::countDesignPixels(shot, 190, 680, 450, 720,
+                                              [](const Pixel& p) { return p.r + p.g + p.b < 250; });
         if (c.named) EXPECT_GT(dark, 100);
         else EXPECT_EQ(dark, 0);
         restart();
@@ -650,11 +644,8 @@ TEST_F(WindowTest, PanelsButtonStatesAndTextAlignment) {
 
     // Right and bottom: glyphs in the bottom-right part of the area only.
     auto whiteIn = [&](float x0, float y0, float x1, float y1) {
-        int n = 0;
-        for (float y = y0; y < y1; y += 1)
-            for (float x = x0; x < x1; x += 1)
-                if (near(pixelAt(shot, x, y), Color3B::WHITE, 40)) ++n;
-        return n;
+        return sdltest::countDesignPixels(shot, x0, y0, x1, y1,
+                                          [](const Pixel& p) { return near(p, Color3B::WHITE, 40); });
     };
     EXPECT_GT(whiteIn(470, 100, 620, 160), 20);
     EXPECT_EQ(whiteIn(320, 100, 440, 300), 0);

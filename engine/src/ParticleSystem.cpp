@@ -130,7 +130,7 @@ bool ParticleSystem::initWithFile(const std::string& file) {
     Files& files = Files::getInstance();
     if (file.empty() || !files.isFileExist(file)) {
         log("ParticleSystem: cannot find \"%s\"; using the default effect", file.c_str());
-    } else if (std::optional<std::string> text = files.getContents(files.fullPathForFilename(file))) {
+    } else if (std::optional<std::string> text = files.getContents(file)) {
         std::string error;
         if (!parseDescription(*text, d, error))
             log("ParticleSystem: \"%s\" %s; using the default effect", file.c_str(), error.c_str());

@@ -32,15 +32,14 @@ void TextureManager::resetInstance() {
     g_textureManager = nullptr;
 }
 
-TextureManager::~TextureManager() {
-    if (fileNames) fileNames->release();
-}
+TextureManager::~TextureManager() = default;
 
 void TextureManager::start() {
-    fileNames = CsvData::create("FileName.csv");
-    if (fileNames) {
+    // The list is read once, here: only the loads it starts are kept.
+    if (CsvData* fileNames = CsvData::create("FileName.csv")) {
         for (const std::string& file : fileNames->getValues("fileName"))
             if (!file.empty()) loadResource(file);
+        fileNames->release();
     }
     for (const std::string& sheet : SPRITE_SHEETS) loadResource(sheet);
 }

@@ -6,7 +6,6 @@
 #include <vector>
 #include "engine/Node.h"
 
-class CsvData;
 namespace engine { class Texture; }
 
 class TextureManager : public engine::Node {
@@ -32,7 +31,6 @@ public:
 private:
     TextureManager() = default;
     void start();
-    CsvData* fileNames = nullptr;  // owned
     int loadedCount = 0;
     int failedCount = 0;
     int pendingCount = 0;

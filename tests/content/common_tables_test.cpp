@@ -3,21 +3,13 @@
 // copies are the starting state of a new game.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 #include "Common/Common.h"
 #include "Common/CsvConstants.h"
+#include "content_support.h"
 
 namespace {
-
-std::string readSource(const std::string& name) {
-    std::ifstream in(std::string(VV_SOURCE_DIR) + "/Resources/res/CsvData/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 struct Table {
     std::string file;
@@ -35,7 +27,7 @@ TEST(CommonTables, ItemAndConditionFiles) {
     };
     for (const Table& t : tables) {
         SCOPED_TRACE(t.file);
-        const std::string bytes = readSource(t.file);
+        const std::string bytes = content::readFile(content::kCsvDir + t.file).value_or("");
         ASSERT_FALSE(bytes.empty());
         EXPECT_NE(bytes.compare(0, 3, "\xEF\xBB\xBF"), 0) << "byte-order mark";
         EXPECT_NE(bytes.back(), '\n') << "final line break";

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 #include "content_support.h"
@@ -100,8 +99,7 @@ TEST(ContentFiles, ParticleDescriptionsReadCleanly) {
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
         SCOPED_TRACE(name);
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), {});
+        const std::string text = readFile(entry.path().string()).value_or("");
         engine::ParticleSystem::Description description;
         std::string error;
         EXPECT_TRUE(engine::ParticleSystem::parseDescription(text, description, error)) << error;

@@ -71,11 +71,7 @@ void ItemListLayer::addItem(ItemManager::ItemType type, bool open) {
         if (slot->getTag() == type) return;
     for (size_t i = 0; i < slots.size(); ++i) {
         if (slots[i]->getTag() != 0) continue;
-        slots[i]->setTag(type);
-        slots[i]->setVisible(true);
-        slots[i]->setColor(kGrey);
-        slotPictures[i]->loadTexture(slotPicture(type));
-        slotPictures[i]->setOpacity(64);
+        fillSlot(i, type);
         break;
     }
     if (open && !GameManager::getInstance()->isItemViewLayer()) {
@@ -95,19 +91,26 @@ void ItemListLayer::removeItem(ItemManager::ItemType type, bool use) {
     if (currentItem == type) currentItem = 0;
     // An item taken off the bar without being used stays off until the bar is rebuilt.
     if (!use) {
-        for (size_t i = 0; i < slots.size(); ++i) {
-            if (slots[i]->getTag() != type) continue;
-            slots[i]->setTag(0);
-            slots[i]->setVisible(false);
-        }
+        for (size_t i = 0; i < slots.size(); ++i)
+            if (slots[i]->getTag() == type) emptySlot(i);
     }
 }
 
+void ItemListLayer::fillSlot(size_t slot, ItemManager::ItemType type) {
+    slots[slot]->setTag(type);
+    slots[slot]->setVisible(true);
+    slots[slot]->setColor(kGrey);
+    slotPictures[slot]->loadTexture(slotPicture(type));
+    slotPictures[slot]->setOpacity(64);
+}
+
+void ItemListLayer::emptySlot(size_t slot) {
+    slots[slot]->setTag(0);
+    slots[slot]->setVisible(false);
+}
+
 void ItemListLayer::refill() {
-    for (size_t i = 0; i < slots.size(); ++i) {
-        slots[i]->setTag(0);
-        slots[i]->setVisible(false);
-    }
+    for (size_t i = 0; i < slots.size(); ++i) emptySlot(i);
     CsvData* table = CsvManager::getInstance()->getCsvData(CsvConstants::FileName::ITEM);
     if (!table) return;
     size_t next = 0;
@@ -116,12 +119,7 @@ void ItemListLayer::refill() {
         int type = item->getItemId();
         if (!item->isGet() || item->isUse() || type > LAST_BAR_ITEM) continue;
         if (next >= slots.size()) break;
-        slots[next]->setTag(type);
-        slots[next]->setVisible(true);
-        slots[next]->setColor(kGrey);
-        slotPictures[next]->loadTexture(slotPicture(type));
-        slotPictures[next]->setOpacity(64);
-        ++next;
+        fillSlot(next++, type);
     }
 }
 

@@ -50,6 +50,10 @@ public:
 private:
     void select(int slot);
     void refill();
+    /// The slot shows the item, greyed, its picture at opacity 64.
+    void fillSlot(size_t slot, ItemManager::ItemType type);
+    /// The slot holds nothing and is hidden.
+    void emptySlot(size_t slot);
     engine::Button* menuButton = nullptr;
     std::vector<engine::Button*> slots;
     std::vector<engine::ImageView*> slotPictures;

@@ -12,7 +12,17 @@ using namespace manager_test;
 
 namespace {
 
-using ItemFixture = ManagerFixture;
+struct ItemFixture : ManagerFixture {
+    /// Items 1004 and 1031 got on the settled game scene, their views closed, the bar drawn.
+    void twoItemsOnTheBar() {
+        ItemManager* items = ItemManager::getInstance();
+        items->addItem(1004);
+        items->closeItemViewLayer();
+        items->addItem(1031);
+        items->closeItemViewLayer();
+        driver.advanceFrames(1);
+    }
+};
 
 TEST_F(ItemFixture, PicturesOfItemsIncludingTheOnesWithout) {
     struct Case { int type; const char* file; };
@@ -54,12 +64,8 @@ TEST_F(ItemFixture, AddingAnItemFillsTheBarOpensItsViewAndVibrates) {
 
 TEST_F(ItemFixture, SelectingHidingAndRemoving) {
     GameScene* game = showGame();
+    twoItemsOnTheBar();
     ItemManager* items = ItemManager::getInstance();
-    items->addItem(1004);
-    items->closeItemViewLayer();
-    items->addItem(1031);
-    items->closeItemViewLayer();
-    driver.advanceFrames(1);
     ASSERT_TRUE(driver.tap("item1"));
     EXPECT_EQ(items->getCurrentItemType(), 1031);
     EXPECT_EQ(items->getItemPosition(1031), game->getItemListLayer()->getChildByName("item1")->getPosition());
@@ -80,12 +86,8 @@ TEST_F(ItemFixture, SelectingHidingAndRemoving) {
 
 TEST_F(ItemFixture, TakingAnItemOffTheBarDoesNotUseItUp) {
     showGame();
+    twoItemsOnTheBar();
     ItemManager* items = ItemManager::getInstance();
-    items->addItem(1004);
-    items->closeItemViewLayer();
-    items->addItem(1031);
-    items->closeItemViewLayer();
-    driver.advanceFrames(1);
     ASSERT_EQ(items->getCurrentItemCount(), 2);
     items->removeForItemListLayer(1004);
     EXPECT_EQ(items->getCurrentItemCount(), 1);

@@ -40,9 +40,17 @@ bool isDir(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// A folder as an absolute path, so a path found under it is never looked up a second time.
+std::string absoluteDir(const std::string& dir) {
+    if (dir.empty()) return dir;
+    std::error_code ec;
+    fs::path p = fs::absolute(fs::path(dir), ec);
+    return ec ? dir : p.lexically_normal().string();
+}
+
 std::string rootFromEnvironment() {
     const char* env = std::getenv("VV_RESOURCES");
-    return env ? env : "";
+    return env ? absoluteDir(env) : "";
 }
 
 // The per-user data folder, used until the program sets a writable folder of its own.
@@ -96,7 +104,7 @@ Files& Files::getInstance() {
     return instance;
 }
 
-void Files::setResourceRoot(const std::string& dir) { _root = dir; }
+void Files::setResourceRoot(const std::string& dir) { _root = absoluteDir(dir); }
 
 void Files::addSearchPath(const std::string& path) {
     std::string full = isAbsolute(path) || _root.empty() ? path : withSlash(_root) + path;

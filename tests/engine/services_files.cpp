@@ -251,3 +251,20 @@ TEST_F(FilesTest, ResetForgetsPathsAndTakesTheRootFromTheEnvironment) {
 }
 
 }  // namespace
+
+// A resource root given relative to the working folder: a file found under it can be read by
+// the path the lookup gave, as the picture cache does.
+TEST_F(FilesTest, ARelativeRootGivesPathsThatReadBack) {
+    Files& files = Files::getInstance();
+    fs::create_directories(root + "/res/Images");
+    std::ofstream(root + "/res/Images/pic.png") << "bytes";
+    const fs::path before = fs::current_path();
+    fs::current_path(fs::path(root).parent_path());
+    files.setResourceRoot(fs::path(root).filename().string());
+    files.addSearchPath("res/Images");
+    std::string path = files.fullPathForFilename("pic.png");
+    fs::current_path(before);
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(files.getContents(path), std::optional<std::string>("bytes"));
+    EXPECT_EQ(files.getContents("pic.png"), std::optional<std::string>("bytes"));
+}

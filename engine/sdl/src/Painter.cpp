@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/TextField.h"
 #include "engine/Widget.h"
 #include "engine/sdl/Fonts.h"
 
@@ -398,6 +399,8 @@ void Painter::drawNode(Node* node) {
     } else if (auto* bar = dynamic_cast<ProgressBar*>(node)) {
         Rect filled(0, 0, size.width * bar->getPercent() / 100, size.height);
         drawCropped(m, filled, [&] { picture(bar->getTextureFile(), tint, false); });
+    } else if (auto* field = dynamic_cast<TextField*>(node)) {
+        drawTextField(field, m, box, tint);
     } else if (auto* panel = dynamic_cast<Panel*>(node)) {
         if (panel->hasBackGroundColor()) {
             Color3B c = panel->getBackGroundColor();
@@ -412,6 +415,27 @@ void Painter::drawNode(Node* node) {
     } else if (auto* sprite = dynamic_cast<Sprite*>(node)) {
         picture(sprite->getTextureFile(), tint, sprite->isFlippedX());
     }
+}
+
+void Painter::drawTextField(TextField* field, const Affine& m, const Rect& box, Rgba tint) {
+    if (const std::string& file = field->getBackgroundFile(); !file.empty()) {
+        if (const Image* image = _images.get(file)) drawTexture(m, box, image->texture, tint);
+        else drawPlaceholder(m, box, file, tint, false);
+    }
+    // The field's own opacity fades its box only; the text keeps the opacity of what holds it.
+    Rgba textTint = field->getParent() ? tintOf(field->getParent()) : Rgba{};
+    bool empty = field->getText().empty();
+    Color3B c = empty ? field->getPlaceholderFontColor() : field->getFontColor();
+    std::vector<std::string> lines = field->getRenderLines();
+    if (field->isEditing()) {
+        // A caret that blinks twice a second at the end of the text.
+        bool on = (_frame / 30) % 2 == 0;
+        if (empty) lines = on ? std::vector<std::string>{"|"} : std::vector<std::string>{};
+        else if (on) lines.back() += "|";
+    }
+    if (lines.empty()) return;
+    drawLines(m, box, lines, field->getFontName(), field->getFontSize(), modulate({c.r, c.g, c.b, 255}, textTint),
+              0.0f, 1.0f);
 }
 
 void Painter::drawDrawNode(DrawNode* node, const Affine& m, Rgba tint) {

@@ -23,6 +23,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/TextField.h"
 #include "engine/Touch.h"
 #include "engine/Widget.h"
 #include "engine/sdl/Fonts.h"
@@ -748,6 +749,78 @@ TEST_F(WindowTest, MouseIsTheOneTouchInDesignCoordinates) {
         EXPECT_FALSE(TouchDispatcher::getInstance().isTouchActive());
         restart();
     }
+}
+
+// The keyboard types into the text field being edited: letters, backspace, return for a new line;
+// escape ends the editing, and so does a click, which then reaches nothing. The text shows in the
+// field's box.
+TEST_F(WindowTest, TheKeyboardTypesIntoTheFieldBeingEdited) {
+    TextField* field = nullptr;
+    int clicks = 0;
+    open(320, 692, [&] {
+        Scene* scene = Scene::create();
+        scene->addChild(ColorLayer::create(Color4B(255, 255, 255, 255)));
+        Button* beside = Button::create("sdl_beside.png");
+        beside->setContentSize(Size(200, 100));
+        beside->setPosition(320, 200);
+        beside->addClickEventListener([&](Ref*) { ++clicks; });
+        scene->addChild(beside);
+        field = TextField::create(Size(600, 300));
+        field->setAnchorPoint(Vec2(0, 1));
+        field->setPosition(20, 1300);
+        field->setFontSize(40);
+        scene->addChild(field);
+        return scene;
+    });
+    _window->frame();
+    auto darkInField = [&](const Shot& shot) {
+        return sdltest::countDesignPixels(shot, 20, 1000, 620, 1300,
+                                          [](const Pixel& p) { return p.r < 100 && p.g < 100 && p.b < 100; });
+    };
+    EXPECT_EQ(darkInField(shoot(1)), 0);
+    Mapping mapping{320, 692};
+    pushMouse(SDL_MOUSEBUTTONDOWN, mapping.toWindow(320, 1150));
+    _window->frame();
+    pushMouse(SDL_MOUSEBUTTONUP, mapping.toWindow(320, 1150));
+    _window->frame();
+    ASSERT_TRUE(field->isEditing());
+    _window->frame();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+
+    auto pushText = [](const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    };
+    auto pushKey = [](SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    };
+    pushText("Hello");
+    pushKey(SDLK_BACKSPACE);
+    pushKey(SDLK_RETURN);
+    pushText("WW");
+    _window->frame();
+    EXPECT_EQ(field->getText(), "Hell\nWW");
+    EXPECT_GT(darkInField(shoot(1)), 50) << "the typed text is drawn in the box";
+
+    pushKey(SDLK_ESCAPE);
+    _window->frame();
+    EXPECT_FALSE(field->isEditing());
+    _window->frame();
+    EXPECT_FALSE(SDL_IsTextInputActive());
+
+    field->openKeyboard();
+    pushMouse(SDL_MOUSEBUTTONDOWN, mapping.toWindow(320, 200));
+    _window->frame();
+    pushMouse(SDL_MOUSEBUTTONUP, mapping.toWindow(320, 200));
+    _window->frame();
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_EQ(clicks, 0) << "the click that put the keyboard away went no further";
+    EXPECT_FALSE(TouchDispatcher::getInstance().isTouchActive());
 }
 
 TEST_F(WindowTest, LifecycleCallbacksAndClosing) {

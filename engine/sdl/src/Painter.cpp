@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/TextField.h"
 #include "engine/Widget.h"
 #include "engine/sdl/Fonts.h"
 
@@ -351,6 +352,8 @@ void Painter::drawNode(Node* node) {
                   modulate({tc.r, tc.g, tc.b, tc.a}, tint), ax, ay);
     } else if (auto* image = dynamic_cast<ImageView*>(node)) {
         picture(image->getTextureFile(), tint, false);
+    } else if (auto* field = dynamic_cast<TextField*>(node)) {
+        drawTextField(field, m, box, tint);
     } else if (auto* panel = dynamic_cast<Panel*>(node)) {
         if (panel->hasBackGroundColor()) {
             Color3B c = panel->getBackGroundColor();
@@ -365,6 +368,27 @@ void Painter::drawNode(Node* node) {
     } else if (auto* sprite = dynamic_cast<Sprite*>(node)) {
         picture(sprite->getTextureFile(), tint, sprite->isFlippedX());
     }
+}
+
+void Painter::drawTextField(TextField* field, const Affine& m, const Rect& box, Rgba tint) {
+    if (const std::string& file = field->getBackgroundFile(); !file.empty()) {
+        if (const Image* image = _images.get(file)) drawTexture(m, box, image->texture, tint);
+        else drawPlaceholder(m, box, file, tint, false);
+    }
+    // The field's own opacity fades its box only; the text keeps the opacity of what holds it.
+    Rgba textTint = field->getParent() ? tintOf(field->getParent()) : Rgba{};
+    bool empty = field->getText().empty();
+    Color3B c = empty ? field->getPlaceholderFontColor() : field->getFontColor();
+    std::vector<std::string> lines = field->getRenderLines();
+    if (field->isEditing()) {
+        // A caret that blinks twice a second at the end of the text.
+        bool on = (_frame / 30) % 2 == 0;
+        if (empty) lines = on ? std::vector<std::string>{"|"} : std::vector<std::string>{};
+        else if (on) lines.back() += "|";
+    }
+    if (lines.empty()) return;
+    drawLines(m, box, lines, field->getFontName(), field->getFontSize(), modulate({c.r, c.g, c.b, 255}, textTint),
+              0.0f, 1.0f);
 }
 
 void Painter::drawDrawNode(DrawNode* node, const Affine& m, Rgba tint) {

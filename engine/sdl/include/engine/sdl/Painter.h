@@ -10,7 +10,8 @@
 //   rect; Button draws the picture of its state (pressed while highlighted, else darkened;
 //   disabled, else greyed) and its title centred; Text draws its lines with its alignment; Panel fills its
 //   background colour and, with clipping on, clips its subtree to its box; DrawNode draws its
-//   shapes; ParticleSystem draws its live particles, each a square of its current size and
+//   shapes; TextField draws its background picture and its lines from the top-left (with a
+//   blinking caret while it is edited); ParticleSystem draws its live particles, each a square of its current size and
 //   colour centred at its position in the system's space, all in one batch; ClippingNode shows
 //   its children only inside (or, inverted, outside) its stencil, pixel by pixel with the alpha
 //   threshold inside the stencil's box (content and stencil are rendered to textures there) and
@@ -42,6 +43,7 @@ class Scene;
 class ClippingNode;
 class DrawNode;
 class ParticleSystem;
+class TextField;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -101,6 +103,7 @@ private:
     void drawNode(Node* node);
     void setFillColor(Rgba color);
     void drawDrawNode(DrawNode* node, const Affine& m, Rgba tint);
+    void drawTextField(TextField* field, const Affine& m, const Rect& box, Rgba tint);
     void drawParticles(ParticleSystem* system, const Affine& m, Rgba tint);
     void drawClipping(ClippingNode* clip);
     void drawListWithin(const std::vector<Node*>& nodes, const Node* root, const SDL_Rect& region);

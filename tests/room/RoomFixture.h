@@ -14,6 +14,7 @@
 #include "Room/ToolboxInput.h"
 #include "Room/ToolboxInput2.h"
 #include "Overlay/ItemListLayer.h"
+#include "Screen/SceneLoader.h"
 #include "engine/Widget.h"
 
 namespace room_test {
@@ -59,6 +60,18 @@ struct RoomFixture : ScreenFixture {
     void clock() { t0 = driver.time(); }
     void at(double seconds) { driver.advanceSeconds(t0 + seconds - driver.time()); }
     double t0 = 0;
+
+    /// A node of a view by path ("left/wolf"), or null.
+    static engine::Node* nodeOf(engine::Node* view, const std::string& path) { return SceneLoader::find(view, path); }
+    static bool shows(engine::Node* view, const std::string& path) {
+        engine::Node* node = nodeOf(view, path);
+        return node && node->isVisible();
+    }
+    /// Every item and condition back to a new game's (the tables, the tape, the stones).
+    static void newGame() {
+        ProgressManager::getInstance()->resetAllData();
+        resetViewState();
+    }
 
     // The state, set up as the views of other corners would have left it.
     static Item* item(int id) { return ItemManager::getInstance()->getItem(id); }

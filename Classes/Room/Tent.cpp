@@ -11,10 +11,6 @@ const ObjectLayer::Registration registration("Tent", Tent::LAYER_NAME, [] { retu
 constexpr ItemManager::ItemType WATERING_CAN = 1017;
 constexpr ItemManager::ItemType PAINT_CAN = 1044;
 
-void setTouchable(engine::Widget* glue, engine::Widget* piece) {
-    glue->setTouchEnabled(Story::used(WATERING_CAN));
-    piece->setTouchEnabled(Story::used(PAINT_CAN));
-}
 }  // namespace
 
 const std::string Tent::LAYER_NAME = "Tent.csb";
@@ -52,7 +48,8 @@ void Tent::loadLayer() {
         fire->stopSystem();
     joloParticle->stopSystem();
     paintParticle->stopSystem();
-    setTouchable(bond, hamburger);
+    bond->setTouchEnabled(Story::used(WATERING_CAN));
+    hamburger->setTouchEnabled(Story::used(PAINT_CAN));
     touch->stopAllActions();
     if (burning) startSound();
 }
@@ -78,13 +75,12 @@ void Tent::pour(ItemManager::ItemType can) {
         else
             SoundManager::getInstance()->soundEffect(SoundManager::fileName::FUSE, 1.0f, 1.0f);
     };
-    auto ended = [this, water] {
-        water->stopSystem();
-        touch->stopAllActions();
+    auto ended = [this] {
         for (engine::Widget* each : {jolo, paint})
             each->runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::FadeOut::create(1.0f)}));
-        fire->stopSystem();
-        setTouchable(bond, hamburger);
+        // The water stops, and what burns, crackles and can be taken follows from the items
+        // again: the fire is out once the can it waited for has been poured.
+        loadLayer();
     };
     picture->runAction(engine::Sequence::create(
         {engine::FadeIn::create(1.0f), engine::DelayTime::create(0.5f), engine::RotateTo::create(0.5f, 0),

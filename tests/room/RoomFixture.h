@@ -96,7 +96,17 @@ struct RoomFixture : ScreenFixture {
     bool tap(const std::string& path) { return driver.tap(path); }
     engine::Node* find(const std::string& path) { return driver.find(path); }
     /// The item zoom view that a pick-up opens goes away.
-    void closeItemView() { ItemManager::getInstance()->closeItemViewLayer(); driver.advanceFrames(1); }
+    void closeItemView() {
+        ItemManager::getInstance()->closeItemViewLayer();
+        driver.advanceSeconds(0.3);
+    }
+    /// When the effect was played, in seconds from clock().
+    std::vector<double> effectTimes(const std::string& file) const {
+        std::vector<double> times;
+        for (const engine::AudioCall& call : engine::Audio::getInstance().calls())
+            if (call.op == "playEffect" && call.file == file) times.push_back(call.time - t0);
+        return times;
+    }
     /// The game scene's back button.
     void back() { driver.tapNode(game->getBackButton()); }
     ObjectLayer* top() const { return game->getCurrentObjectLayer(); }

@@ -192,12 +192,13 @@ Node* build(const fb::SceneNode& d) {
 
 Node* SceneFile::createNodeWithFile(const std::string& name) {
     Files& files = Files::getInstance();
-    if (name.empty() || !files.isFileExist(name)) {
+    const std::string path = name.empty() ? std::string() : files.resolvePath(name);
+    if (path.empty()) {
         log("SceneFile: cannot find \"%s\"", name.c_str());
         return nullptr;
     }
     // A file that exists but cannot be read has been logged, with its path, by Files.
-    std::optional<std::string> data = files.getContents(name);
+    std::optional<std::string> data = files.getContents(path);
     if (!data) return nullptr;
     return createNodeWithData(*data, name);
 }

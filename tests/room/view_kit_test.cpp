@@ -187,7 +187,7 @@ TEST_F(ViewKit, ADropRunsTheUseOnlyOverTheTarget) {
     hold(1021);
     ASSERT_TRUE(select(1021));
     ItemListLayer* bar = game->getItemListLayer();
-    bar->isDragging = true;
+    bar->touchInProgress = true;
     // The finger in scene points; the view lies 200 points up.
     engine::Vec2 centre = engine::testing::Driver::worldCentre(view->target);
     GameManager::getInstance()->setLastTouchPoint(centre);
@@ -196,7 +196,7 @@ TEST_F(ViewKit, ADropRunsTheUseOnlyOverTheTarget) {
     EXPECT_FALSE(view->canMix());
     GameManager::getInstance()->setLastTouchPoint(centre);
     ASSERT_TRUE(view->canMix());
-    bar->isDragging = false;
+    bar->touchInProgress = false;
     view->mix();
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(used(1021));

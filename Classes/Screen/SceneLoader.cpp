@@ -2,6 +2,8 @@
 
 #include "Common/Common.h"
 #include "Common/Constants.h"
+#include "MiniGame/PassCodeDisplay.h"
+#include "MiniGame/StoreInput.h"
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
 #include "Screen/KeyBoardLayer.h"
@@ -19,7 +21,6 @@
 #include "Overlay/TextureAtlasItem.h"
 #include "Overlay/TutorialLayer.h"
 #include "Overlay/Vase.h"
-#include "Room/HomeLayer.h"
 #include "Shell/ClearScene.h"
 #include "Shell/CreditScene.h"
 #include "Shell/LineAt.h"
@@ -71,7 +72,6 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {GameScene::SCENE_FILE, GameScene::SCENE_NODES},
         {FrameLayer::SCENE_FILE, FrameLayer::SCENE_NODES},
         {KeyBoardLayer::LAYER_NAME, KeyBoardLayer::SCENE_NODES},
-        {HomeLayer::LAYER_NAME, HomeLayer::SCENE_NODES},
         {Opening::LAYER_NAME, Opening::SCENE_NODES},
         {Constants::SplashScene::NAME, SplashScene::SCENE_NODES},
         {Constants::TitleScene::NAME, TitleScene::SCENE_NODES},
@@ -80,6 +80,8 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {ResultLayer::LAYER_NAME, ResultLayer::SCENE_NODES},
         {LineAt::LAYER_NAME, LineAt::SCENE_NODES},
         {Constants::TutorialLayer::NAME, TutorialLayer::SCENE_NODES},
+        {PassCodeDisplay::LAYER_NAME, PassCodeDisplay::SCENE_NODES},
+        {StoreInput::LAYER_NAME, StoreInput::SCENE_NODES},
         {Constants::ItemListLayer::NAME, ItemListLayer::SCENE_NODES},
         {ItemListLayer::TABLET_NAME, ItemListLayer::SCENE_NODES},
         {Constants::ItemViewLayer::NAME, ItemViewLayer::SCENE_NODES},

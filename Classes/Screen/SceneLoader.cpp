@@ -5,6 +5,10 @@
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
 #include "Screen/KeyBoardLayer.h"
+#include "Overlay/HintViewLayer.h"
+#include "Overlay/MemoLayer.h"
+#include "Overlay/MenuLayer.h"
+#include "Overlay/SettingLayer.h"
 #include "Overlay/TutorialLayer.h"
 #include "Room/HomeLayer.h"
 #include "Shell/ClearScene.h"
@@ -66,6 +70,10 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {ResultLayer::LAYER_NAME, ResultLayer::SCENE_NODES},
         {LineAt::LAYER_NAME, LineAt::SCENE_NODES},
         {Constants::TutorialLayer::NAME, TutorialLayer::SCENE_NODES},
+        {Constants::MenuLayer::NAME, MenuLayer::SCENE_NODES},
+        {MemoLayer::SCENE_FILE, MemoLayer::SCENE_NODES},
+        {Constants::SettingLayer::NAME, SettingLayer::SCENE_NODES},
+        {Constants::HintViewLayer::NAME, HintViewLayer::SCENE_NODES},
     };
     return list;
 }

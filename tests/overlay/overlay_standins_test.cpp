@@ -7,10 +7,7 @@
 #include "Driver.h"
 #include "Manager/GameManager.h"
 #include "Manager/GameServices.h"
-#include "Manager/Hint.h"
-#include "Overlay/HintViewLayer.h"
 #include "Overlay/ItemViewLayer.h"
-#include "Overlay/MemoLayer.h"
 #include "engine/Button.h"
 #include "engine/Files.h"
 #include "engine/Scene.h"
@@ -54,34 +51,6 @@ TEST_F(PlaceholderOverlays, ATapClosesTheItemViewAndClearsItsFlag) {
     EXPECT_EQ(scene->getChildByName("ItemViewLayer"), nullptr);
     tapCentre();
     EXPECT_EQ(belowTaps, 1);
-}
-
-TEST_F(PlaceholderOverlays, ATapClosesTheHintViewAndClearsItsFlag) {
-    Hint* hint = Hint::createWithId("3000");
-    ASSERT_NE(hint, nullptr);
-    scene->addChild(HintViewLayer::create(hint), 120);
-    driver.advanceFrames(1);
-    EXPECT_TRUE(GameManager::getInstance()->isHintViewLayer());
-    tapCentre();
-    EXPECT_EQ(belowTaps, 0);
-    EXPECT_FALSE(GameManager::getInstance()->isHintViewLayer());
-    tapCentre();
-    EXPECT_EQ(belowTaps, 1);
-}
-
-TEST_F(PlaceholderOverlays, AShownMemoIsPutAwayByATapAndThenLetsTouchesThrough) {
-    MemoLayer* memo = MemoLayer::create();
-    scene->addChild(memo, 200);
-    driver.advanceFrames(1);
-    ASSERT_TRUE(memo->isVisible());
-    tapCentre();
-    EXPECT_EQ(belowTaps, 0);
-    EXPECT_FALSE(memo->isVisible());
-    tapCentre();
-    EXPECT_EQ(belowTaps, 1) << "a hidden memo must not swallow touches";
-    memo->show();
-    EXPECT_TRUE(memo->isVisible());
-    EXPECT_EQ(memo->getShowCount(), 2);
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "engine/DrawNode.h"
 #include "engine/Files.h"
 #include "engine/Layer.h"
+#include "engine/ListView.h"
 #include "engine/ParticleSystem.h"
+#include "engine/ProgressBar.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
@@ -651,6 +653,49 @@ TEST_F(WindowTest, PanelsButtonStatesAndTextAlignment) {
     EXPECT_GT(whiteIn(470, 100, 620, 160), 20);
     EXPECT_EQ(whiteIn(320, 100, 440, 300), 0);
     EXPECT_EQ(whiteIn(320, 180, 620, 300), 0);
+}
+
+TEST_F(WindowTest, ListRowsInsideTheirBoxUnderTheScrollBarAndACroppedProgressBar) {
+    const Color3B rowColours[4] = {Color3B(200, 0, 0), Color3B(0, 200, 0), Color3B(0, 0, 200), Color3B(200, 200, 0)};
+    std::string picture = writeTwoColourPicture();
+    open(320, 692, [&] {
+        Scene* scene = Scene::create();
+        scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)));
+        // 200 x 200 at (20, 1000); four rows of 100, scrolled by 50.
+        ListView* list = ListView::create();
+        list->setContentSize(Size(200, 200));
+        list->setPosition(20, 1000);
+        list->setScrollBarWidth(5);
+        for (const Color3B& c : rowColours) {
+            Panel* row = Panel::create();
+            row->setAnchorPoint(Vec2(0, 0));
+            row->setContentSize(Size(200, 100));
+            row->setBackGroundColor(c);
+            list->pushBackCustomItem(row);
+        }
+        scene->addChild(list);
+        list->setScrollOffset(50);
+        // Three quarters of a 200 x 50 bar whose picture is green on the left, blue on the right.
+        ProgressBar* bar = ProgressBar::create(picture, 75);
+        bar->setContentSize(Size(200, 50));
+        bar->setPosition(320, 700);
+        scene->addChild(bar);
+        return scene;
+    });
+    Shot shot = shoot();
+    EXPECT_TRUE(near(pixelAt(shot, 100, 1190), rowColours[0])) << pixelAt(shot, 100, 1190);
+    EXPECT_TRUE(near(pixelAt(shot, 100, 1100), rowColours[1])) << pixelAt(shot, 100, 1100);
+    EXPECT_TRUE(near(pixelAt(shot, 100, 1210), Color3B::BLACK)) << "the first row above the box";
+    EXPECT_TRUE(near(pixelAt(shot, 100, 980), Color3B::BLACK)) << "the third row below the box";
+    // The bar: 5 points wide, 5 points in from the right edge, the upper middle half of the box.
+    Color3B overGreen(50, 125, 50);
+    EXPECT_TRUE(near(pixelAt(shot, 212, 1120), overGreen, 12)) << pixelAt(shot, 212, 1120);
+    EXPECT_TRUE(near(pixelAt(shot, 212, 1060), rowColours[1])) << "below the bar: " << pixelAt(shot, 212, 1060);
+    EXPECT_TRUE(near(pixelAt(shot, 204, 1120), rowColours[1])) << "left of the bar: " << pixelAt(shot, 204, 1120);
+
+    EXPECT_TRUE(near(pixelAt(shot, 300, 700), Color3B(0, 255, 0))) << "cropped, not squeezed: " << pixelAt(shot, 300, 700);
+    EXPECT_TRUE(near(pixelAt(shot, 350, 700), Color3B(0, 0, 255))) << pixelAt(shot, 350, 700);
+    EXPECT_TRUE(near(pixelAt(shot, 400, 700), Color3B::BLACK)) << "the empty quarter: " << pixelAt(shot, 400, 700);
 }
 
 TEST_F(WindowTest, CorruptPictureIsAPlaceholderAndLoggedOnce) {

@@ -175,13 +175,17 @@ void ProgressManager::resetCodeInputs() {
 }
 
 void ProgressManager::resetAllData() {
-    DataManager::getInstance()->saveTime(0);
-    DataManager::getInstance()->saveTouchCount(0);
-    StoneTree::breakCount = 0;
-    Sign::setTape(false);
-    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
-    for (const char* key : {"1_1", "1_2", "1_3", "1_4", "2_1", "2_2", "2_3", "2_4"})
-        store.setBoolForKey(key, false);
+    {
+        // The stored values of the new game are written together, in one transaction.
+        engine::KeyValueStore::Batch batch;
+        DataManager::getInstance()->saveTime(0);
+        DataManager::getInstance()->saveTouchCount(0);
+        StoneTree::breakCount = 0;
+        Sign::setTape(false);
+        engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
+        for (const char* key : {"1_1", "1_2", "1_3", "1_4", "2_1", "2_2", "2_3", "2_4"})
+            store.setBoolForKey(key, false);
+    }
     resetCodeInputs();
     CsvManager* csv = CsvManager::getInstance();
     // Every language's hints start closed, so a later change of language sees a new game too.

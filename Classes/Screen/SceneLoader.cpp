@@ -23,7 +23,6 @@
 #include "Overlay/TextureAtlasItem.h"
 #include "Overlay/TutorialLayer.h"
 #include "Overlay/Vase.h"
-#include "Room/HomeLayer.h"
 #include "Shell/ClearScene.h"
 #include "Shell/CreditScene.h"
 #include "Shell/LineAt.h"
@@ -75,7 +74,6 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {GameScene::SCENE_FILE, GameScene::SCENE_NODES},
         {FrameLayer::SCENE_FILE, FrameLayer::SCENE_NODES},
         {KeyBoardLayer::LAYER_NAME, KeyBoardLayer::SCENE_NODES},
-        {HomeLayer::LAYER_NAME, HomeLayer::SCENE_NODES},
         {Opening::LAYER_NAME, Opening::SCENE_NODES},
         {Constants::SplashScene::NAME, SplashScene::SCENE_NODES},
         {Constants::TitleScene::NAME, TitleScene::SCENE_NODES},

@@ -2,6 +2,8 @@
 
 #include "Common/Common.h"
 #include "Common/Constants.h"
+#include "MiniGame/PassCodeDisplay.h"
+#include "MiniGame/StoreInput.h"
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
 #include "Screen/KeyBoardLayer.h"
@@ -86,6 +88,8 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {MemoLayer::SCENE_FILE, MemoLayer::SCENE_NODES},
         {Constants::SettingLayer::NAME, SettingLayer::SCENE_NODES},
         {Constants::HintViewLayer::NAME, HintViewLayer::SCENE_NODES},
+        {PassCodeDisplay::LAYER_NAME, PassCodeDisplay::SCENE_NODES},
+        {StoreInput::LAYER_NAME, StoreInput::SCENE_NODES},
         {Constants::ItemListLayer::NAME, ItemListLayer::SCENE_NODES},
         {ItemListLayer::TABLET_NAME, ItemListLayer::SCENE_NODES},
         {Constants::ItemViewLayer::NAME, ItemViewLayer::SCENE_NODES},

@@ -24,6 +24,7 @@
 #include "Tutorial/TutorialSentence.h"
 #include "engine/Action.h"
 #include "engine/Button.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Widget.h"
 
@@ -232,6 +233,7 @@ void GameScene::setupTutorial() {
 }
 
 void GameScene::save() {
+    engine::KeyValueStore::Batch batch;
     DataManager::getInstance()->saveTime(static_cast<int>(playTime));
     DataManager::getInstance()->saveTouchCount(touchCount);
 }
@@ -365,7 +367,7 @@ void GameScene::touchMoved(const engine::Vec2& p) {
     GameManager::getInstance()->setLastTouchPoint(p);
     viewStack.back()->touchMoved(p);
     float limit = header->getPositionY() - 200;
-    bool dragging = itemListLayer && itemListLayer->isDragging;
+    bool dragging = itemListLayer && itemListLayer->touchInProgress;
     if (touchStart.x - p.x > 40 && touchStart.x > 600 && p.y < limit && !dragging)
         MemoManager::getInstance()->show();
 }

@@ -2,11 +2,25 @@
 
 #include "Common/Common.h"
 #include "Common/Constants.h"
+#include "MiniGame/PassCodeDisplay.h"
+#include "MiniGame/StoreInput.h"
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
 #include "Screen/KeyBoardLayer.h"
+#include "Overlay/BonusListLayer.h"
+#include "Overlay/Bow.h"
+#include "Overlay/Coin.h"
+#include "Overlay/Driver.h"
+#include "Overlay/FishingRod.h"
+#include "Overlay/ItemListLayer.h"
+#include "Overlay/ItemViewLayer.h"
+#include "Overlay/Jolo.h"
+#include "Overlay/PaintCan.h"
+#include "Overlay/Pot.h"
+#include "Overlay/Roller.h"
+#include "Overlay/TextureAtlasItem.h"
 #include "Overlay/TutorialLayer.h"
-#include "Room/HomeLayer.h"
+#include "Overlay/Vase.h"
 #include "Shell/ClearScene.h"
 #include "Shell/CreditScene.h"
 #include "Shell/LineAt.h"
@@ -53,11 +67,11 @@ engine::Node* SceneLoader::require(engine::Node* root, const std::string& path, 
 }
 
 const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
-    static const std::vector<Contract> list = {
+    static const std::vector<Contract> list = [] {
+        std::vector<Contract> all = {
         {GameScene::SCENE_FILE, GameScene::SCENE_NODES},
         {FrameLayer::SCENE_FILE, FrameLayer::SCENE_NODES},
         {KeyBoardLayer::LAYER_NAME, KeyBoardLayer::SCENE_NODES},
-        {HomeLayer::LAYER_NAME, HomeLayer::SCENE_NODES},
         {Opening::LAYER_NAME, Opening::SCENE_NODES},
         {Constants::SplashScene::NAME, SplashScene::SCENE_NODES},
         {Constants::TitleScene::NAME, TitleScene::SCENE_NODES},
@@ -66,6 +80,25 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {ResultLayer::LAYER_NAME, ResultLayer::SCENE_NODES},
         {LineAt::LAYER_NAME, LineAt::SCENE_NODES},
         {Constants::TutorialLayer::NAME, TutorialLayer::SCENE_NODES},
-    };
+        {PassCodeDisplay::LAYER_NAME, PassCodeDisplay::SCENE_NODES},
+        {StoreInput::LAYER_NAME, StoreInput::SCENE_NODES},
+        {Constants::ItemListLayer::NAME, ItemListLayer::SCENE_NODES},
+        {ItemListLayer::TABLET_NAME, ItemListLayer::SCENE_NODES},
+        {Constants::ItemViewLayer::NAME, ItemViewLayer::SCENE_NODES},
+        {Constants::BonusListLayer::NAME, BonusListLayer::SCENE_NODES},
+        {Coin::LAYER_NAME, Coin::SCENE_NODES},
+        {PaintCan::LAYER_NAME, PaintCan::SCENE_NODES},
+        {Jolo::LAYER_NAME, Jolo::SCENE_NODES},
+        {Vase::LAYER_NAME, Vase::SCENE_NODES},
+        {Roller::LAYER_NAME, Roller::SCENE_NODES},
+        {Pot::LAYER_NAME, Pot::SCENE_NODES},
+        {FishingRod::LAYER_NAME, FishingRod::SCENE_NODES},
+        {Driver::LAYER_NAME, Driver::SCENE_NODES},
+        {Bow::LAYER_NAME, Bow::SCENE_NODES},
+        };
+        // The plain item models look nothing up; their files must be there all the same.
+        for (const std::string& file : TextureAtlasItem::getNodeNames()) all.push_back({file, {}});
+        return all;
+    }();
     return list;
 }

@@ -36,6 +36,9 @@ public:
     std::string state() const;
 
 private:
+    /// "select ITEM": taps the item's slot in the bar unless it is selected already, as a player
+    /// would; fails when the item is not in the bar or the tap did not select it.
+    bool select(int item, std::string& error);
     engine::testing::Driver& _driver;
     const Script& _script;
     std::function<void()> _background;

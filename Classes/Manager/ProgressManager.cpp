@@ -10,6 +10,8 @@
 #include "Manager/SceneManager.h"
 #include "Manager/SentenceManager.h"
 #include "MiniGame/GameLayer.h"
+#include "MiniGame/PassCodeDisplay.h"
+#include "MiniGame/StoreInput.h"
 #include "Overlay/HintViewLayer.h"
 #include "Room/BedDrawerInputTop.h"
 #include "Room/BedDrawerInputTop2.h"
@@ -172,6 +174,8 @@ void ProgressManager::resetCodeInputs() {
     ToolboxInput2::currentBarList = ToolboxInput2::DEFAULT_BAR_LIST;
     BedDrawerInputTop::currentBarList = BedDrawerInputTop::DEFAULT_BAR_LIST;
     BedDrawerInputTop2::currentPasswords = BedDrawerInputTop2::DEFAULT_PASSWORDS;
+    StoreInput::currentPassword = StoreInput::DEFAULT_PASSWORDS;
+    PassCodeDisplay::currentScale = PassCodeDisplay::DEFAULT_SCALE;
 }
 
 void ProgressManager::resetAllData() {

@@ -2,9 +2,15 @@
 
 #include "Common/Common.h"
 #include "Common/Constants.h"
+#include "MiniGame/PassCodeDisplay.h"
+#include "MiniGame/StoreInput.h"
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
 #include "Screen/KeyBoardLayer.h"
+#include "Overlay/HintViewLayer.h"
+#include "Overlay/MemoLayer.h"
+#include "Overlay/MenuLayer.h"
+#include "Overlay/SettingLayer.h"
 #include "Overlay/BonusListLayer.h"
 #include "Overlay/Bow.h"
 #include "Overlay/Coin.h"
@@ -78,6 +84,12 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {ResultLayer::LAYER_NAME, ResultLayer::SCENE_NODES},
         {LineAt::LAYER_NAME, LineAt::SCENE_NODES},
         {Constants::TutorialLayer::NAME, TutorialLayer::SCENE_NODES},
+        {Constants::MenuLayer::NAME, MenuLayer::SCENE_NODES},
+        {MemoLayer::SCENE_FILE, MemoLayer::SCENE_NODES},
+        {Constants::SettingLayer::NAME, SettingLayer::SCENE_NODES},
+        {Constants::HintViewLayer::NAME, HintViewLayer::SCENE_NODES},
+        {PassCodeDisplay::LAYER_NAME, PassCodeDisplay::SCENE_NODES},
+        {StoreInput::LAYER_NAME, StoreInput::SCENE_NODES},
         {Constants::ItemListLayer::NAME, ItemListLayer::SCENE_NODES},
         {ItemListLayer::TABLET_NAME, ItemListLayer::SCENE_NODES},
         {Constants::ItemViewLayer::NAME, ItemViewLayer::SCENE_NODES},

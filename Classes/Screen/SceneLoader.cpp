@@ -5,6 +5,10 @@
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
 #include "Screen/KeyBoardLayer.h"
+#include "MiniGame/CoinInsertLayer.h"
+#include "MiniGame/FirstGameLayer.h"
+#include "MiniGame/GameLayer.h"
+#include "MiniGame/SecondGameLayer.h"
 #include "Overlay/TutorialLayer.h"
 #include "Room/HomeLayer.h"
 #include "Shell/ClearScene.h"
@@ -66,6 +70,10 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {ResultLayer::LAYER_NAME, ResultLayer::SCENE_NODES},
         {LineAt::LAYER_NAME, LineAt::SCENE_NODES},
         {Constants::TutorialLayer::NAME, TutorialLayer::SCENE_NODES},
+        {GameLayer::LAYER_NAME, GameLayer::SCENE_NODES},
+        {FirstGameLayer::LAYER_NAME, FirstGameLayer::SCENE_NODES},
+        {SecondGameLayer::LAYER_NAME, SecondGameLayer::SCENE_NODES},
+        {CoinInsertLayer::LAYER_NAME, CoinInsertLayer::SCENE_NODES},
     };
     return list;
 }

@@ -4,6 +4,11 @@
 //   wait SECONDS | tap PATH | drag PATH PATH | select ITEM | use ITEM PATH | back | left | right
 //   expect item ITEM got|used|none | expect condition N done|open | expect scene NAME
 //   expect view NAME | expect visible PATH | expect hidden PATH | background | foreground | restart
+//   arcade TYPE | win
+//
+// "arcade" and "win" are test entries that no player has: the first pushes the arcade game frame
+// with the game of the item type (1 the traffic lights, 2 the street tiles) on the game scene,
+// the second wins the level of the game frame on top.
 //
 // A line that is not one of these (unknown command, missing or extra argument, a number that is
 // not one) is an error with its line number; the reader goes on so that every error is reported.
@@ -17,7 +22,8 @@ struct Command {
     /// "wait", "tap", ..., and for expectations "expect item", "expect condition", ...
     std::string name;
     std::vector<std::string> args;
-    /// wait: seconds; select/use/expect item: the item; expect condition: the condition.
+    /// wait: seconds; select/use/expect item: the item; expect condition: the condition; arcade:
+    /// the item type.
     double number = 0;
 };
 

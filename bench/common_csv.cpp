@@ -1,7 +1,9 @@
-// The CSV store: reading a 1,000-row table, and saving the progress tables (atomic and durable).
+// The CSV store: reading a 1,000-row table, and saving the progress tables (atomic and durable):
+// three made-up tables, and the game's own tables with one cell changed between saves.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <vector>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -72,5 +74,35 @@ void BM_SaveAllProgress(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveAllProgress)->Unit(benchmark::kMicrosecond);
+
+// saveAll after one cell changed, with the item and condition tables and N of the game's hint
+// tables loaded (N = 20 is every language's, as after a new game).
+void BM_SaveAllAfterOneChange(benchmark::State& state) {
+    Setup setup;
+    engine::Files::getInstance().addSearchPath(std::string(VV_SOURCE_DIR) + "/Resources/res/CsvData");
+    CsvManager* registry = CsvManager::getInstance();
+    std::vector<std::string> names = {CsvConstants::FileName::ITEM, CsvConstants::FileName::CONDITION};
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(VV_SOURCE_DIR) +
+                                                                 "/Resources/res/CsvData")) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("Hint_", 0) == 0 && names.size() < size_t(state.range(0)) + 2) names.push_back(name);
+    }
+    for (const std::string& name : names) {
+        if (!registry->getCsvData(name)) {
+            state.SkipWithError(("cannot read " + name).c_str());
+            return;
+        }
+    }
+    if (!registry->saveAll()) state.SkipWithError("saveAll failed");
+    int turn = 0;
+    for (auto _ : state) {
+        registry->setValue(CsvConstants::FileName::CONDITION, std::to_string(2001 + turn % 109),
+                           "isComplate", turn % 218 < 109 ? "1" : "0");
+        ++turn;
+        if (!registry->saveAll()) state.SkipWithError("saveAll failed");
+    }
+    state.SetLabel(std::to_string(names.size()) + " tables loaded");
+}
+BENCHMARK(BM_SaveAllAfterOneChange)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

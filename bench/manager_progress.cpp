@@ -1,9 +1,11 @@
 // The progress service on the game's own tables: the hint search when every hint is behind the
-// player (the longest walk), and a new game (every language's hint table reset and saved).
+// player (the longest walk), and a new game (every language's hint table reset and saved), both
+// right after another new game and after a player's progress (items, conditions, a hint).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include "Common/CsvManager.h"
 #include "Driver.h"
 #include "Manager/GameServices.h"
 #include "Manager/Hint.h"
@@ -55,5 +57,23 @@ void BM_NewGame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NewGame)->Unit(benchmark::kMillisecond);
+
+void BM_NewGameAfterProgress(benchmark::State& state) {
+    Setup setup;
+    ProgressManager* progress = ProgressManager::getInstance();
+    progress->resetAllData();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int id = 2001; id <= 2010; ++id) progress->getCondition(id)->complate();
+        for (int id = 1001; id <= 1010; ++id) ItemManager::getInstance()->getItem(id)->obtainItem();
+        if (Hint* hint = progress->getHint()) hint->releaseHint();
+        CsvManager::getInstance()->saveAll();
+        engine::ReleasePool::getInstance().drain();
+        state.ResumeTiming();
+        progress->resetAllData();
+        engine::ReleasePool::getInstance().drain();
+    }
+}
+BENCHMARK(BM_NewGameAfterProgress)->Unit(benchmark::kMillisecond);
 
 }  // namespace

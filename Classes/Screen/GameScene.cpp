@@ -365,7 +365,7 @@ void GameScene::touchMoved(const engine::Vec2& p) {
     GameManager::getInstance()->setLastTouchPoint(p);
     viewStack.back()->touchMoved(p);
     float limit = header->getPositionY() - 200;
-    bool dragging = itemListLayer && itemListLayer->isDragging;
+    bool dragging = itemListLayer && itemListLayer->touchInProgress;
     if (touchStart.x - p.x > 40 && touchStart.x > 600 && p.y < limit && !dragging)
         MemoManager::getInstance()->show();
 }

@@ -301,7 +301,7 @@ void ObjectLayer::runActions(float delay, bool fadeOutAtEnd) {
 bool ObjectLayer::isFingerOnTarget(engine::Widget* target) {
     GameScene* game = SceneManager::getInstance()->getGameScene();
     ItemListLayer* list = game ? game->getItemListLayer() : nullptr;
-    if (!list || !list->isDragging) return true;
+    if (!list || !list->touchInProgress) return true;
     if (!target) return false;
     engine::Vec2 finger = GameManager::getInstance()->getLastTouchPoint();
     finger.y -= 200;

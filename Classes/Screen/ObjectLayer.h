@@ -76,8 +76,9 @@ public:
     /// Fades in the first panel's "action_1" ... "action_10" one after another, 2 s apart after
     /// the delay, blocks input meanwhile, and fades them out (or leaves them) at the end.
     void runActions(float delay, bool fadeOutAtEnd);
-    /// True when no item is being dragged, or when the finger is inside the widget's box; then
-    /// the dragged icon is told to fly to the box's centre.
+    /// True while no slot of the inventory bar is touched; while one is, true only when the finger
+    /// (in view points) lies strictly inside the widget's box, and then the bar's drop offset is
+    /// set to the vector from the finger to the box's centre.
     bool isFingerOnTarget(engine::Widget* target);
     /// A transparent block over the whole screen for the seconds.
     void touchBlock(float seconds);

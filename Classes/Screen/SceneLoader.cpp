@@ -9,7 +9,20 @@
 #include "MiniGame/FirstGameLayer.h"
 #include "MiniGame/GameLayer.h"
 #include "MiniGame/SecondGameLayer.h"
+#include "Overlay/BonusListLayer.h"
+#include "Overlay/Bow.h"
+#include "Overlay/Coin.h"
+#include "Overlay/Driver.h"
+#include "Overlay/FishingRod.h"
+#include "Overlay/ItemListLayer.h"
+#include "Overlay/ItemViewLayer.h"
+#include "Overlay/Jolo.h"
+#include "Overlay/PaintCan.h"
+#include "Overlay/Pot.h"
+#include "Overlay/Roller.h"
+#include "Overlay/TextureAtlasItem.h"
 #include "Overlay/TutorialLayer.h"
+#include "Overlay/Vase.h"
 #include "Room/HomeLayer.h"
 #include "Shell/ClearScene.h"
 #include "Shell/CreditScene.h"
@@ -57,7 +70,8 @@ engine::Node* SceneLoader::require(engine::Node* root, const std::string& path, 
 }
 
 const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
-    static const std::vector<Contract> list = {
+    static const std::vector<Contract> list = [] {
+        std::vector<Contract> all = {
         {GameScene::SCENE_FILE, GameScene::SCENE_NODES},
         {FrameLayer::SCENE_FILE, FrameLayer::SCENE_NODES},
         {KeyBoardLayer::LAYER_NAME, KeyBoardLayer::SCENE_NODES},
@@ -74,6 +88,23 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {FirstGameLayer::LAYER_NAME, FirstGameLayer::SCENE_NODES},
         {SecondGameLayer::LAYER_NAME, SecondGameLayer::SCENE_NODES},
         {CoinInsertLayer::LAYER_NAME, CoinInsertLayer::SCENE_NODES},
-    };
+        {Constants::ItemListLayer::NAME, ItemListLayer::SCENE_NODES},
+        {ItemListLayer::TABLET_NAME, ItemListLayer::SCENE_NODES},
+        {Constants::ItemViewLayer::NAME, ItemViewLayer::SCENE_NODES},
+        {Constants::BonusListLayer::NAME, BonusListLayer::SCENE_NODES},
+        {Coin::LAYER_NAME, Coin::SCENE_NODES},
+        {PaintCan::LAYER_NAME, PaintCan::SCENE_NODES},
+        {Jolo::LAYER_NAME, Jolo::SCENE_NODES},
+        {Vase::LAYER_NAME, Vase::SCENE_NODES},
+        {Roller::LAYER_NAME, Roller::SCENE_NODES},
+        {Pot::LAYER_NAME, Pot::SCENE_NODES},
+        {FishingRod::LAYER_NAME, FishingRod::SCENE_NODES},
+        {Driver::LAYER_NAME, Driver::SCENE_NODES},
+        {Bow::LAYER_NAME, Bow::SCENE_NODES},
+        };
+        // The plain item models look nothing up; their files must be there all the same.
+        for (const std::string& file : TextureAtlasItem::getNodeNames()) all.push_back({file, {}});
+        return all;
+    }();
     return list;
 }

@@ -1,5 +1,6 @@
 #include "engine/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -18,10 +20,6 @@ namespace fs = std::filesystem;
 namespace engine {
 
 namespace {
-
-bool contains(const std::vector<std::string>& list, const std::string& s) {
-    return std::find(list.begin(), list.end(), s) != list.end();
-}
 
 std::string withSlash(std::string dir) {
     if (!dir.empty() && dir.back() != '/') dir += '/';
@@ -62,20 +60,24 @@ std::string defaultWritablePath() {
     return withSlash(fs::temp_directory_path().string()) + "ViradiVizi/";
 }
 
-// The first search path holding the name, then the resource root; "" when none does.
-std::string lookup(const std::string& name, const std::vector<std::string>& searchPaths,
-                   const std::string& root) {
-    if (name.empty()) return "";
-    if (isAbsolute(name)) return isFile(name) ? name : "";
-    for (const std::string& dir : searchPaths) {
-        std::string candidate = dir + name;
-        if (isFile(candidate)) return candidate;
+// A folder in normal form, ending with "/": the key of its listing.
+std::string folderKey(const std::string& dir) {
+    return withSlash(fs::path(dir).lexically_normal().string());
+}
+
+// A relative name of plain segments ("a.png", "scenes/A.csb"): answered from the listings. Any
+// other ("./a", "a//b", "../a", "a/") is looked up on the disk.
+bool isPlainName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        std::string_view segment(name.data() + start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        start = end + 1;
     }
-    if (!root.empty()) {
-        std::string candidate = withSlash(root) + name;
-        if (isFile(candidate)) return candidate;
-    }
-    return "";
+    return true;
 }
 
 bool writeAll(int fd, const std::string& data) {
@@ -104,32 +106,125 @@ Files& Files::getInstance() {
     return instance;
 }
 
-void Files::setResourceRoot(const std::string& dir) { _root = absoluteDir(dir); }
+void Files::setResourceRoot(const std::string& dir) {
+    _root = absoluteDir(dir);
+    forget();
+}
 
 void Files::addSearchPath(const std::string& path) {
     std::string full = isAbsolute(path) || _root.empty() ? path : withSlash(_root) + path;
+    // Without a root, from the working folder: a path found there reads back as it was given.
+    if (!isAbsolute(full)) full = absoluteDir(full);
     full = withSlash(full);
     _searchPaths.push_back(full);
-    if (!isDir(full) && !contains(_missingPathLogged, full)) {
-        _missingPathLogged.push_back(full);
+    _searchKeys.push_back(folderKey(full));
+    forget();
+    if (!isDir(full) && _missingPathLogged.insert(full).second)
         log("Files: search path does not exist (kept): %s", full.c_str());
-    }
 }
 
-void Files::clearSearchPaths() { _searchPaths.clear(); }
+void Files::clearSearchPaths() {
+    _searchPaths.clear();
+    _searchKeys.clear();
+    forget();
+}
 
-std::string Files::fullPathForFilename(const std::string& name) const {
-    std::string found = lookup(name, _searchPaths, _root);
-    if (found.empty() && !contains(_missLogged, name)) {
-        _missLogged.push_back(name);
-        log("Files: file not found: %s", name.c_str());
+void Files::forget() {
+    _listings.clear();
+    _resolved.clear();
+    ++_generation;
+}
+
+const Files::Listing& Files::listing(const std::string& key) const {
+    auto found = _listings.find(key);
+    if (found != _listings.end()) return found->second;
+    Listing& l = _listings[key];
+    DIR* dir = ::opendir(key.c_str());
+    if (!dir) {
+        l.state = errno == ENOENT || errno == ENOTDIR ? Listing::State::MISSING
+                                                      : Listing::State::UNLISTABLE;
+        return l;
     }
+    l.state = Listing::State::LISTED;
+    const int fd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (entry->d_type == DT_DIR) continue;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            if (::fstatat(fd, name, &st, 0) != 0 || S_ISDIR(st.st_mode)) continue;
+        }
+        l.files.insert(name);
+    }
+    ::closedir(dir);
+    return l;
+}
+
+bool Files::inFolder(const std::string& dir, const std::string& key, const std::string& folderPart,
+                     const std::string& base) const {
+    const Listing& l = listing(folderPart.empty() ? key : key + folderPart);
+    switch (l.state) {
+        case Listing::State::LISTED: return l.files.count(base) != 0;
+        case Listing::State::MISSING: return false;
+        case Listing::State::UNLISTABLE: return isFile(dir + folderPart + base);
+    }
+    return false;
+}
+
+// The first search path holding the name, then the resource root; "" when none does.
+std::string Files::lookup(const std::string& name) const {
+    if (name.empty()) return "";
+    if (isAbsolute(name)) return isFile(name) ? name : "";
+    if (!isPlainName(name)) {
+        for (const std::string& dir : _searchPaths)
+            if (isFile(dir + name)) return dir + name;
+        if (!_root.empty() && isFile(withSlash(_root) + name)) return withSlash(_root) + name;
+        return "";
+    }
+    auto known = _resolved.find(name);
+    if (known != _resolved.end()) return known->second;
+
+    const size_t slash = name.rfind('/');
+    const std::string folderPart = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+    std::string found;
+    for (size_t i = 0; i < _searchPaths.size() && found.empty(); ++i)
+        if (inFolder(_searchPaths[i], _searchKeys[i], folderPart, base)) found = _searchPaths[i] + name;
+    if (found.empty() && !_root.empty()) {
+        const std::string dir = withSlash(_root);
+        if (inFolder(dir, folderKey(dir), folderPart, base)) found = dir + name;
+    }
+    _resolved.emplace(name, found);
     return found;
 }
 
-bool Files::isFileExist(const std::string& nameOrPath) const {
-    return !lookup(nameOrPath, _searchPaths, _root).empty();
+void Files::noteChanged(const std::string& path) const {
+    std::error_code ec;
+    fs::path full = fs::absolute(fs::path(path), ec).lexically_normal();
+    if (ec || !full.has_filename()) return;
+    auto l = _listings.find(withSlash(full.parent_path().string()));
+    if (l == _listings.end()) return;  // no lookup has listed that folder
+    if (l->second.state == Listing::State::MISSING) {
+        _listings.erase(l);  // the folder is there after all: listed again when next needed
+    } else if (l->second.state == Listing::State::LISTED) {
+        if (isFile(full.string()))
+            l->second.files.insert(full.filename().string());
+        else
+            l->second.files.erase(full.filename().string());
+    }
+    _resolved.clear();
+    ++_generation;
 }
+
+std::string Files::fullPathForFilename(const std::string& name) const {
+    std::string found = lookup(name);
+    if (found.empty() && _missLogged.insert(name).second) log("Files: file not found: %s", name.c_str());
+    return found;
+}
+
+std::string Files::resolvePath(const std::string& nameOrPath) const { return lookup(nameOrPath); }
+
+bool Files::isFileExist(const std::string& nameOrPath) const { return !lookup(nameOrPath).empty(); }
 
 std::string Files::getWritablePath() const {
     std::string dir = _writable.empty() ? defaultWritablePath() : _writable;
@@ -140,8 +235,7 @@ std::string Files::getWritablePath() const {
         problem = "cannot be created";
     else if (::access(dir.c_str(), W_OK | X_OK) != 0)
         problem = "is not writable";
-    if (problem && !contains(_writableLogged, dir)) {
-        _writableLogged.push_back(dir);
+    if (problem && _writableLogged.insert(dir).second) {
         log("Files: writable folder %s: %s", problem, dir.c_str());
     }
     return dir;
@@ -159,7 +253,7 @@ void Files::setWritablePath(const std::string& dir) {
 }
 
 std::optional<std::string> Files::getContents(const std::string& path) const {
-    std::string full = isAbsolute(path) ? path : lookup(path, _searchPaths, _root);
+    std::string full = isAbsolute(path) ? path : lookup(path);
     if (full.empty()) {
         log("Files: cannot read %s: not found", path.c_str());
         return std::nullopt;
@@ -232,6 +326,7 @@ bool Files::writeAtomic(const std::string& path, const std::string& data) const 
         ::unlink(tmp.c_str());
         return false;
     }
+    noteChanged(path);
     // Make the rename itself durable.
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
@@ -245,13 +340,20 @@ bool Files::writeAtomic(const std::string& path, const std::string& data) const 
 }
 
 bool Files::removeFile(const std::string& path) const {
-    if (::unlink(path.c_str()) == 0) return true;
+    if (::unlink(path.c_str()) == 0) {
+        noteChanged(path);
+        return true;
+    }
     if (errno != ENOENT) log("Files: cannot remove %s: %s", path.c_str(), std::strerror(errno));
     return false;
 }
 
 bool Files::renameFile(const std::string& from, const std::string& to) const {
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    if (::rename(from.c_str(), to.c_str()) == 0) {
+        noteChanged(from);
+        noteChanged(to);
+        return true;
+    }
     log("Files: cannot rename %s to %s: %s", from.c_str(), to.c_str(), std::strerror(errno));
     return false;
 }
@@ -259,6 +361,8 @@ bool Files::renameFile(const std::string& from, const std::string& to) const {
 void Files::reset() {
     _root = rootFromEnvironment();
     _searchPaths.clear();
+    _searchKeys.clear();
+    forget();
     _writable.clear();
     _failStage = 0;
     _missLogged.clear();

@@ -128,9 +128,10 @@ bool ParticleSystem::init() { return initWithDescription(Description()); }
 bool ParticleSystem::initWithFile(const std::string& file) {
     Description d;
     Files& files = Files::getInstance();
-    if (file.empty() || !files.isFileExist(file)) {
+    const std::string path = file.empty() ? std::string() : files.resolvePath(file);
+    if (path.empty()) {
         log("ParticleSystem: cannot find \"%s\"; using the default effect", file.c_str());
-    } else if (std::optional<std::string> text = files.getContents(file)) {
+    } else if (std::optional<std::string> text = files.getContents(path)) {
         std::string error;
         if (!parseDescription(*text, d, error))
             log("ParticleSystem: \"%s\" %s; using the default effect", file.c_str(), error.c_str());

@@ -9,8 +9,10 @@
 #include "engine/Files.h"
 #include "engine/ImageView.h"
 #include "engine/Layer.h"
+#include "engine/ListView.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
+#include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Widget.h"
@@ -75,8 +77,10 @@ Vec2 defaultAnchor(fb::Kind kind) {
     }
 }
 
+/// A Panel, or a ListView, with its fill.
+template <typename P = Panel>
 Node* makePanel(const fb::SceneNode& d) {
-    Panel* panel = Panel::create();
+    P* panel = P::create();
     if (panel && d.background_color()) {
         panel->setBackGroundColor(rgb(d.background_color()));
         panel->setBackGroundColorOpacity(d.background_opacity());
@@ -138,9 +142,14 @@ Node* makeKind(const fb::SceneNode& d) {
     case fb::Kind_Particle:
         if (empty(d.particle_file())) return ParticleSystem::createWithDescription({});
         return ParticleSystem::create(d.particle_file()->str());
-    case fb::Kind_Panel:
     case fb::Kind_ListView:
-    case fb::Kind_ProgressBar:
+        return makePanel<ListView>(d);
+    case fb::Kind_ProgressBar: {
+        ProgressBar* bar = ProgressBar::create();
+        if (bar && !empty(d.image())) bar->loadTexture(d.image()->str());
+        return bar;
+    }
+    case fb::Kind_Panel:
     case fb::Kind_TextField:
         return makePanel(d);
     default:
@@ -183,12 +192,13 @@ Node* build(const fb::SceneNode& d) {
 
 Node* SceneFile::createNodeWithFile(const std::string& name) {
     Files& files = Files::getInstance();
-    if (name.empty() || !files.isFileExist(name)) {
+    const std::string path = name.empty() ? std::string() : files.resolvePath(name);
+    if (path.empty()) {
         log("SceneFile: cannot find \"%s\"", name.c_str());
         return nullptr;
     }
     // A file that exists but cannot be read has been logged, with its path, by Files.
-    std::optional<std::string> data = files.getContents(name);
+    std::optional<std::string> data = files.getContents(path);
     if (!data) return nullptr;
     return createNodeWithData(*data, name);
 }

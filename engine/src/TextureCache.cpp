@@ -68,6 +68,8 @@ Texture* TextureCache::addImage(const std::string& file) {
     if (cached != _textures.end()) return cached->second;
 
     Files& files = Files::getInstance();
+    auto missing = _missing.find(file);
+    if (missing != _missing.end() && missing->second == files.getGeneration()) return nullptr;
     std::string path = files.fullPathForFilename(file);
     std::optional<std::string> data;
     if (!path.empty()) data = files.getContents(path);
@@ -76,8 +78,10 @@ Texture* TextureCache::addImage(const std::string& file) {
             _missingLogged[file] = true;
             log("TextureCache: cannot load picture \"%s\"", file.c_str());
         }
+        _missing[file] = files.getGeneration();
         return nullptr;
     }
+    if (missing != _missing.end()) _missing.erase(missing);
     auto* texture = new Texture();
     texture->_key = file;
     texture->_path = path;
@@ -129,6 +133,7 @@ void TextureCache::pumpAsync() {
 void TextureCache::reset() {
     removeAllTextures();
     _pending.clear();
+    _missing.clear();
     _missingLogged.clear();
 }
 

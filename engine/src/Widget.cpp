@@ -44,6 +44,7 @@ void Widget::onEnter() {
 void Widget::onExit() {
     if (_listener) TouchDispatcher::getInstance().removeListener(_listener);
     _highlighted = false;
+    _touchTakenBy = nullptr;
     Node::onExit();
 }
 
@@ -72,22 +73,60 @@ bool Widget::hitTest(const Vec2& worldPoint) const {
     return local.x >= 0 && local.x <= size.width && local.y >= 0 && local.y <= size.height;
 }
 
+bool Widget::isClippedAway(const Vec2& worldPoint) const {
+    for (const Node* n = getParent(); n; n = n->getParent()) {
+        auto* panel = dynamic_cast<const Panel*>(n);
+        if (panel && panel->isClippingEnabled() && !panel->hitTest(worldPoint)) return true;
+    }
+    return false;
+}
+
+bool Widget::interceptTouchEvent(TouchEventType, Widget*, Touch*) { return false; }
+
+Widget* Widget::offerToAncestors(TouchEventType type, Touch* touch) {
+    for (Node* n = getParent(); n; n = n->getParent()) {
+        auto* ancestor = dynamic_cast<Widget*>(n);
+        if (ancestor && ancestor->interceptTouchEvent(type, this, touch) && type == TouchEventType::MOVED)
+            return ancestor;
+    }
+    return nullptr;
+}
+
 bool Widget::onTouchBegan(Touch* touch) {
     if (!_touchEnabled || !_enabled || !isVisibleInTree()) return false;
     Vec2 p = touch->getLocation();
-    if (!hitTest(p)) return false;
+    if (!hitTest(p) || isClippedAway(p)) return false;
     _touchBegan = p;
     _highlighted = true;
+    _touchTakenBy = nullptr;
+    offerToAncestors(TouchEventType::BEGAN, touch);
     emit(TouchEventType::BEGAN);
     return true;
 }
 
 void Widget::onTouchMoved(Touch* touch) {
+    if (_touchTakenBy) {
+        _touchTakenBy->interceptTouchEvent(TouchEventType::MOVED, this, touch);
+        return;
+    }
+    if (Widget* taker = offerToAncestors(TouchEventType::MOVED, touch)) {
+        _touchTakenBy = taker;
+        _touchEnd = touch->getLocation();
+        _highlighted = false;
+        emit(TouchEventType::CANCELED);
+        return;
+    }
     _highlighted = hitTest(touch->getLocation());
     emit(TouchEventType::MOVED);
 }
 
 void Widget::onTouchEnded(Touch* touch) {
+    if (Widget* taker = _touchTakenBy) {
+        _touchTakenBy = nullptr;
+        taker->interceptTouchEvent(TouchEventType::ENDED, this, touch);
+        return;
+    }
+    offerToAncestors(TouchEventType::ENDED, touch);
     _touchEnd = touch->getLocation();
     // Hiding or disabling the widget during the touch takes the tap away.
     bool inside = _touchEnabled && _enabled && isVisibleInTree() && hitTest(_touchEnd);
@@ -96,6 +135,12 @@ void Widget::onTouchEnded(Touch* touch) {
 }
 
 void Widget::onTouchCancelled(Touch* touch) {
+    if (Widget* taker = _touchTakenBy) {
+        _touchTakenBy = nullptr;
+        taker->interceptTouchEvent(TouchEventType::CANCELED, this, touch);
+        return;
+    }
+    offerToAncestors(TouchEventType::CANCELED, touch);
     _touchEnd = touch->getLocation();
     _highlighted = false;
     emit(TouchEventType::CANCELED);

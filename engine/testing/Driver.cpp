@@ -13,6 +13,7 @@
 #include "engine/SceneFile.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
+#include "engine/TextField.h"
 #include "engine/TextureCache.h"
 #include "engine/Touch.h"
 
@@ -176,6 +177,26 @@ void Driver::tapAt(const Vec2& world) {
     advanceFrames(1);
     touchUp(world);
     advanceFrames(1);
+}
+
+bool Driver::typeText(const std::string& text) {
+    TextField* field = TextField::getEditing();
+    if (!field) {
+        engine::log("Driver: no text field is being edited");
+        return false;
+    }
+    field->insertText(text);
+    return true;
+}
+
+bool Driver::pressReturn() {
+    TextField* field = TextField::getEditing();
+    if (!field) {
+        engine::log("Driver: no text field is being edited");
+        return false;
+    }
+    field->pressReturn();
+    return true;
 }
 
 bool Driver::drag(const std::string& fromPath, const std::string& toPath) {

@@ -70,6 +70,12 @@ public:
     void touchCancel(const Vec2& world, int id = 0);
     static Vec2 worldCentre(const Node* node);
 
+    /// The keyboard of the text field being edited (engine/TextField.h): types the text at its
+    /// end. False (and logs) when no field is being edited.
+    bool typeText(const std::string& text);
+    /// The keyboard's "done" key on the field being edited; false (and logs) when none is.
+    bool pressReturn();
+
     const LogCapture& log() const { return *_log; }
     LogCapture& log() { return *_log; }
     const std::vector<AudioCall>& audio() const;

@@ -8,7 +8,9 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "MiniGame/GameLayer.h"
+#include "Overlay/ItemListLayer.h"
 #include "Screen/GameScene.h"
+#include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/Widget.h"
 
@@ -44,6 +46,32 @@ std::string Runner::state() const {
     s += ", time " + std::string(time) + " s";
     if (engine::Director::getInstance().isInTransition()) s += ", in a transition";
     return s;
+}
+
+bool Runner::select(int item, std::string& error) {
+    GameScene* game = SceneManager::getInstance()->getGameScene();
+    ItemListLayer* bar = game ? game->getItemListLayer() : nullptr;
+    if (!bar) {
+        error = "not on the game scene";
+        return false;
+    }
+    engine::Button* slot = nullptr;
+    for (int i = 0; i < ItemListLayer::SLOT_COUNT && !slot; ++i)
+        if (bar->getSlot(i) && bar->getSlot(i)->getTag() == item) slot = bar->getSlot(i);
+    if (!slot) {
+        error = "item " + std::to_string(item) + " is not in the bar";
+        return false;
+    }
+    if (!visibleInTree(slot)) {
+        error = "the slot of item " + std::to_string(item) + " is hidden";
+        return false;
+    }
+    // A player taps only a slot that is not drawn selected: a tap on the selected one zooms it.
+    if (bar->getCurrentItemType() == item && slot->getColor() == engine::Color3B::WHITE) return true;
+    _driver.tapNode(slot);
+    if (bar->getCurrentItemType() == item) return true;
+    error = "a tap on its slot did not select it";
+    return false;
 }
 
 Runner::Result Runner::run(size_t from) {
@@ -104,8 +132,8 @@ bool Runner::step(const Command& c, std::string& error) {
         }
         return _driver.drag(c.args[0], c.args[1]);
     }
-    if (n == "select") return tapPath("@items/#" + c.args[0]);
-    if (n == "use") return tapPath("@items/#" + c.args[0]) && tapPath(c.args[1]);
+    if (n == "select") return select(static_cast<int>(c.number), error);
+    if (n == "use") return select(static_cast<int>(c.number), error) && tapPath(c.args[1]);
     if (n == "back") return gameButton(&GameScene::getBackButton);
     if (n == "left") return gameButton(&GameScene::getLeftButton);
     if (n == "right") return gameButton(&GameScene::getRightButton);

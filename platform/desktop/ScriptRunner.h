@@ -30,6 +30,9 @@ public:
 
 private:
     bool step(const Command& c, std::string& error);
+    /// "select ITEM": taps the item's slot in the bar unless it is selected already, as a player
+    /// would; fails when the item is not in the bar or the tap did not select it.
+    bool select(int item, std::string& error);
     std::string state() const;
     engine::testing::Driver& _driver;
     const Script& _script;

@@ -6,8 +6,10 @@
 #include "engine/Button.h"
 #include "engine/ImageView.h"
 #include "engine/Layer.h"
+#include "engine/ListView.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
+#include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Widget.h"
@@ -136,12 +138,11 @@ TEST_F(SceneFileTest, GoodSceneBuildsEveryKindWithItsProperties) {
     EXPECT_EQ(hidden->getLocalZOrder(), -1);
     EXPECT_FLOAT_EQ(hidden->getGlobalZOrder(), 1000);
 
-    // Kinds the engine does not have yet stand in as panels.
-    auto* list = root->getChildByName<Panel>("list");
+    auto* list = root->getChildByName<ListView>("list");
     ASSERT_NE(list, nullptr);
     expectSize(list->getContentSize(), 500, 800, "list size");
     expectVec(list->getAnchorPoint(), 0, 0, "list anchor");
-    auto* gauge = root->getChildByName<Panel>("gauge");
+    auto* gauge = root->getChildByName<ProgressBar>("gauge");
     ASSERT_NE(gauge, nullptr);
     expectVec(gauge->getAnchorPoint(), 0.5f, 0.5f, "gauge anchor");
     // A particle node is a system made from its description file.
@@ -201,8 +202,8 @@ TEST_F(SceneFileTest, AbsentFieldsTakeTheKindsDefaults) {
         {"Button", "Button", {0.5f, 0.5f}, std::nullopt, true},
         {"ImageView", "ImageView", {0.5f, 0.5f}, Size(0, 0), false},
         {"Text", "Text", {0.5f, 0.5f}, std::nullopt, false},
-        {"ListView", "Panel", {0, 0}, Size(0, 0), false},
-        {"ProgressBar", "Panel", {0.5f, 0.5f}, Size(0, 0), false},
+        {"ListView", "ListView", {0, 0}, Size(0, 0), true},
+        {"ProgressBar", "ProgressBar", {0.5f, 0.5f}, Size(0, 0), false},
         {"Particle", "ParticleSystem", {0.5f, 0.5f}, Size(0, 0), std::nullopt},
         {"TextField", "Panel", {0.5f, 0.5f}, Size(0, 0), false},
         {"NoKind", "Node", {0, 0}, Size(0, 0), std::nullopt},

@@ -13,15 +13,19 @@ using namespace manager_test;
 namespace {
 
 struct ItemFixture : ManagerFixture {
-    /// Items 1004 and 1031 got on the settled game scene, their views closed, the bar drawn.
+    /// Items 1004 and 1031 got on the settled game scene, their zoom views closed and gone.
     void twoItemsOnTheBar() {
         ItemManager* items = ItemManager::getInstance();
         items->addItem(1004);
+        driver.advanceSeconds(0.4);
         items->closeItemViewLayer();
+        driver.advanceSeconds(0.4);
         items->addItem(1031);
+        driver.advanceSeconds(0.4);
         items->closeItemViewLayer();
-        driver.advanceFrames(1);
+        driver.advanceSeconds(0.4);
     }
+    static int zoomViews(GameScene* game) { return countOfType<ItemViewLayer>(game->itemViewNode); }
 };
 
 TEST_F(ItemFixture, PicturesOfItemsIncludingTheOnesWithout) {
@@ -42,7 +46,7 @@ TEST_F(ItemFixture, AddingAnItemFillsTheBarOpensItsViewAndVibrates) {
     items->addItem(1004);
     EXPECT_TRUE(items->getItem(1004)->isGet());
     EXPECT_EQ(items->getCurrentItemCount(), 1);
-    EXPECT_EQ(countOfType<ItemViewLayer>(game), 1);
+    EXPECT_EQ(zoomViews(game), 1);
     EXPECT_TRUE(GameManager::getInstance()->isItemViewLayer());
     EXPECT_EQ(host->count("vibration"), 1u);
     int itemSounds = 0;
@@ -52,10 +56,10 @@ TEST_F(ItemFixture, AddingAnItemFillsTheBarOpensItsViewAndVibrates) {
 
     items->addItem(1004);  // already on the bar: marked again, bar unchanged
     EXPECT_EQ(items->getCurrentItemCount(), 1);
-    EXPECT_EQ(countOfType<ItemViewLayer>(game), 1);
+    EXPECT_EQ(zoomViews(game), 1);
     items->addItem(1005);  // an item view is open: no second one
     EXPECT_EQ(items->getCurrentItemCount(), 2);
-    EXPECT_EQ(countOfType<ItemViewLayer>(game), 1);
+    EXPECT_EQ(zoomViews(game), 1);
 
     DataManager::getInstance()->saveVibFlg(false);
     items->addItem(1006);
@@ -66,34 +70,44 @@ TEST_F(ItemFixture, SelectingHidingAndRemoving) {
     GameScene* game = showGame();
     twoItemsOnTheBar();
     ItemManager* items = ItemManager::getInstance();
-    ASSERT_TRUE(driver.tap("item1"));
+    ASSERT_TRUE(driver.tap("item2"));
     EXPECT_EQ(items->getCurrentItemType(), 1031);
-    EXPECT_EQ(items->getItemPosition(1031), game->getItemListLayer()->getChildByName("item1")->getPosition());
+    EXPECT_EQ(items->getItemPosition(1031), driver.find("item2")->getPosition());
     items->setVisible(1031, false);
     EXPECT_EQ(items->getCurrentItemType(), 0) << "hiding the selected item clears the selection";
-    EXPECT_FALSE(driver.find("item1")->isVisible());
+    EXPECT_FALSE(driver.find("item2")->isVisible());
     items->setVisible(1031, true);
-    ASSERT_TRUE(driver.tap("item1"));
+    ASSERT_TRUE(driver.tap("item2"));
     items->resetCurrentItemType();
     EXPECT_EQ(items->getCurrentItemType(), 0);
-    ASSERT_TRUE(driver.tap("item0"));
+    ASSERT_TRUE(driver.tap("item1"));
+    EXPECT_EQ(items->getCurrentItemType(), 1004);
     items->removeItem(1004);
     EXPECT_TRUE(items->getItem(1004)->isUse());
     EXPECT_EQ(items->getCurrentItemType(), 0);
     EXPECT_EQ(items->getCurrentItemCount(), 1);
-    EXPECT_EQ(driver.find("item0")->getTag(), 1031) << "the bar is filled again in table order";
+    EXPECT_EQ(driver.find("item1")->getTag(), 1031) << "the bar is filled again in table order";
+    (void)game;
 }
 
+// A removal without use empties and refills the bar: the item, still got and not used, is put
+// back with the others in table order.
 TEST_F(ItemFixture, TakingAnItemOffTheBarDoesNotUseItUp) {
     showGame();
-    twoItemsOnTheBar();
     ItemManager* items = ItemManager::getInstance();
+    items->addItem(1031);
+    driver.advanceSeconds(0.4);
+    items->closeItemViewLayer();
+    driver.advanceSeconds(0.4);
+    items->addItem(1004);
     ASSERT_EQ(items->getCurrentItemCount(), 2);
+    ASSERT_EQ(driver.find("item1")->getTag(), 1031);
     items->removeForItemListLayer(1004);
-    EXPECT_EQ(items->getCurrentItemCount(), 1);
     EXPECT_TRUE(items->getItem(1004)->isGet());
     EXPECT_FALSE(items->getItem(1004)->isUse()) << "not marked used";
-    EXPECT_EQ(items->getItemPosition(1031), driver.find("item1")->getPosition()) << "the other keeps its slot";
+    EXPECT_EQ(items->getCurrentItemCount(), 2);
+    EXPECT_EQ(driver.find("item1")->getTag(), 1004);
+    EXPECT_EQ(driver.find("item2")->getTag(), 1031);
 }
 
 TEST_F(ItemFixture, OffTheGameSceneItemsAreStillRecorded) {

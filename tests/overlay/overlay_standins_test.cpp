@@ -9,7 +9,6 @@
 #include "Manager/GameServices.h"
 #include "Manager/Hint.h"
 #include "Overlay/HintViewLayer.h"
-#include "Overlay/ItemViewLayer.h"
 #include "Overlay/MemoLayer.h"
 #include "engine/Button.h"
 #include "engine/Files.h"
@@ -43,18 +42,6 @@ struct PlaceholderOverlays : ::testing::Test {
         driver.advanceFrames(1);
     }
 };
-
-TEST_F(PlaceholderOverlays, ATapClosesTheItemViewAndClearsItsFlag) {
-    scene->addChild(ItemViewLayer::createWithItemType(1001), 150);
-    driver.advanceFrames(1);
-    EXPECT_TRUE(GameManager::getInstance()->isItemViewLayer());
-    tapCentre();
-    EXPECT_EQ(belowTaps, 0) << "the open view takes the tap";
-    EXPECT_FALSE(GameManager::getInstance()->isItemViewLayer());
-    EXPECT_EQ(scene->getChildByName("ItemViewLayer"), nullptr);
-    tapCentre();
-    EXPECT_EQ(belowTaps, 1);
-}
 
 TEST_F(PlaceholderOverlays, ATapClosesTheHintViewAndClearsItsFlag) {
     Hint* hint = Hint::createWithId("3000");

@@ -112,7 +112,7 @@ TEST_F(ScreenFixture, ThePathAliasesNameTheTopViewAndTheInventoryBar) {
     EXPECT_EQ(driver.find("@view/front/car"), car);
     EXPECT_EQ(driver.find("@items"), game->getItemListLayer());
     game->getItemListLayer()->addItem(1001, false);
-    EXPECT_EQ(driver.find("@items/item0")->getTag(), 1001);
+    EXPECT_EQ(driver.find("@items/item1")->getTag(), 1001);
 }
 
 }  // namespace

@@ -508,13 +508,13 @@ TEST_F(TouchPath, ALeftwardSwipeFromTheRightEdgeOpensTheMemo) {
         {"from 590", 590, 540, 700, false, false},
         {"too short", 620, 590, 700, false, false},
         {"above the limit", 620, 570, 1300, false, false},
-        {"while an item is dragged", 620, 570, 700, true, false},
+        {"while a slot of the bar is touched", 620, 570, 700, true, false},
     };
     MemoManager::getInstance()->enabled = true;
     for (const SwipeCase& c : cases) {
         if (engine::Node* memo = game->getChildByName("MemoLayer")) memo->removeFromParent();
         driver.advanceFrames(1);
-        game->getItemListLayer()->isDragging = c.dragging;
+        game->getItemListLayer()->touchInProgress = c.dragging;
         driver.dragPoints(engine::Vec2(c.fromX, c.y), engine::Vec2(c.toX, c.y));
         driver.advanceFrames(1);
         engine::Node* memo = game->getChildByName("MemoLayer");

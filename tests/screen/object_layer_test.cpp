@@ -234,10 +234,10 @@ TEST_F(ViewBase, PickUpsWithAndWithoutARequiredItem) {
         ASSERT_EQ(ItemManager::getInstance()->getCurrentItemCount(), c.held) << c.name;
         ItemManager::getInstance()->resetCurrentItemType();
         if (c.selectRequired) {
-            ASSERT_TRUE(driver.tap("@items/item0")) << c.name;
+            ASSERT_TRUE(driver.tap("@items/item1")) << c.name;
             ASSERT_EQ(ItemManager::getInstance()->getCurrentItemType(), 1001) << c.name;
         } else if (c.required) {
-            ASSERT_TRUE(driver.tap("@items/item1")) << c.name;
+            ASSERT_TRUE(driver.tap("@items/item2")) << c.name;
             ASSERT_EQ(ItemManager::getInstance()->getCurrentItemType(), 1002) << c.name;
         }
         engine::ImageView* thing = object();
@@ -256,7 +256,7 @@ TEST_F(ViewBase, PickUpsWithAndWithoutARequiredItem) {
             warning->close();
         }
         ItemManager::getInstance()->closeItemViewLayer();  // a taken item shows its zoom view
-        driver.advanceFrames(1);
+        driver.advanceSeconds(0.4);
         ++pickedItem;
     }
 }
@@ -303,6 +303,9 @@ TEST_F(ViewBase, ATappedBonusPieceGoesToTheBonusList) {
     EXPECT_TRUE(ItemManager::getInstance()->getItem(1105)->isGet());
     EXPECT_EQ(piece->getOpacity(), 0);
     EXPECT_EQ(piece->getNumberOfRunningActions(), 0u);
+    // The bonus list's animation ends the find's block and shows the buttons 4.5 s later.
+    EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
+    driver.advanceSeconds(4.6);
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
     EXPECT_FALSE(GameManager::getInstance()->isButtonsHidden());
     driver.advanceSeconds(1);
@@ -379,14 +382,14 @@ TEST_F(ViewBase, NumberedImagesCanStayAtTheEnd) {
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
 }
 
-TEST_F(ViewBase, TheDropTestOnlyCountsWhileAnItemIsDragged) {
+TEST_F(ViewBase, TheDropTestOnlyCountsWhileASlotOfTheBarIsTouched) {
     game->addObjectLayer(view);
     engine::ImageView* target = object(200, 300);
     target->setScale(2.0f);  // box 200..360 by 300..460 in view points
     ItemListLayer* list = game->getItemListLayer();
     GameManager::getInstance()->setLastTouchPoint(engine::Vec2(0, 0));
     EXPECT_TRUE(view->isFingerOnTarget(target));
-    list->isDragging = true;
+    list->touchInProgress = true;
     struct Finger { engine::Vec2 scene; bool on; };
     const Finger fingers[] = {
         {{250, 550}, true}, {{359, 659}, true}, {{200, 600}, false}, {{250, 500}, false},
@@ -400,7 +403,7 @@ TEST_F(ViewBase, TheDropTestOnlyCountsWhileAnItemIsDragged) {
         else
             EXPECT_EQ(list->dropOffset, engine::Vec2(-1, -1));
     }
-    list->isDragging = false;
+    list->touchInProgress = false;
 }
 
 TEST_F(ViewBase, AnInputBlockGoesAfterItsTimeEvenWhenItsViewLeavesFirst) {

@@ -19,10 +19,13 @@
 #include "engine/DrawNode.h"
 #include "engine/Files.h"
 #include "engine/Layer.h"
+#include "engine/ListView.h"
 #include "engine/ParticleSystem.h"
+#include "engine/ProgressBar.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/TextField.h"
 #include "engine/Touch.h"
 #include "engine/Widget.h"
 #include "engine/sdl/Fonts.h"
@@ -652,6 +655,49 @@ TEST_F(WindowTest, PanelsButtonStatesAndTextAlignment) {
     EXPECT_EQ(whiteIn(320, 180, 620, 300), 0);
 }
 
+TEST_F(WindowTest, ListRowsInsideTheirBoxUnderTheScrollBarAndACroppedProgressBar) {
+    const Color3B rowColours[4] = {Color3B(200, 0, 0), Color3B(0, 200, 0), Color3B(0, 0, 200), Color3B(200, 200, 0)};
+    std::string picture = writeTwoColourPicture();
+    open(320, 692, [&] {
+        Scene* scene = Scene::create();
+        scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)));
+        // 200 x 200 at (20, 1000); four rows of 100, scrolled by 50.
+        ListView* list = ListView::create();
+        list->setContentSize(Size(200, 200));
+        list->setPosition(20, 1000);
+        list->setScrollBarWidth(5);
+        for (const Color3B& c : rowColours) {
+            Panel* row = Panel::create();
+            row->setAnchorPoint(Vec2(0, 0));
+            row->setContentSize(Size(200, 100));
+            row->setBackGroundColor(c);
+            list->pushBackCustomItem(row);
+        }
+        scene->addChild(list);
+        list->setScrollOffset(50);
+        // Three quarters of a 200 x 50 bar whose picture is green on the left, blue on the right.
+        ProgressBar* bar = ProgressBar::create(picture, 75);
+        bar->setContentSize(Size(200, 50));
+        bar->setPosition(320, 700);
+        scene->addChild(bar);
+        return scene;
+    });
+    Shot shot = shoot();
+    EXPECT_TRUE(near(pixelAt(shot, 100, 1190), rowColours[0])) << pixelAt(shot, 100, 1190);
+    EXPECT_TRUE(near(pixelAt(shot, 100, 1100), rowColours[1])) << pixelAt(shot, 100, 1100);
+    EXPECT_TRUE(near(pixelAt(shot, 100, 1210), Color3B::BLACK)) << "the first row above the box";
+    EXPECT_TRUE(near(pixelAt(shot, 100, 980), Color3B::BLACK)) << "the third row below the box";
+    // The bar: 5 points wide, 5 points in from the right edge, the upper middle half of the box.
+    Color3B overGreen(50, 125, 50);
+    EXPECT_TRUE(near(pixelAt(shot, 212, 1120), overGreen, 12)) << pixelAt(shot, 212, 1120);
+    EXPECT_TRUE(near(pixelAt(shot, 212, 1060), rowColours[1])) << "below the bar: " << pixelAt(shot, 212, 1060);
+    EXPECT_TRUE(near(pixelAt(shot, 204, 1120), rowColours[1])) << "left of the bar: " << pixelAt(shot, 204, 1120);
+
+    EXPECT_TRUE(near(pixelAt(shot, 300, 700), Color3B(0, 255, 0))) << "cropped, not squeezed: " << pixelAt(shot, 300, 700);
+    EXPECT_TRUE(near(pixelAt(shot, 350, 700), Color3B(0, 0, 255))) << pixelAt(shot, 350, 700);
+    EXPECT_TRUE(near(pixelAt(shot, 400, 700), Color3B::BLACK)) << "the empty quarter: " << pixelAt(shot, 400, 700);
+}
+
 TEST_F(WindowTest, CorruptPictureIsAPlaceholderAndLoggedOnce) {
     Files::getInstance().addSearchPath(dir());
     ASSERT_TRUE(Files::getInstance().writeAtomic(dir() + "sdl_corrupt.png", "\x89PNG\r\n\x1a\n but then nothing"));
@@ -748,6 +794,78 @@ TEST_F(WindowTest, MouseIsTheOneTouchInDesignCoordinates) {
         EXPECT_FALSE(TouchDispatcher::getInstance().isTouchActive());
         restart();
     }
+}
+
+// The keyboard types into the text field being edited: letters, backspace, return for a new line;
+// escape ends the editing, and so does a click, which then reaches nothing. The text shows in the
+// field's box.
+TEST_F(WindowTest, TheKeyboardTypesIntoTheFieldBeingEdited) {
+    TextField* field = nullptr;
+    int clicks = 0;
+    open(320, 692, [&] {
+        Scene* scene = Scene::create();
+        scene->addChild(ColorLayer::create(Color4B(255, 255, 255, 255)));
+        Button* beside = Button::create("sdl_beside.png");
+        beside->setContentSize(Size(200, 100));
+        beside->setPosition(320, 200);
+        beside->addClickEventListener([&](Ref*) { ++clicks; });
+        scene->addChild(beside);
+        field = TextField::create(Size(600, 300));
+        field->setAnchorPoint(Vec2(0, 1));
+        field->setPosition(20, 1300);
+        field->setFontSize(40);
+        scene->addChild(field);
+        return scene;
+    });
+    _window->frame();
+    auto darkInField = [&](const Shot& shot) {
+        return sdltest::countDesignPixels(shot, 20, 1000, 620, 1300,
+                                          [](const Pixel& p) { return p.r < 100 && p.g < 100 && p.b < 100; });
+    };
+    EXPECT_EQ(darkInField(shoot(1)), 0);
+    Mapping mapping{320, 692};
+    pushMouse(SDL_MOUSEBUTTONDOWN, mapping.toWindow(320, 1150));
+    _window->frame();
+    pushMouse(SDL_MOUSEBUTTONUP, mapping.toWindow(320, 1150));
+    _window->frame();
+    ASSERT_TRUE(field->isEditing());
+    _window->frame();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+
+    auto pushText = [](const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    };
+    auto pushKey = [](SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    };
+    pushText("Hello");
+    pushKey(SDLK_BACKSPACE);
+    pushKey(SDLK_RETURN);
+    pushText("WW");
+    _window->frame();
+    EXPECT_EQ(field->getText(), "Hell\nWW");
+    EXPECT_GT(darkInField(shoot(1)), 50) << "the typed text is drawn in the box";
+
+    pushKey(SDLK_ESCAPE);
+    _window->frame();
+    EXPECT_FALSE(field->isEditing());
+    _window->frame();
+    EXPECT_FALSE(SDL_IsTextInputActive());
+
+    field->openKeyboard();
+    pushMouse(SDL_MOUSEBUTTONDOWN, mapping.toWindow(320, 200));
+    _window->frame();
+    pushMouse(SDL_MOUSEBUTTONUP, mapping.toWindow(320, 200));
+    _window->frame();
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_EQ(clicks, 0) << "the click that put the keyboard away went no further";
+    EXPECT_FALSE(TouchDispatcher::getInstance().isTouchActive());
 }
 
 TEST_F(WindowTest, LifecycleCallbacksAndClosing) {

@@ -134,13 +134,19 @@ TEST_F(Desktop, ScriptRunnerPlaysTheCommandsOnTheGameScene) {
               game.driver->worldCentre(game.driver->find("@view/front")));
     EXPECT_TRUE(game.driver->log().assertions().empty());
 
-    // "select" taps the item's slot: the bar's choice follows each tap.
+    // "select" taps the item's slot unless it is selected already (a second tap would zoom it);
+    // an item that is not in the bar fails the step.
     ItemListLayer* bar = SceneManager::getInstance()->getGameScene()->getItemListLayer();
-    int before = bar->getCurrentItemType();
-    scenario::Script pick = scenario::readScript("select 1001\n");
+    bar->resetCurrentItem();
+    scenario::Script pick = scenario::readScript("select 1001\nselect 1001\n");
     EXPECT_EQ(scenario::Runner(*game.driver, pick).run().exitCode, 0);
-    EXPECT_NE(bar->getCurrentItemType(), before);
-    EXPECT_TRUE(bar->getCurrentItemType() == 1001 || before == 1001);
+    EXPECT_EQ(bar->getCurrentItemType(), 1001);
+    EXPECT_FALSE(GameManager::getInstance()->isItemViewLayer());
+    scenario::Script absent = scenario::readScript("select 1002\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(scenario::Runner(*game.driver, absent).run().exitCode, 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("select 1002: item 1002 is not in the bar"),
+              std::string::npos);
 
     // A restart hands back the index of the command after it, for the new process.
     scenario::Script again = scenario::readScript("wait 0.1\nrestart\nexpect scene TitleScene\n");

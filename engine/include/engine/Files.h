@@ -1,8 +1,20 @@
 #pragma once
 // The file utility: search paths, the writable folder, whole-file reads and atomic writes.
 // No game code touches the file system any other way.
+//
+// Name lookups are answered from memory. A folder that a lookup needs (a search path, or a search
+// path followed by the folder part of the name, and the resource root) is listed once, the first
+// time it is needed, and what each name resolved to, found or missing, is kept. Both stay until
+// the search paths or the resource root change (addSearchPath, clearSearchPaths, setResourceRoot,
+// reset): then every name resolves anew. A file written, removed or renamed through Files is seen
+// at once. A file that another program (or code that bypasses Files) adds to or removes from a
+// folder already listed stays unseen, or stays found, until the search paths change. Absolute
+// paths are not kept: each is looked up on the disk when asked for. Names that are not plain
+// ("./a", "a//b", "../a") and folders that cannot be listed are looked up on the disk as well.
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -16,14 +28,22 @@ public:
     void setResourceRoot(const std::string& dir);
     const std::string& getResourceRoot() const { return _root; }
     /// Appends after the paths already present, in call order. A relative path is taken from the
-    /// resource root. A path that does not exist is kept (it may appear later) and logged once.
+    /// resource root (from the working folder while there is no root). A path that does not
+    /// exist is kept and logged once; a folder that appears there later is used from the next
+    /// change of the search paths (or at once when no lookup has needed it yet).
     void addSearchPath(const std::string& path);
     const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
     void clearSearchPaths();
     /// A bare name resolves to the first search path that holds it, then to the resource root;
     /// an absolute path that exists is returned as it is. A miss returns "" and logs the name once.
     std::string fullPathForFilename(const std::string& name) const;
+    /// As fullPathForFilename, without logging a miss: for a caller that reports it itself.
+    std::string resolvePath(const std::string& nameOrPath) const;
     bool isFileExist(const std::string& nameOrPath) const;
+    /// Changes whenever a name may resolve differently than before: a change of the search paths
+    /// or the resource root, or a write, removal or rename through Files into a listed folder.
+    /// A cache of lookups (pictures, sounds) may keep its misses while it stays the same.
+    unsigned long getGeneration() const { return _generation; }
 
     /// Absolute, ends with "/". Created when missing. Until set: the user's data folder
     /// ($XDG_DATA_HOME/ViradiVizi/, else ~/.local/share/ViradiVizi/). A folder that cannot be
@@ -37,9 +57,11 @@ public:
     /// Writes atomically: a temporary file in the same folder, flush, fsync, rename over the
     /// target, fsync of the folder. Returns false (logged, the old file intact) on any failure.
     /// The temporary file is "<path>.tmp"; one left behind by a crash is replaced by the next write.
+    /// A name lookup sees the written file at once.
     bool writeAtomic(const std::string& path, const std::string& data) const;
+    /// Removes a file; false on failure. A name lookup no longer finds it.
     bool removeFile(const std::string& path) const;
-    /// Renames (moves) a file; false on failure.
+    /// Renames (moves) a file; false on failure. Name lookups see both ends at once.
     bool renameFile(const std::string& from, const std::string& to) const;
 
     /// Test hook: make the next atomic writes fail at the given stage (0 = off, 1 = before write,
@@ -49,13 +71,31 @@ public:
     void reset();
 
 private:
+    /// The files (not folders) directly in one folder, as listed when a lookup first needed it.
+    struct Listing {
+        enum class State { LISTED, MISSING, UNLISTABLE } state = State::MISSING;
+        std::unordered_set<std::string> files;
+    };
+    std::string lookup(const std::string& name) const;
+    bool inFolder(const std::string& dir, const std::string& key, const std::string& folderPart,
+                  const std::string& base) const;
+    const Listing& listing(const std::string& key) const;
+    /// The search paths or the root changed: every listing and resolved name is dropped.
+    void forget();
+    /// A file at the path appeared or went away through Files.
+    void noteChanged(const std::string& path) const;
+
     std::string _root;
     std::vector<std::string> _searchPaths;
+    std::vector<std::string> _searchKeys;  // each search path in normal form, the listings' key
     std::string _writable;
     int _failStage = 0;
-    mutable std::vector<std::string> _missLogged;
-    std::vector<std::string> _missingPathLogged;
-    mutable std::vector<std::string> _writableLogged;
+    mutable unsigned long _generation = 0;
+    mutable std::unordered_map<std::string, Listing> _listings;
+    mutable std::unordered_map<std::string, std::string> _resolved;  // name -> full path or ""
+    mutable std::unordered_set<std::string> _missLogged;
+    std::unordered_set<std::string> _missingPathLogged;
+    mutable std::unordered_set<std::string> _writableLogged;
 };
 
 }  // namespace engine

@@ -4,11 +4,11 @@
 // (kind, name, tag, geometry, visibility, opacity, colour, touch, pictures, title/text/font/size,
 // children). Every node built from a file has cascade opacity and colour on.
 //
-// Kinds the engine does not build yet (list views, progress bars, text fields, particles) come out
-// as a Panel or a plain Node with the common properties, silently. A file is refused as a whole
-// (null, one log line naming it) when it is not a verified scene buffer, has no root, nests more
-// than 64 nodes deep, holds more than 10000 nodes (shared subtrees count each time they are
-// referenced), or has a NaN or infinite number, or a negative size.
+// Kinds the engine does not build yet (text fields) come out as a Panel with the common
+// properties, silently. A file is refused as a whole (null, one log line naming it) when it is not
+// a verified scene buffer, has no root, nests more than 64 nodes deep, holds more than 10000 nodes
+// (shared subtrees count each time they are referenced), or has a NaN or infinite number, or a
+// negative size.
 #include <functional>
 #include <string>
 #include "engine/Node.h"

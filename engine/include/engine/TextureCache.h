@@ -29,6 +29,8 @@ class TextureCache {
 public:
     static TextureCache& getInstance();
     /// The cached texture, loading it first; null (logged once per name) when it cannot be found.
+    /// A miss is remembered: the name is not looked up again until Files' generation changes
+    /// (a change of the search paths, or a write through Files into a listed folder).
     Texture* addImage(const std::string& file);
     /// Loads and calls back on the main thread at the start of a later frame, with null on failure.
     void addImageAsync(const std::string& file, const std::function<void(Texture*)>& callback);
@@ -45,6 +47,7 @@ private:
     std::map<std::string, Texture*> _textures;
     struct Pending { std::string file; std::function<void(Texture*)> callback; unsigned frame; };
     std::vector<Pending> _pending;
+    std::map<std::string, unsigned long> _missing;  // name -> Files' generation at the miss
     std::map<std::string, bool> _missingLogged;
 };
 

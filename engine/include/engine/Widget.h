@@ -5,7 +5,12 @@
 // enabled. At began it hit-tests the touch against its content rect through its full inverse
 // world transform; on a hit it claims and swallows the touch. The touch is "ended" when the finger
 // lifts inside the widget (tracked through moves) and "cancelled" when it lifts outside. So a tap
-// callback runs on lift. Opacity does not affect touches; a scale of 0 leaves nothing to hit.
+// callback runs on lift. Opacity does not affect touches; a scale of 0 leaves nothing to hit. A
+// point outside the box of a clipping panel that holds the widget does not hit it either (what a
+// list view has scrolled away cannot be touched).
+// Widget ancestors hear every phase of a touch their descendant claimed (interceptTouchEvent); an
+// ancestor that answers true to a move takes the touch over: the descendant hears "cancelled" and
+// nothing more of that touch, and its later phases go to the ancestor alone.
 // Widgets have cascade opacity and colour on, and anchor (0.5, 0.5).
 #include <functional>
 #include "engine/Node.h"
@@ -45,6 +50,8 @@ public:
     bool isVisibleInTree() const;
     /// World point inside the content rect.
     bool hitTest(const Vec2& worldPoint) const;
+    /// World point outside the box of a clipping panel among the ancestors.
+    bool isClippedAway(const Vec2& worldPoint) const;
     /// The world position of the touch that began on this widget.
     const Vec2& getTouchBeganPosition() const { return _touchBegan; }
     const Vec2& getTouchEndPosition() const { return _touchEnd; }
@@ -58,6 +65,9 @@ protected:
     virtual void onTouchEnded(Touch* touch);
     virtual void onTouchCancelled(Touch* touch);
     void emit(TouchEventType type);
+    /// A phase of a touch that the descendant sender claimed. Answering true to MOVED takes the
+    /// touch over; the answer to the other phases is ignored. Nothing here.
+    virtual bool interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch);
 
     bool _touchEnabled = false;
     bool _enabled = true;
@@ -67,6 +77,13 @@ protected:
     TouchCallback _touchCallback;
     ClickCallback _clickCallback;
     TouchListener* _listener = nullptr;
+    /// The ancestor that took the current touch over, or null.
+    Widget* _touchTakenBy = nullptr;
+
+private:
+    /// Offers the phase to every widget ancestor, nearest first; for MOVED, the first that takes
+    /// the touch over, else null.
+    Widget* offerToAncestors(TouchEventType type, Touch* touch);
 };
 
 /// A plain container widget (the scene files' panels), optionally filled with a colour.

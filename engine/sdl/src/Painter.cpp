@@ -10,11 +10,14 @@
 #include "engine/DrawNode.h"
 #include "engine/ImageView.h"
 #include "engine/Layer.h"
+#include "engine/ListView.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
+#include "engine/ProgressBar.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/TextField.h"
 #include "engine/Widget.h"
 #include "engine/sdl/Fonts.h"
 
@@ -25,6 +28,7 @@ namespace {
 constexpr float kEpsilon = 1e-5f;
 constexpr float kPlaceholderSide = 64;
 constexpr int kMaxTextPixels = 400;
+const Rgba kScrollBarColor{80, 80, 80, 160};
 
 uint8_t mul8(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
@@ -150,6 +154,13 @@ bool hasOwnText(const Node* node) {
     return false;
 }
 
+bool isAncestor(const Node* ancestor, const Node* node) {
+    for (const Node* p = node ? node->getParent() : nullptr; p; p = p->getParent()) {
+        if (p == ancestor) return true;
+    }
+    return false;
+}
+
 std::string baseName(const std::string& path) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -233,14 +244,48 @@ bool Painter::insideClippingNode(const Node* node, const Node* root) const {
 }
 
 void Painter::drawList(const std::vector<Node*>& nodes, const Node* root) {
+    // Lists whose rows are being drawn: a list's scroll bar goes over its rows, once they are done.
+    std::vector<ListView*> lists;
+    auto closeLists = [&](const Node* next) {
+        while (!lists.empty() && !isAncestor(lists.back(), next)) {
+            drawScrollBar(lists.back());
+            lists.pop_back();
+        }
+    };
     for (Node* node : nodes) {
+        closeLists(node);
         if (insideClippingNode(node, root)) continue;  // drawn by that clipping node's own pass
         if (auto* clip = dynamic_cast<ClippingNode*>(node)) {
             if (clip != root) drawClipping(clip);
             continue;
         }
         drawNode(node);
+        if (auto* list = dynamic_cast<ListView*>(node)) lists.push_back(list);
     }
+    closeLists(nullptr);
+}
+
+void Painter::drawScrollBar(ListView* list) {
+    Rect bar = list->getScrollBarRect();
+    if (bar.size.width <= 0 || bar.size.height <= 0 || !applyClip(list)) return;
+    fillRect(toPixels(list), bar, modulate(kScrollBarColor, tintOf(list)));
+}
+
+void Painter::drawCropped(const Affine& m, const Rect& part, const std::function<void()>& draw) {
+    if (part.size.width <= 0 || part.size.height <= 0) return;
+    Quad q = corners(m, part);
+    float x0 = q[0].x, x1 = x0, y0 = q[0].y, y1 = y0;
+    for (const Vec2& c : q.p) {
+        x0 = std::min(x0, c.x); x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y); y1 = std::max(y1, c.y);
+    }
+    SDL_Rect crop{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+    crop.w = static_cast<int>(std::ceil(x1)) - crop.x;
+    crop.h = static_cast<int>(std::ceil(y1)) - crop.y;
+    if (_clipEnabled && !SDL_IntersectRect(&_clipRect, &crop, &crop)) return;
+    SDL_RenderSetClipRect(_renderer, &crop);
+    draw();
+    SDL_RenderSetClipRect(_renderer, _clipEnabled ? &_clipRect : nullptr);
 }
 
 const SDL_Rect* Painter::clipFor(const Node* node) {
@@ -351,6 +396,11 @@ void Painter::drawNode(Node* node) {
                   modulate({tc.r, tc.g, tc.b, tc.a}, tint), ax, ay);
     } else if (auto* image = dynamic_cast<ImageView*>(node)) {
         picture(image->getTextureFile(), tint, false);
+    } else if (auto* bar = dynamic_cast<ProgressBar*>(node)) {
+        Rect filled(0, 0, size.width * bar->getPercent() / 100, size.height);
+        drawCropped(m, filled, [&] { picture(bar->getTextureFile(), tint, false); });
+    } else if (auto* field = dynamic_cast<TextField*>(node)) {
+        drawTextField(field, m, box, tint);
     } else if (auto* panel = dynamic_cast<Panel*>(node)) {
         if (panel->hasBackGroundColor()) {
             Color3B c = panel->getBackGroundColor();
@@ -365,6 +415,27 @@ void Painter::drawNode(Node* node) {
     } else if (auto* sprite = dynamic_cast<Sprite*>(node)) {
         picture(sprite->getTextureFile(), tint, sprite->isFlippedX());
     }
+}
+
+void Painter::drawTextField(TextField* field, const Affine& m, const Rect& box, Rgba tint) {
+    if (const std::string& file = field->getBackgroundFile(); !file.empty()) {
+        if (const Image* image = _images.get(file)) drawTexture(m, box, image->texture, tint);
+        else drawPlaceholder(m, box, file, tint, false);
+    }
+    // The field's own opacity fades its box only; the text keeps the opacity of what holds it.
+    Rgba textTint = field->getParent() ? tintOf(field->getParent()) : Rgba{};
+    bool empty = field->getText().empty();
+    Color3B c = empty ? field->getPlaceholderFontColor() : field->getFontColor();
+    std::vector<std::string> lines = field->getRenderLines();
+    if (field->isEditing()) {
+        // A caret that blinks twice a second at the end of the text.
+        bool on = (_frame / 30) % 2 == 0;
+        if (empty) lines = on ? std::vector<std::string>{"|"} : std::vector<std::string>{};
+        else if (on) lines.back() += "|";
+    }
+    if (lines.empty()) return;
+    drawLines(m, box, lines, field->getFontName(), field->getFontSize(), modulate({c.r, c.g, c.b, 255}, textTint),
+              0.0f, 1.0f);
 }
 
 void Painter::drawDrawNode(DrawNode* node, const Affine& m, Rgba tint) {

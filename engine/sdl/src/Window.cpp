@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "engine/TextField.h"
 #include "engine/Touch.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/MixerAudio.h"
@@ -179,9 +180,42 @@ void Window::drawHook(Scene* scene) {
 void Window::pumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handleEvent(event);
+    // The keyboard types into a text field only while one is being edited.
+    bool editing = TextField::getEditing() != nullptr;
+    if (editing != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (editing) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
+}
+
+bool Window::handleKeyboard(const SDL_Event& event) {
+    TextField* field = TextField::getEditing();
+    if (!field) return false;
+    switch (event.type) {
+        case SDL_TEXTINPUT:
+            field->insertText(event.text.text);
+            return true;
+        case SDL_KEYDOWN:
+            switch (event.key.keysym.sym) {
+                case SDLK_BACKSPACE: field->deleteBackward(); break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER: field->insertText("\n"); break;
+                case SDLK_ESCAPE: field->pressReturn(); break;
+                default: break;
+            }
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+            // A click puts the keyboard away, as a tap beside a phone's keyboard does; it goes
+            // no further.
+            if (event.button.button == SDL_BUTTON_LEFT) field->closeKeyboard();
+            return true;
+        default:
+            return false;
+    }
 }
 
 void Window::handleEvent(const SDL_Event& event) {
+    if (handleKeyboard(event)) return;
     TouchDispatcher& touch = TouchDispatcher::getInstance();
     switch (event.type) {
         case SDL_QUIT:

@@ -9,9 +9,12 @@
 // - Kinds: ColorLayer fills its box; Sprite and ImageView draw their picture over the content
 //   rect; Button draws the picture of its state (pressed while highlighted, else darkened;
 //   disabled, else greyed) and its title centred; Text draws its lines with its alignment; Panel fills its
-//   background colour and, with clipping on, clips its subtree to its box; DrawNode draws its
-//   shapes; ParticleSystem draws its live particles, each a square of its current size and
-//   colour centred at its position in the system's space, all in one batch; ClippingNode shows
+//   background colour and, with clipping on, clips its subtree to its box; ListView does what a
+//   Panel does and draws its scroll bar over its rows; ProgressBar draws the filled share of its
+//   picture, cropped; DrawNode draws its shapes; TextField draws its background picture and its
+//   lines from the top-left (with a blinking caret while it is edited); ParticleSystem draws its
+//   live particles, each a square of its current size and colour centred at its position in the
+//   system's space, all in one batch; ClippingNode shows
 //   its children only inside (or, inverted, outside) its stencil, pixel by pixel with the alpha
 //   threshold inside the stencil's box (content and stencil are rendered to textures there) and
 //   by clip rectangles outside it. VideoPlayer draws nothing
@@ -41,7 +44,9 @@ namespace engine {
 class Scene;
 class ClippingNode;
 class DrawNode;
+class ListView;
 class ParticleSystem;
+class TextField;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -101,8 +106,12 @@ private:
     void drawNode(Node* node);
     void setFillColor(Rgba color);
     void drawDrawNode(DrawNode* node, const Affine& m, Rgba tint);
+    void drawTextField(TextField* field, const Affine& m, const Rect& box, Rgba tint);
     void drawParticles(ParticleSystem* system, const Affine& m, Rgba tint);
     void drawClipping(ClippingNode* clip);
+    void drawScrollBar(ListView* list);
+    /// Runs draw with the output cropped to the local rect (within the current clip).
+    void drawCropped(const Affine& toPixels, const Rect& part, const std::function<void()>& draw);
     void drawListWithin(const std::vector<Node*>& nodes, const Node* root, const SDL_Rect& region);
     bool pixelBounds(Node* root, SDL_Rect& out);
     bool insideClippingNode(const Node* node, const Node* root) const;

@@ -17,6 +17,9 @@
 // - While the window is open, text is measured with the real fonts (TextMetrics::install) and,
 //   when the audio device opens, sound plays through SDL_mixer (Audio::setBackend); closing the
 //   window restores the fixed text model and the recording audio backend.
+// - While a text field is edited (TextField::getEditing) the keyboard types into it: text input,
+//   backspace, return for a new line, escape as the "done" key; a click ends the editing and
+//   reaches nothing else.
 #include <functional>
 #include <memory>
 #include <string>
@@ -103,6 +106,8 @@ public:
     /// Polls every pending SDL event (the input hook calls it).
     void pumpEvents();
     void handleEvent(const SDL_Event& event);
+    /// Keys, typed text and clicks while a text field is edited; true when the event was used.
+    bool handleKeyboard(const SDL_Event& event);
 
     /// Window coordinates (screen points, y down) to design coordinates (y up).
     Vec2 windowToDesign(int x, int y) const;

@@ -1,0 +1,12 @@
+#include "Overlay/Coin.h"
+
+const std::string Coin::LAYER_NAME = "Coin.csb";
+const std::vector<std::string> Coin::SCENE_NODES = {"gold"};
+
+Coin* Coin::createWithItemType(ItemManager::ItemType type) { return createModel<Coin>(type); }
+
+bool Coin::initWithItemType(ItemManager::ItemType type) {
+    if (!initModel(type, LAYER_NAME, PICTURE)) return false;
+    child("gold")->setVisible(type == 1004);
+    return true;
+}

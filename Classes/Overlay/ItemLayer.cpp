@@ -1,0 +1,48 @@
+#include "Overlay/ItemLayer.h"
+
+#include "Screen/SceneLoader.h"
+
+const std::string ItemLayer::PICTURE = "Driver.jpg";
+
+void ItemLayer::setWidgetEvent(engine::Widget* widget, const std::function<void()>& action) {
+    if (!widget) return;
+    widget->addTouchEventListener([action](engine::Ref*, engine::Widget::TouchEventType type) {
+        if (type == engine::Widget::TouchEventType::ENDED && action) action();
+    });
+}
+
+bool ItemLayer::initModel(ItemManager::ItemType type, const std::string& sceneFile, const std::string& picture) {
+    if (!engine::ImageView::init()) return false;
+    setTouchEnabled(true);
+    itemType = type;
+    file = sceneFile;
+    root = sceneFile.empty() ? nullptr : SceneLoader::load(sceneFile);
+    if (!root) root = engine::Node::create();
+    addChild(root);
+    loadTexture(picture);
+    if (!hasTexture()) setContentSize(root->getContentSize());
+    return true;
+}
+
+engine::Node* ItemLayer::child(const std::string& name) {
+    return sceneNodeOr<engine::Node>(root, name, file, root);
+}
+
+engine::Node* ItemLayer::opacityWhen(const std::string& name, bool on) {
+    engine::Node* node = child(name);
+    node->setOpacity(on ? 255 : 0);
+    return node;
+}
+
+void ItemLayer::mixOnTap() {
+    setWidgetEvent(this, [this] {
+        if (canMix()) mix();
+    });
+}
+
+void ItemLayer::combine(std::initializer_list<ItemManager::ItemType> removed, ItemManager::ItemType added) {
+    ItemManager* items = ItemManager::getInstance();
+    for (ItemManager::ItemType type : removed) items->removeItem(type);
+    items->addItem(added);
+    itemType = added;
+}

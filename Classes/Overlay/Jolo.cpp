@@ -1,0 +1,12 @@
+#include "Overlay/Jolo.h"
+
+const std::string Jolo::LAYER_NAME = "Jolo.csb";
+const std::vector<std::string> Jolo::SCENE_NODES = {"water"};
+
+Jolo* Jolo::createWithItemType(ItemManager::ItemType type) { return createModel<Jolo>(type); }
+
+bool Jolo::initWithItemType(ItemManager::ItemType type) {
+    if (!initModel(type, LAYER_NAME, PICTURE)) return false;
+    child("water")->setVisible(type == 1017);
+    return true;
+}

@@ -1,0 +1,35 @@
+#include "Overlay/Pot.h"
+
+#include "Manager/GameManager.h"
+#include "Manager/SoundManager.h"
+#include "engine/Action.h"
+
+namespace {
+constexpr int kPot = 1029;
+constexpr int kBread = 1026;
+}  // namespace
+
+const std::string Pot::LAYER_NAME = "Pot.csb";
+const std::vector<std::string> Pot::SCENE_NODES = {"open", "bread"};
+
+Pot* Pot::createWithItemType(ItemManager::ItemType type) { return createModel<Pot>(type); }
+
+bool Pot::initWithItemType(ItemManager::ItemType type) {
+    if (!initModel(type, LAYER_NAME, PICTURE)) return false;
+    open = child("open");
+    bread = child("bread");
+    setWidgetEvent(this, [this] { tap(); });
+    return true;
+}
+
+void Pot::tap() {
+    if (!open->isVisible()) {
+        open->setVisible(true);
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_CLOSE_LIGHT, 1.0f);
+        GameManager::getInstance()->beginIgnoringInteractionEvents(0.2f);
+        return;
+    }
+    if (bread->getOpacity() != 0) return;
+    combine({kPot}, kBread);
+    bread->runAction(engine::FadeIn::create(1.0f));
+}

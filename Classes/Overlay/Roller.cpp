@@ -1,0 +1,12 @@
+#include "Overlay/Roller.h"
+
+const std::string Roller::LAYER_NAME = "Roller.csb";
+const std::vector<std::string> Roller::SCENE_NODES = {"red"};
+
+Roller* Roller::createWithItemType(ItemManager::ItemType type) { return createModel<Roller>(type); }
+
+bool Roller::initWithItemType(ItemManager::ItemType type) {
+    if (!initModel(type, LAYER_NAME, PICTURE)) return false;
+    child("red")->setVisible(type == 1040);
+    return true;
+}

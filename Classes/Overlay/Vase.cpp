@@ -1,0 +1,12 @@
+#include "Overlay/Vase.h"
+
+const std::string Vase::LAYER_NAME = "Vase.csb";
+const std::vector<std::string> Vase::SCENE_NODES = {"obj"};
+
+Vase* Vase::createWithItemType(ItemManager::ItemType type) { return createModel<Vase>(type); }
+
+bool Vase::initWithItemType(ItemManager::ItemType type) {
+    if (!initModel(type, LAYER_NAME, PICTURE)) return false;
+    child("obj")->setVisible(type == 1023);
+    return true;
+}

@@ -52,7 +52,7 @@ GameLayer::~GameLayer() {
         ItemManager::getInstance()->hidden(true);
         MemoManager::getInstance()->enabled = true;
     }
-    if (hiddenBar) hiddenBar->release();
+    if (hiddenBar) hiddenBar->engine::Ref::release();  // the bar has a release of its own
 }
 
 bool GameLayer::initWithItemType(int type) {

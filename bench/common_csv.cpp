@@ -67,8 +67,9 @@ void BM_SaveAllProgress(benchmark::State& state) {
     registry->getCsvData("Hint_English.csv");
     int turn = 0;
     for (auto _ : state) {
+        // One cell changes every time (set, then cleared on the next pass over the rows).
         registry->setValue(CsvConstants::FileName::CONDITION, std::to_string(2001 + turn % 109),
-                           "isComplate", "1");
+                           "isComplate", turn % 218 < 109 ? "1" : "0");
         ++turn;
         if (!registry->saveAll()) state.SkipWithError("saveAll failed");
     }

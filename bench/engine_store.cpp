@@ -1,4 +1,5 @@
-// The key-value store: one durable set, and ten sets in a row as a service's reset makes them.
+// The key-value store: one durable set, and ten sets in a row as a service's reset makes them,
+// one at a time and in one batch.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -26,5 +27,17 @@ void BM_StoreTenSets(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StoreTenSets)->Unit(benchmark::kMicrosecond);
+
+void BM_StoreTenSetsInABatch(benchmark::State& state) {
+    auto driver = std::make_unique<engine::testing::Driver>();
+    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
+    int turn = 0;
+    for (auto _ : state) {
+        ++turn;
+        engine::KeyValueStore::Batch batch;
+        for (int k = 0; k < 10; ++k) store.setIntegerForKey("key" + std::to_string(k), turn);
+    }
+}
+BENCHMARK(BM_StoreTenSetsInABatch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

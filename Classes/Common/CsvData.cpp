@@ -52,6 +52,14 @@ bool CsvData::init(const std::string& name) {
     const std::vector<std::string> lines = readData(name);
     if (lines.empty()) return false;
     setCsvData(lines);
+    // Read from the saved copy in the form save() writes: nothing to write until it changes.
+    if (readFromSaved && readText == makeCsvText()) {
+        savedText = std::move(readText);
+        savedKnown = true;
+        editsAtSave = edits;
+    }
+    readText.clear();
+    readFromSaved = false;
     return true;
 }
 
@@ -63,6 +71,7 @@ std::vector<std::string> CsvData::readData(const std::string& name) {
         return {};
     }
     engine::Files& files = engine::Files::getInstance();
+    readFromSaved = false;
 
     std::vector<std::string> defaults;
     bool defaultsRead = false;
@@ -94,6 +103,8 @@ std::vector<std::string> CsvData::readData(const std::string& name) {
                 problem = "it has fewer rows than the default copy";
         }
         if (!problem) {
+            readText = std::move(*bytes);
+            readFromSaved = true;
             engine::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", name.c_str());
             return saved;
         }
@@ -111,6 +122,7 @@ std::vector<std::string> CsvData::readData(const std::string& name) {
 
 void CsvData::setCsvData(const std::vector<std::string>& newLines) {
     if (newLines.empty()) return;
+    changed();
     keys = subCsvLine(newLines[0]);
     rows.reserve(rows.size() + newLines.size() - 1);
     size_t shortRows = 0;
@@ -239,11 +251,16 @@ CsvData::ValueMap CsvData::getLastValue() {
     return setKeyValue(keys, rows.back());
 }
 
-void CsvData::addValue(const std::vector<std::string>& row) { rows.push_back(row); }
+void CsvData::addValue(const std::vector<std::string>& row) {
+    rows.push_back(row);
+    changed();
+}
 
 void CsvData::setValue(const std::string& id, const std::vector<std::string>& row) {
     int index = getIndexByID(id);
-    if (index >= 0) rows[static_cast<size_t>(index)] = row;
+    if (index < 0) return;
+    rows[static_cast<size_t>(index)] = row;
+    changed();
 }
 
 void CsvData::setValue(const std::string& id, const std::string& column, const std::string& value) {
@@ -266,7 +283,9 @@ void CsvData::setValue(const std::string& id, const std::string& column, int val
 
 void CsvData::removeValue(const std::string& id) {
     int index = getIndexByID(id);
-    if (index >= 0) rows.erase(rows.begin() + index);
+    if (index < 0) return;
+    rows.erase(rows.begin() + index);
+    changed();
 }
 
 void CsvData::removeValue(const std::string& column, const std::string& value) {
@@ -282,13 +301,12 @@ void CsvData::removeValue(const std::string& column, int value) {
     removeValue(column, Tessel::Common::to_string(value));
 }
 
-void CsvData::resetValue() { rows.clear(); }
+void CsvData::resetValue() {
+    rows.clear();
+    changed();
+}
 
-bool CsvData::save() {
-    if (keys.empty() || (keys.size() == 1 && keys[0].empty())) {
-        engine::log("CsvData: %s has no header (nothing was read); not saved", fileName.c_str());
-        return false;
-    }
+std::string CsvData::makeCsvText() {
     std::string content;
     auto append = [&content](const std::string& line) {
         if (line.find('\n') == std::string::npos) {
@@ -302,12 +320,32 @@ bool CsvData::save() {
         content += '\n';
         append(makeCsvLine(row));
     }
+    return content;
+}
+
+bool CsvData::isSaved() {
+    if (!savedKnown) return false;
+    if (edits == editsAtSave) return true;
+    if (makeCsvText() != savedText) return false;
+    editsAtSave = edits;  // edited back to what the saved copy holds
+    return true;
+}
+
+bool CsvData::save() {
+    if (keys.empty() || (keys.size() == 1 && keys[0].empty())) {
+        engine::log("CsvData: %s has no header (nothing was read); not saved", fileName.c_str());
+        return false;
+    }
+    std::string content = makeCsvText();
     engine::Files& files = engine::Files::getInstance();
     const std::string path = files.getWritablePath() + fileName;
     if (!files.writeAtomic(path, content)) {
         engine::log("CsvData: could not save %s (the previous saved copy is kept)", fileName.c_str());
         return false;
     }
+    savedText = std::move(content);
+    savedKnown = true;
+    editsAtSave = edits;
     return true;
 }
 

@@ -94,6 +94,12 @@ public:
     /// Writes the whole table atomically to the saved copy. False (logged, the old copy intact)
     /// when the write fails or when nothing was read to save (an empty header).
     bool save();
+    /// The bytes save() writes: the header line and every row, in the file format above.
+    std::string makeCsvText();
+    /// True when the saved copy is known to hold exactly what save() would write now: the table
+    /// was read from it or saved there, and its content is the same as then (an edit that puts
+    /// a cell back counts as none). False for a table that was never saved or read from there.
+    bool isSaved();
     /// Logs the file name, the header line and every row's line.
     void output();
 
@@ -106,7 +112,20 @@ protected:
     /// getIndexByID, logging the id and the file when no row has it.
     int getIndexByIDLogged(const std::string& id);
 
+    /// Every change of the content counts one.
+    void changed() { ++edits; }
+
     std::string fileName;
     std::vector<std::string> keys;
     std::vector<std::vector<std::string>> rows;
+
+private:
+    // What the saved copy holds as far as this table knows, and the edit count it matched at.
+    std::string savedText;
+    bool savedKnown = false;
+    unsigned long edits = 0;
+    unsigned long editsAtSave = 0;
+    // The saved copy's bytes while readData hands its lines to init.
+    std::string readText;
+    bool readFromSaved = false;
 };

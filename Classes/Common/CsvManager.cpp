@@ -81,6 +81,7 @@ bool CsvManager::setValue(const std::string& fileName, const std::string& id,
 bool CsvManager::saveAll() {
     bool allSaved = true;
     for (const auto& entry : csvDataMap) {
+        if (entry.second->isSaved()) continue;
         if (!entry.second->save()) {
             engine::log("CsvManager: saving %s failed", entry.first.c_str());
             allSaved = false;

@@ -32,8 +32,10 @@ public:
     bool removeValue(const std::string& fileName, const std::string& id);
     bool setValue(const std::string& fileName, const std::string& id, const std::string& column,
                   const std::string& value);
-    /// Writes every held table, in no defined order; false when any write failed (every table is
-    /// still tried).
+    /// Writes every held table whose saved copy does not hold its content yet (changed since it
+    /// was read or last saved, or never saved), in no defined order; the others are skipped, so
+    /// the folder ends byte for byte as if every table had been written. False when any write
+    /// failed (every table is still tried).
     bool saveAll();
 
     static CsvManager* csvManager;

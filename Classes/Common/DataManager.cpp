@@ -36,6 +36,8 @@ bool DataManager::init() {
 
 void DataManager::initialSetting() {
     if (isInitialSetting()) return;
+    // The defaults and the marker are written together, so a start cut short writes neither.
+    engine::KeyValueStore::Batch batch;
     saveVibFlg(true);
     saveSeVolume(100);
     saveBgmVolume(100);

@@ -10,6 +10,8 @@
 #include "Manager/SceneManager.h"
 #include "Manager/SentenceManager.h"
 #include "MiniGame/GameLayer.h"
+#include "MiniGame/PassCodeDisplay.h"
+#include "MiniGame/StoreInput.h"
 #include "Overlay/HintViewLayer.h"
 #include "Room/BedDrawerInputTop.h"
 #include "Room/BedDrawerInputTop2.h"
@@ -172,16 +174,22 @@ void ProgressManager::resetCodeInputs() {
     ToolboxInput2::currentBarList = ToolboxInput2::DEFAULT_BAR_LIST;
     BedDrawerInputTop::currentBarList = BedDrawerInputTop::DEFAULT_BAR_LIST;
     BedDrawerInputTop2::currentPasswords = BedDrawerInputTop2::DEFAULT_PASSWORDS;
+    StoreInput::currentPassword = StoreInput::DEFAULT_PASSWORDS;
+    PassCodeDisplay::currentScale = PassCodeDisplay::DEFAULT_SCALE;
 }
 
 void ProgressManager::resetAllData() {
-    DataManager::getInstance()->saveTime(0);
-    DataManager::getInstance()->saveTouchCount(0);
-    StoneTree::breakCount = 0;
-    Sign::setTape(false);
-    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
-    for (const char* key : {"1_1", "1_2", "1_3", "1_4", "2_1", "2_2", "2_3", "2_4"})
-        store.setBoolForKey(key, false);
+    {
+        // The stored values of the new game are written together, in one transaction.
+        engine::KeyValueStore::Batch batch;
+        DataManager::getInstance()->saveTime(0);
+        DataManager::getInstance()->saveTouchCount(0);
+        StoneTree::breakCount = 0;
+        Sign::setTape(false);
+        engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
+        for (const char* key : {"1_1", "1_2", "1_3", "1_4", "2_1", "2_2", "2_3", "2_4"})
+            store.setBoolForKey(key, false);
+    }
     resetCodeInputs();
     CsvManager* csv = CsvManager::getInstance();
     // Every language's hints start closed, so a later change of language sees a new game too.

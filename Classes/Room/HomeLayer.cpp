@@ -1,27 +1,175 @@
 #include "Room/HomeLayer.h"
 
 #include "Common/ObjectConstants.h"
-#include "Screen/SceneLoader.h"
-#include "engine/Widget.h"
+#include "Room/AppleTree.h"
+#include "Room/Bear.h"
+#include "Room/BeeSwarm.h"
+#include "Room/HoneycombView.h"
+#include "Room/LaundryView.h"
+#include "Room/Leaves.h"
+#include "Room/Minicar.h"
+#include "Room/MoleCone.h"
+#include "Room/PicnicView.h"
+#include "Room/PotDonutsTree.h"
+#include "Room/RabbitView.h"
+#include "Room/SignView.h"
+#include "Room/Stepladder.h"
+#include "Room/Story.h"
+#include "Room/Tent.h"
+#include "Room/Trap.h"
+#include "Room/TrashView.h"
+#include "Room/Well.h"
+#include "Room/WolfArt.h"
+#include "Room/WolfDrawingArt.h"
+#include "Room/WolfTrapView.h"
+#include "Room/WoodView.h"
+#include "engine/Action.h"
+#include "engine/ParticleSystem.h"
+
+namespace {
+const ObjectLayer::Registration registration("HomeLayer", HomeLayer::LAYER_NAME, [] { return HomeLayer::create(); });
+
+bool got(int item) { return Story::got(item); }
+bool used(int item) { return Story::used(item); }
+bool done(int condition) { return Story::done(condition); }
+bool secondRun() { return Story::isSecondRun(); }
+}  // namespace
 
 const std::string HomeLayer::LAYER_NAME = "HomeLayer.csb";
-const std::vector<std::string> HomeLayer::SCENE_NODES = {
-    ObjectConstants::ObjectName::FRONT, ObjectConstants::ObjectName::RIGHT,
-    ObjectConstants::ObjectName::BACK, ObjectConstants::ObjectName::LEFT};
 
-HomeLayer* HomeLayer::create() {
-    return engine::createAutoreleased<HomeLayer>(engine::Rect(0, 0, 2560, 736));
+HomeLayer* HomeLayer::create() { return createView<HomeLayer>(); }
+
+bool HomeLayer::init() {
+    using namespace ObjectConstants;
+    if (!initView(LAYER_NAME, {ObjectName::FRONT, ObjectName::RIGHT, ObjectName::BACK, ObjectName::LEFT},
+                  engine::Rect(0, 0, 2560, 736)))
+        return false;
+    layerRoot = sceneRoot;
+    setupFrontObjects();
+    setupRightObjects();
+    setupBackObjects();
+    setupLeftObjects();
+    if (!finishView("")) return false;  // loadLayer and show; the field fits no bars
+
+    auto* apple = need<engine::Widget>(panel(FRONT), "apple");
+    apple->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::EaseInOut::create(engine::RotateTo::create(1.0f, -30), 3),
+         engine::EaseInOut::create(engine::RotateTo::create(1.0f, 30), 3)})));
+    BeeSwarm::start(this, panel(LEFT), 5);
+    scheduleUpdate();
+    return isComplete();
 }
 
-bool HomeLayer::init(const engine::Rect& rect) {
-    if (!ObjectLayer::init(rect)) return false;
-    engine::Node* root = SceneLoader::loadInto(this, LAYER_NAME);
-    layerRoot = root;
-    for (const std::string& name : SCENE_NODES)
-        directionList.pushBack(sceneNodeOr<engine::Widget>(root, name, LAYER_NAME, root));
-    loadLayer();
-    show();
-    return true;
+// Each panel's rows keep the order of the field's table where a row reads the one before it
+// (the sign and the yellow line read the taxi, the apple's target reads the apple); the panels
+// read nothing of each other.
+
+void HomeLayer::setupFrontObjects() {
+    engine::Widget* p = panel(FRONT);
+    auto n = [this, p](const char* name) { return need<engine::Widget>(p, name); };
+    engine::Widget* taxi = n("taxi");
+    engine::Widget* apple = n("apple");
+    engine::Widget* appleTouch = n("apple_touch");
+    rules.insert(rules.end(), {
+        {n("paintCan"), Show::VISIBLE, [] { return !got(1043); }},
+        {taxi, Show::VISIBLE, [] { return Story::isTaxiThere(); }},
+        {n("fish"), Show::VISIBLE, [] { return !got(1024); }},
+        {n("mole"), Show::VISIBLE, [] { return done(2011) && !used(1045); }},
+        {n("sign"), Show::VISIBLE, [taxi] { return !taxi->isVisible(); }},
+        {n("wine1"), Show::VISIBLE, [] { return secondRun() && !used(1045); }},
+        {n("wine2"), Show::VISIBLE, [] { return used(1045) && !got(1103); }},
+        {n("yellow"), Show::VISIBLE, [taxi] { return !secondRun() && taxi->isVisible(); }},
+        {n("hole"), Show::VISIBLE, [] { return used(1045); }},
+        {n("pickel"), Show::VISIBLE, [] { return done(2011) && !got(1038); }},
+        {n("red"), Show::VISIBLE, [] { return !secondRun(); }},
+        {n("man"), Show::VISIBLE, [] { return used(1025); }},
+        {apple, Show::VISIBLE, [] { return !used(1018); }},
+        {appleTouch, Show::VISIBLE, [apple] { return apple->isVisible(); }},
+    });
+    bindOpen(n("house"), opens<SignView>());
+    bindOpen(n("leaves"), opens<Leaves>());
+    bindOpen(n("mole_cone"), opens<MoleCone>());
+    bindOpen(n("bear"), opens<Bear>());
+    bindOpen(appleTouch, opens<AppleTree>());
 }
 
-void HomeLayer::loadLayer() {}
+void HomeLayer::setupRightObjects() {
+    engine::Widget* p = panel(RIGHT);
+    auto n = [this, p](const char* name) { return need<engine::Widget>(p, name); };
+    auto* fire = need<engine::ParticleSystem>(p, "particle");
+    rules.insert(rules.end(), {
+        {n("ax"), Show::VISIBLE, [] { return !got(1031); }},
+        {n("bond"), Show::VISIBLE, [] { return !got(1035); }},
+        {n("carrot"), Show::VISIBLE, [] { return used(1032); }},
+        {n("hat"), Show::VISIBLE, [] { return secondRun(); }},
+        {n("hamburger"), Show::VISIBLE, [] { return !got(1108) && secondRun(); }},
+        {n("man"), Show::VISIBLE, [] { return !used(1025); }},
+        {n("wine"), Show::VISIBLE, [] { return used(1025) && !got(1028); }},
+        {fire, Show::VISIBLE, [] { return Story::isFireBurning(); }},
+    });
+    bindOpen(n("wood"), opens<WoodView>());
+    bindOpen(n("tent"), opens<Tent>());
+    bindOpen(n("rabbit"), opens<RabbitView>());
+    bindOpen(n("mat"), opens<PicnicView>());
+}
+
+void HomeLayer::setupBackObjects() {
+    engine::Widget* p = panel(BACK);
+    auto n = [this, p](const char* name) { return need<engine::Widget>(p, name); };
+    backWolf = n("wolf");
+    backBow = n("bow");
+    engine::Widget* floor = n("floor");
+    rules.insert(rules.end(), {
+        {backBow, Show::VISIBLE, [] { return done(2020) && !got(1008); }},
+        {n("donuts"), Show::VISIBLE, [] { return secondRun() && !got(1106); }},
+        {n("girl"), Show::VISIBLE, [] { return !done(2019); }},
+        {n("mushroom"), Show::VISIBLE, [] { return secondRun(); }},
+        {n("ladder"), Show::VISIBLE, [] { return (!secondRun() && used(1019)) || used(1042); }},
+        {n("mole"), Show::VISIBLE, [] { return !done(2011); }},
+        {n("pot"), Show::VISIBLE, [] { return !got(1029); }},
+        {n("soil_car"), Show::VISIBLE, [] { return !used(1006); }},
+        {n("soil_floor"), Show::VISIBLE, [] { return used(1006); }},
+        {backWolf, Show::VISIBLE, [] { return !done(2020); }},
+        {n("no_tong"), Show::VISIBLE, [] { return got(1036); }},
+        {floor, Show::VISIBLE, [] { return !got(1008); }},
+    });
+    engine::Widget* wolf = backWolf;
+    engine::Widget* bow = backBow;
+    bindRoutes(floor, {{[wolf] { return wolf->isVisible(); }, opens<WolfDrawingArt>()},
+                       {[bow] { return bow->isVisible(); }, opens<WolfArt>()}});
+    bindOpen(n("laundry"), opens<LaundryView>());
+    bindOpen(n("car"), opens<Minicar>());
+    bindOpen(n("tree"), opens<PotDonutsTree>());
+    bindOpen(n("well"), opens<Well>());
+}
+
+void HomeLayer::setupLeftObjects() {
+    engine::Widget* p = panel(LEFT);
+    auto n = [this, p](const char* name) { return need<engine::Widget>(p, name); };
+    leftWolf = n("wolf");
+    rules.insert(rules.end(), {
+        {n("bone"), Show::VISIBLE, [] { return used(1024); }},
+        {n("cake"), Show::VISIBLE, [] { return !got(1105) && used(1051); }},
+        {n("carrot"), Show::VISIBLE, [] { return used(1038) && !got(1032); }},
+        {n("close_cake"), Show::VISIBLE, [] { return !used(1051) && secondRun(); }},
+        {n("open_box"), Show::VISIBLE, [] { return used(1033); }},
+        {n("ladder"), Show::VISIBLE, [] { return Story::isLadderThere(); }},
+        {n("vase"), Show::VISIBLE, [] { return Story::isVaseThere(); }},
+        {n("stake"), Show::VISIBLE, [] { return used(1007) && !done(2020); }},
+        {leftWolf, Show::VISIBLE, [] { return Story::isWolfTrapped(); }},
+    });
+    for (int k = 1; k <= 3; ++k)
+        rules.push_back({n(("stone" + std::to_string(k)).c_str()), Show::VISIBLE,
+                         [k] { return Story::isStoneThere(k - 1); }});
+    for (int bee = 1; bee <= 6; ++bee)
+        rules.push_back({n(std::to_string(bee).c_str()), Show::VISIBLE, [] { return Story::areBeesThere(); }});
+    engine::Widget* wolf = leftWolf;
+    bindOpen(n("tree"), opens<Stepladder>());
+    bindOpen(n("honey"), opens<HoneycombView>());
+    bindOpen(n("trash"), opens<TrashView>());
+    bindRoutes(n("trap"), {{[wolf] { return wolf->isVisible(); }, opens<WolfTrapView>()},
+                           {nullptr, opens<Trap>()}});
+    bindOpen(wolf, opens<WolfTrapView>());
+}
+
+void HomeLayer::loadLayer() { applyRules(rules); }

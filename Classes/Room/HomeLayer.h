@@ -1,6 +1,8 @@
 #pragma once
 // The outdoor field, the bottom view of the game scene: four direction panels of one scene file
-// ("HomeLayer.csb"), between which the player turns with the arrows.
+// ("HomeLayer.csb"), between which the player turns with the arrows. It solves nothing itself:
+// it shows every prop in the state the game gives, swings the apple and keeps six bees buzzing,
+// and its nineteen targets each open a closer view.
 #include <string>
 #include <vector>
 #include "Screen/ObjectLayer.h"
@@ -8,12 +10,25 @@
 class HomeLayer : public ObjectLayer {
 public:
     static const std::string LAYER_NAME;
-    /// The nodes the field looks up in its file.
-    static const std::vector<std::string> SCENE_NODES;
 
     static HomeLayer* create();
-    bool init(const engine::Rect& rect) override;
+    bool init() override;
     std::string getTypeName() const override { return "HomeLayer"; }
-    /// Shows the props as the services say.
+    /// Every prop of the four panels from the game state.
     void loadLayer() override;
+    void update(float) override {}
+
+    /// Creation steps: the nodes of one direction and its targets.
+    void setupFrontObjects();
+    void setupRightObjects();
+    void setupBackObjects();
+    void setupLeftObjects();
+
+private:
+    engine::Widget* panel(Direction direction) const { return directionList.at(static_cast<size_t>(direction)); }
+    std::vector<Rule> rules;
+    // Read by the targets that open one of two views.
+    engine::Widget* backWolf = nullptr;
+    engine::Widget* backBow = nullptr;
+    engine::Widget* leftWolf = nullptr;
 };

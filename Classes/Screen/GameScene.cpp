@@ -24,6 +24,7 @@
 #include "Tutorial/TutorialSentence.h"
 #include "engine/Action.h"
 #include "engine/Button.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Widget.h"
 
@@ -232,6 +233,7 @@ void GameScene::setupTutorial() {
 }
 
 void GameScene::save() {
+    engine::KeyValueStore::Batch batch;
     DataManager::getInstance()->saveTime(static_cast<int>(playTime));
     DataManager::getInstance()->saveTouchCount(touchCount);
 }

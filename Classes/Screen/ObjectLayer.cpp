@@ -1,5 +1,6 @@
 #include "Screen/ObjectLayer.h"
 
+#include <algorithm>
 #include "Common/Common.h"
 #include "Common/ObjectConstants.h"
 #include "Manager/GameManager.h"
@@ -11,6 +12,7 @@
 #include "Overlay/ItemListLayer.h"
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
+#include "Screen/SceneLoader.h"
 #include "Shell/NativeLauncher.h"
 #include "engine/Action.h"
 #include "engine/Device.h"
@@ -29,7 +31,7 @@ constexpr float TURN_DISTANCE = 1022;
 engine::Node* currentScreen() { return SceneManager::getInstance()->currentScene; }
 
 /// One wobble of a floating child: a curve that ends where it began.
-engine::BezierBy* wobble(float seconds, bool mirrored) {
+engine::BezierBy* floatingCurve(float seconds, bool mirrored) {
     auto coordinate = [mirrored] {
         float v = static_cast<float>(engine::Random::arc4random() % 10);
         if (mirrored && engine::Random::arc4random() % 2 == 0) v = -v;
@@ -66,6 +68,285 @@ void ObjectLayer::touchMoved(const engine::Vec2& p) { touchPoint = engine::Vec2(
 void ObjectLayer::touchEnded(const engine::Vec2& p) { touchPoint = engine::Vec2(p.x, p.y - 200); }
 
 void ObjectLayer::loadLayer() { engine::log("test"); }
+
+// The view kit
+
+bool ObjectLayer::initView(const std::string& file, const std::vector<std::string>& directions,
+                           const engine::Rect& rect) {
+    if (!ObjectLayer::init(rect)) return false;
+    sceneFile = file;
+    engine::Node* root = SceneLoader::load(file);
+    if (!root) {
+        engine::log("%s is not shown: its scene file %s could not be loaded", getTypeName().c_str(), file.c_str());
+        return false;
+    }
+    addChild(root);
+    sceneRoot = root;
+    for (const std::string& name : directions) {
+        auto* panel = dynamic_cast<engine::Widget*>(root->getChildByName(name));
+        if (!panel) {
+            engine::log("%s is not shown: %s has no panel %s", getTypeName().c_str(), file.c_str(), name.c_str());
+            return false;
+        }
+        panel->setVisible(directionList.empty());
+        directionList.pushBack(panel);
+    }
+    return true;
+}
+
+engine::Node* ObjectLayer::findNode(engine::Node* under, const std::string& path) {
+    return under ? SceneLoader::find(under, path) : nullptr;
+}
+
+void ObjectLayer::markMissing(engine::Node* under, const std::string& path, bool otherKind, engine::Node* standIn) {
+    engine::log("%s has no %s node %s%s", sceneFile.empty() ? getTypeName().c_str() : sceneFile.c_str(),
+                standIn->getTypeName().c_str(), path.c_str(), otherKind ? " (a node of another kind has the name)" : "");
+    missingNodes.push_back(path);
+    size_t slash = path.rfind('/');
+    standIn->setName(slash == std::string::npos ? path : path.substr(slash + 1));
+    (under ? under : this)->addChild(standIn);
+}
+
+bool ObjectLayer::finishView(const std::string& title) {
+    if (!missingNodes.empty()) {
+        engine::log("%s is not shown: %s lacks %zu of the nodes it needs", getTypeName().c_str(),
+                    sceneFile.c_str(), missingNodes.size());
+        return false;
+    }
+    loadLayer();
+    show();
+    if (!title.empty()) adjusumentBarSize(title);
+    resting.clear();
+    for (engine::Widget* panel : directionList)
+        resting.push_back({panel->getPosition(), panel->getScaleX(), panel->getScaleY()});
+    return true;
+}
+
+namespace {
+std::vector<ObjectLayer::ViewClass>& registeredViews() {
+    static std::vector<ObjectLayer::ViewClass> views;
+    return views;
+}
+}  // namespace
+
+ObjectLayer::Registration::Registration(const std::string& typeName, const std::string& file,
+                                        std::function<ObjectLayer*()> create) {
+    registeredViews().push_back({typeName, file, std::move(create)});
+}
+
+const std::vector<ObjectLayer::ViewClass>& ObjectLayer::viewClasses() { return registeredViews(); }
+
+void ObjectLayer::applyRules(const std::vector<Rule>& rules) {
+    for (const Rule& rule : rules) {
+        if (!rule.node) continue;
+        bool holds = rule.when ? rule.when() : true;
+        switch (rule.show) {
+            case Show::VISIBLE: rule.node->setVisible(holds); break;
+            case Show::OPACITY: rule.node->setOpacity(holds ? 255 : 0); break;
+            case Show::SCALE: rule.node->setScale(holds ? 1.0f : 0.0f); break;
+            case Show::TOUCH:
+                if (auto* widget = dynamic_cast<engine::Widget*>(rule.node))
+                    widget->setTouchEnabled(holds);
+                else
+                    engine::log("ObjectLayer::applyRules: %s is not a widget and takes no touches",
+                                rule.node->getName().c_str());
+                break;
+        }
+    }
+}
+
+void ObjectLayer::bindOpen(engine::Widget* widget, const std::function<ObjectLayer*()>& open) {
+    setWidgetEvent(widget, [open] { showNextLayer(open()); });
+}
+
+void ObjectLayer::bindRoutes(engine::Widget* widget, const std::vector<Route>& routes) {
+    setWidgetEvent(widget, [routes] {
+        for (const Route& route : routes) {
+            if (route.when && !route.when()) continue;
+            showNextLayer(route.open());
+            return;
+        }
+    });
+}
+
+void ObjectLayer::setItemTarget(engine::Widget* target, const std::vector<ItemUse>& uses,
+                                const std::function<void()>& refused) {
+    if (!target) {
+        engine::log("ObjectLayer::setItemTarget: %s has no target widget", getTypeName().c_str());
+        return;
+    }
+    auto known = std::find_if(itemTargets.begin(), itemTargets.end(),
+                              [target](const ItemTarget& t) { return t.widget == target; });
+    if (known != itemTargets.end())
+        known->uses = uses;
+    else
+        itemTargets.push_back({target, uses});
+    setWidgetEvent(target, [this, target, refused] {
+        tappedTarget = target;
+        bool fits = canMix();
+        tappedTarget = nullptr;
+        if (fits)
+            mix();
+        else if (refused)
+            refused();
+    });
+}
+
+const ObjectLayer::ItemUse* ObjectLayer::fittingUse(const ItemTarget& target, bool checkFinger) {
+    ItemManager::ItemType item = ItemManager::getInstance()->getCurrentItemType();
+    if (item == 0 || !target.widget->isVisibleInTree()) return nullptr;
+    for (const ItemUse& use : target.uses) {
+        if (std::find(use.items.begin(), use.items.end(), item) == use.items.end()) continue;
+        if (use.allowed && !use.allowed()) continue;
+        if (checkFinger && !isFingerOnTarget(target.widget)) return nullptr;
+        return &use;
+    }
+    return nullptr;
+}
+
+bool ObjectLayer::canMix() {
+    chosenTarget = chosenUse = -1;
+    chosenItem = 0;
+    for (size_t t = 0; t < itemTargets.size(); ++t) {
+        const ItemTarget& target = itemTargets[t];
+        if (tappedTarget && target.widget != tappedTarget) continue;
+        if (const ItemUse* use = fittingUse(target, true)) {
+            chosenTarget = static_cast<int>(t);
+            chosenUse = static_cast<int>(use - target.uses.data());
+            chosenItem = ItemManager::getInstance()->getCurrentItemType();
+            return true;
+        }
+    }
+    return false;
+}
+
+void ObjectLayer::mix() {
+    if (chosenTarget < 0 && !canMix()) return;
+    // A copy: the use may rebind its own target while it runs.
+    ItemUse use = itemTargets[static_cast<size_t>(chosenTarget)].uses[static_cast<size_t>(chosenUse)];
+    ItemManager::ItemType item = chosenItem;
+    chosenTarget = chosenUse = -1;
+    chosenItem = 0;
+    if (use.take == Take::AT_TAP) ItemManager::getInstance()->removeItem(item);
+    if (use.run) use.run(item);
+}
+
+void ObjectLayer::runTimeline(float seconds, const std::vector<Step>& steps, Cover cover) {
+    GameManager* gm = GameManager::getInstance();
+    if (seconds > 0 && cover != Cover::NONE) gm->beginIgnoringInteractionEvents(seconds);
+    if (seconds > 0 && cover == Cover::INPUT_AND_BUTTONS) gm->hiddenButtons(seconds);
+    std::vector<Step> ordered = steps;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Step& a, const Step& b) { return a.at < b.at; });
+    std::vector<engine::FiniteTimeAction*> actions;
+    float now = 0;
+    for (const Step& step : ordered) {
+        if (step.at <= 0) continue;
+        if (step.at > now) actions.push_back(engine::DelayTime::create(step.at - now));
+        now = step.at;
+        actions.push_back(engine::CallFunc::create(step.run));
+    }
+    if (!actions.empty()) runAction(engine::Sequence::create(actions));
+    for (const Step& step : ordered)
+        if (step.at <= 0 && step.run) step.run();
+}
+
+void ObjectLayer::swapItems(float seconds, ItemManager::ItemType take, ItemManager::ItemType give,
+                            const std::function<void()>& then) {
+    runTimeline(seconds, {{seconds, [take, give, then] {
+                               ItemManager::getInstance()->removeItem(take);
+                               ItemManager::getInstance()->addItem(give);
+                               if (then) then();
+                           }}});
+}
+
+bool ObjectLayer::checkInventoryRoom() {
+    if (ItemManager::getInstance()->getCurrentItemCount() < FULL_INVENTORY) return true;
+    showFullInventory();
+    return false;
+}
+
+void ObjectLayer::wobble(engine::Node* node, const std::vector<float>& angles, bool relative, float stepSeconds,
+                         float easeRate, const std::function<void()>& then) {
+    if (!node) return;
+    float start = node->getRotation();
+    float sum = 0;
+    std::vector<engine::FiniteTimeAction*> turns;
+    for (float angle : angles) {
+        sum += angle;
+        engine::ActionInterval* turn = relative
+                                           ? static_cast<engine::ActionInterval*>(engine::RotateBy::create(stepSeconds, angle))
+                                           : engine::RotateTo::create(stepSeconds, angle);
+        turns.push_back(easeRate > 0 ? engine::EaseInOut::create(turn, easeRate) : turn);
+    }
+    bool backToStart = relative && sum == 0;
+    turns.push_back(engine::CallFunc::create([node, start, backToStart, then] {
+        if (backToStart) node->setRotation(start);
+        if (then) then();
+    }));
+    node->runAction(engine::Sequence::create(turns));
+}
+
+void ObjectLayer::zoomRefusal(const Zoom& zoom, const std::function<void()>& restored) {
+    if (directionList.empty()) return;
+    engine::Widget* panel = directionList.front();
+    Resting rest = resting.empty() ? Resting{panel->getPosition(), panel->getScaleX(), panel->getScaleY()}
+                                   : resting.front();
+    panel->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(zoom.delay),
+         engine::EaseIn::create(engine::MoveBy::create(zoom.seconds, engine::Vec2(0, zoom.dropY)), zoom.rate)}));
+    panel->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(zoom.delay),
+         engine::EaseIn::create(engine::ScaleTo::create(zoom.seconds, zoom.scale), zoom.rate),
+         engine::DelayTime::create(zoom.hold), engine::CallFunc::create([panel, rest, restored] {
+             panel->setScale(rest.scaleX, rest.scaleY);
+             panel->setPosition(rest.position);
+             if (restored) restored();
+         })}));
+}
+
+bool ObjectLayer::isOnStack() const {
+    GameScene* game = SceneManager::getInstance()->getGameScene();
+    if (!game || closing) return false;
+    for (ObjectLayer* view : game->getObjectLayers())
+        if (view == this) return true;
+    return false;
+}
+
+void ObjectLayer::fadeWhileOnStack(const std::function<void()>& callback, float seconds) {
+    engine::Vector<ObjectLayer*> held;
+    held.pushBack(this);
+    SceneManager::getInstance()->fade(
+        [held, callback] {
+            ObjectLayer* view = held.front();
+            if (!view->isOnStack()) {
+                engine::log("%s: the fade ends after the view has left; nothing more to do",
+                            view->getTypeName().c_str());
+                return;
+            }
+            if (callback) callback();
+        },
+        seconds);
+}
+
+void ObjectLayer::closeAfter(float seconds) {
+    runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::CallFunc::create([this] {
+        GameScene* game = SceneManager::getInstance()->getGameScene();
+        if (game && game->getCurrentObjectLayer() == this)
+            game->removeObjectLayer();
+        else
+            engine::log("%s: no longer the top view; it does not close itself", getTypeName().c_str());
+    })}));
+}
+
+void ObjectLayer::tabletLayout(float y, const std::string& title) {
+    if (!NativeLauncher::isTablet()) return;
+    setPositionY(y);
+    if (title.empty() || directionList.empty()) return;
+    if (auto* bottom = directionList.front()->getChildByName<engine::ImageView>(BOTTOM_BAR))
+        bottom->loadTexture(title + " 4.jpg");
+    else
+        engine::log("ObjectLayer: %s has no %s for the tablet picture", sceneFile.c_str(), BOTTOM_BAR.c_str());
+}
 
 void ObjectLayer::close(std::function<void()> callback) {
     elapsedTime = -1000;
@@ -151,10 +432,10 @@ void ObjectLayer::show() {
         engine::Node* child = layerRoot->getChildByName(name);
         if (!child) continue;
         float seconds = static_cast<float>(engine::Random::arc4random() % 10 + 10) * 0.1f;
-        child->runAction(wobble(seconds, false));
+        child->runAction(floatingCurve(seconds, false));
         child->runAction(engine::RepeatForever::create(engine::Sequence::create(
             {engine::DelayTime::create(seconds), engine::CallFunc::create([child, seconds] {
-                 child->runAction(wobble(seconds, true));
+                 child->runAction(floatingCurve(seconds, true));
              })})));
     }
 }

@@ -2,6 +2,8 @@
 
 #include "Common/Common.h"
 #include "Common/Constants.h"
+#include "MiniGame/PassCodeDisplay.h"
+#include "MiniGame/StoreInput.h"
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
 #include "Screen/KeyBoardLayer.h"
@@ -23,7 +25,6 @@
 #include "Overlay/TextureAtlasItem.h"
 #include "Overlay/TutorialLayer.h"
 #include "Overlay/Vase.h"
-#include "Room/HomeLayer.h"
 #include "Shell/ClearScene.h"
 #include "Shell/CreditScene.h"
 #include "Shell/LineAt.h"
@@ -75,7 +76,6 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {GameScene::SCENE_FILE, GameScene::SCENE_NODES},
         {FrameLayer::SCENE_FILE, FrameLayer::SCENE_NODES},
         {KeyBoardLayer::LAYER_NAME, KeyBoardLayer::SCENE_NODES},
-        {HomeLayer::LAYER_NAME, HomeLayer::SCENE_NODES},
         {Opening::LAYER_NAME, Opening::SCENE_NODES},
         {Constants::SplashScene::NAME, SplashScene::SCENE_NODES},
         {Constants::TitleScene::NAME, TitleScene::SCENE_NODES},
@@ -88,6 +88,8 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {FirstGameLayer::LAYER_NAME, FirstGameLayer::SCENE_NODES},
         {SecondGameLayer::LAYER_NAME, SecondGameLayer::SCENE_NODES},
         {CoinInsertLayer::LAYER_NAME, CoinInsertLayer::SCENE_NODES},
+        {PassCodeDisplay::LAYER_NAME, PassCodeDisplay::SCENE_NODES},
+        {StoreInput::LAYER_NAME, StoreInput::SCENE_NODES},
         {Constants::ItemListLayer::NAME, ItemListLayer::SCENE_NODES},
         {ItemListLayer::TABLET_NAME, ItemListLayer::SCENE_NODES},
         {Constants::ItemViewLayer::NAME, ItemViewLayer::SCENE_NODES},

@@ -27,7 +27,9 @@ public:
         std::string file;
         std::vector<std::string> paths;
     };
-    /// Every screen's contract, in one list for the lint.
+    /// Every screen's contract, in one list for the lint. The room views are not listed here:
+    /// each registers itself with ObjectLayer::Registration, and the lint builds every one of
+    /// them from its file with checked lookups.
     static const std::vector<Contract>& contracts();
 };
 

@@ -127,7 +127,7 @@ bool KeyValueStore::open() {
         if (_db) return true;
         if (_memoryOnly) return false;
     }
-    close();
+    closeDatabase();
     _openedPath = path;
     std::string err;
     int rc = openAt(path, &_db, err);
@@ -141,6 +141,17 @@ bool KeyValueStore::open() {
 }
 
 void KeyValueStore::close() {
+    writeBatch();
+    closeDatabase();
+}
+
+void KeyValueStore::reset() {
+    writeBatch();
+    _batchDepth = 0;
+    closeDatabase();
+}
+
+void KeyValueStore::closeDatabase() {
     if (_db) sqlite3_close_v2(_db);
     _db = nullptr;
     _openedPath.clear();
@@ -189,6 +200,11 @@ void KeyValueStore::toMemory(const std::string& why) {
 }
 
 bool KeyValueStore::get(const std::string& key, std::string& out) {
+    if (auto pending = _batch.find(key); pending != _batch.end()) {
+        if (!pending->second) return false;
+        out = *pending->second;
+        return true;
+    }
     if (!open()) {
         auto it = _memory.find(key);
         if (it == _memory.end()) return false;
@@ -232,12 +248,77 @@ bool KeyValueStore::write(const char* sql, const std::string& key, const std::st
     return false;
 }
 
+namespace {
+constexpr const char* kSetSql = "INSERT OR REPLACE INTO data (key, value) VALUES (?1, ?2)";
+constexpr const char* kDeleteSql = "DELETE FROM data WHERE key = ?1";
+}  // namespace
+
 void KeyValueStore::set(const std::string& key, const std::string& value) {
-    write("INSERT OR REPLACE INTO data (key, value) VALUES (?1, ?2)", key, &value);
+    if (_batchDepth > 0)
+        _batch[key] = value;
+    else
+        write(kSetSql, key, &value);
 }
 
 void KeyValueStore::deleteValueForKey(const std::string& key) {
-    write("DELETE FROM data WHERE key = ?1", key, nullptr);
+    if (_batchDepth > 0)
+        _batch[key] = std::nullopt;
+    else
+        write(kDeleteSql, key, nullptr);
+}
+
+void KeyValueStore::beginBatch() { ++_batchDepth; }
+
+void KeyValueStore::endBatch() {
+    if (_batchDepth == 0) {
+        log("KeyValueStore: a batch ended that was never begun; ignored");
+        return;
+    }
+    if (--_batchDepth == 0) writeBatch();
+}
+
+void KeyValueStore::writeBatch() {
+    if (_batch.empty()) return;
+    const auto changes = std::move(_batch);
+    _batch.clear();
+    auto inMemory = [&] {
+        for (const auto& [key, value] : changes) {
+            if (value)
+                _memory[key] = *value;
+            else
+                _memory.erase(key);
+        }
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!open()) {
+            inMemory();
+            return;
+        }
+        int rc = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        std::string failedKey;
+        if (rc == SQLITE_OK) {
+            for (const auto& [key, value] : changes) {
+                rc = run(_db, value ? kSetSql : kDeleteSql, key, value ? &*value : nullptr, nullptr);
+                if (rc != SQLITE_DONE) {
+                    failedKey = key;
+                    break;
+                }
+                rc = SQLITE_OK;
+            }
+        }
+        if (rc == SQLITE_OK) rc = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return;
+        std::string err = sqlite3_errmsg(_db);
+        if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (isDamage(rc) && attempt == 0) {
+            recover(err);
+            continue;
+        }
+        toMemory("cannot write a batch of " + std::to_string(changes.size()) + " values" +
+                 (failedKey.empty() ? "" : " (at \"" + failedKey + "\")") + ": " + err);
+        inMemory();
+        return;
+    }
 }
 
 bool KeyValueStore::hasKey(const std::string& key) {

@@ -102,7 +102,7 @@ void Driver::resetEngine() {
     TouchDispatcher::getInstance().reset();
     TextureCache::getInstance().reset();
     Audio::getInstance().reset();
-    KeyValueStore::getInstance().close();
+    KeyValueStore::getInstance().reset();
     TextMetrics::install(nullptr);
     Files& files = Files::getInstance();
     files.reset();

@@ -1,6 +1,11 @@
 // The registry of progress tables: one table per file name, saving, and the saved copies that
 // survive a failed write or do not fit their table.
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 #include "CsvTestSupport.h"
@@ -179,4 +184,104 @@ TEST_F(CsvManagerTest, SavedCopyThatFitsIsReadAsItIs) {
     // With no default copy to compare with, a readable saved copy is used.
     writeSaved("Extra.csv", "id,x\n1,5");
     EXPECT_EQ(CsvManager::getInstance()->getCsvData("Extra.csv")->getValue("1", "x"), "5");
+}
+
+namespace {
+
+// Each saved copy in the writable folder: its bytes and the file it is (a save puts a new file
+// in place, so a copy that was not written keeps its inode).
+struct SavedCopy {
+    std::string bytes;
+    ino_t inode;
+    bool operator==(const SavedCopy& o) const { return bytes == o.bytes && inode == o.inode; }
+};
+
+std::map<std::string, SavedCopy> savedCopies(const std::string& folder) {
+    std::map<std::string, SavedCopy> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".csv") continue;
+        struct stat st {};
+        ::stat(entry.path().c_str(), &st);
+        copies[entry.path().filename()] = {*engine::Files::getInstance().getContents(entry.path()),
+                                           st.st_ino};
+    }
+    return copies;
+}
+
+std::map<std::string, std::string> bytesOf(const std::map<std::string, SavedCopy>& copies) {
+    std::map<std::string, std::string> bytes;
+    for (const auto& [name, copy] : copies) bytes[name] = copy.bytes;
+    return bytes;
+}
+
+}  // namespace
+
+TEST_F(CsvManagerTest, SaveAllWritesOnlyTheTablesThatChangedAndEndsAsAFullSave) {
+    writeDefault("Item.csv", kItems);
+    writeDefault("Condition.csv", kConditions);
+    writeDefault("Hint_English.csv", kHints);
+    writeDefault("Hint_French.csv", kHints);
+    const std::vector<std::string> names = {"Item.csv", "Condition.csv", "Hint_English.csv",
+                                            "Hint_French.csv"};
+    // A saved copy in another line form than save() writes: it fits, but a save rewrites it.
+    writeSaved("Hint_French.csv", "\xEF\xBB\xBF" + kHints + "\r\n");
+    CsvManager* registry = CsvManager::getInstance();
+    for (const std::string& name : names) ASSERT_NE(registry->getCsvData(name), nullptr);
+
+    struct Step {
+        const char* what;
+        std::function<void()> edit;
+        std::vector<std::string> written;
+    } steps[] = {
+        {"first save: no copy yet, or one in another form", [] {},
+         {"Item.csv", "Condition.csv", "Hint_English.csv", "Hint_French.csv"}},
+        {"nothing changed", [] {}, {}},
+        {"one cell", [&] { registry->setValue("Condition.csv", "2002", "isComplate", "1"); },
+         {"Condition.csv"}},
+        {"a cell set to what it holds",
+         [&] { registry->setValue("Item.csv", "1001", "isGet", "0"); }, {}},
+        {"a cell changed and put back", [&] {
+             registry->setValue("Hint_English.csv", "3000", "isOpen", "1");
+             registry->setValue("Hint_English.csv", "3000", "isOpen", "0");
+         }, {}},
+        {"a row added and one removed in two tables", [&] {
+             registry->addValue("Item.csv", {"1004", "0", "0", "Bag"});
+             registry->removeValue("Hint_French.csv", "3000");
+         }, {"Item.csv", "Hint_French.csv"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const auto before = savedCopies(files().getWritablePath());
+        step.edit();
+        ASSERT_TRUE(registry->saveAll());
+        const auto after = savedCopies(files().getWritablePath());
+        std::vector<std::string> written;
+        for (const auto& [name, copy] : after) {
+            auto old = before.find(name);
+            if (old == before.end() || !(old->second == copy)) written.push_back(name);
+        }
+        std::vector<std::string> expected = step.written;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(written, expected);
+
+        // Byte for byte what writing every table gives.
+        for (const std::string& name : names) ASSERT_TRUE(registry->getCsvData(name)->save());
+        EXPECT_EQ(bytesOf(savedCopies(files().getWritablePath())), bytesOf(after));
+    }
+}
+
+TEST_F(CsvManagerTest, ATableReadFromItsSavedCopyIsWrittenOnlyOnceItChanges) {
+    writeDefault("Item.csv", kItems);
+    writeSaved("Item.csv", "id,isGet,isUse,name\n1001,1,0,Coin\n1002,0,0,Key\n1003,0,0,Rope");
+    CsvManager* registry = CsvManager::getInstance();
+    ASSERT_NE(registry->getCsvData("Item.csv"), nullptr);
+    const auto read = savedCopies(files().getWritablePath());
+    ASSERT_TRUE(registry->saveAll());
+    EXPECT_EQ(savedCopies(files().getWritablePath()), read);
+
+    registry->setValue("Item.csv", "1002", "isUse", "1");
+    ASSERT_TRUE(registry->saveAll());
+    EXPECT_EQ(readSaved("Item.csv"), "id,isGet,isUse,name\n1001,1,0,Coin\n1002,0,1,Key\n1003,0,0,Rope");
+    restart();
+    EXPECT_EQ(CsvManager::getInstance()->getCsvData("Item.csv")->getValue("1002", "isUse"), "1");
 }

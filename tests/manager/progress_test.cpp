@@ -300,6 +300,26 @@ TEST_F(ResetFixture, ANewGameClearsEverything) {
     EXPECT_EQ(ProgressManager::getInstance()->getHint()->getHintId(), 3000);
 }
 
+// The store's file counts its transactions (the change counter in its header).
+TEST_F(ResetFixture, ANewGameWritesItsStoredValuesInOneTransaction) {
+    playALot();
+    engine::Files& files = engine::Files::getInstance();
+    const std::string path = files.getWritablePath() + "UserDefault.sqlite";
+    auto changeCounter = [&] {
+        std::string header = files.getContents(path).value_or("").substr(0, 28);
+        uint32_t n = 0;
+        for (size_t i = 24; i < header.size(); ++i) n = (n << 8) | static_cast<unsigned char>(header[i]);
+        return n;
+    };
+    const uint32_t before = changeCounter();
+    ASSERT_GT(before, 0u);
+    ProgressManager::getInstance()->resetAllData();
+    EXPECT_EQ(changeCounter(), before + 1);
+    engine::KeyValueStore::getInstance().close();
+    EXPECT_EQ(DataManager::getInstance()->getTouchCount(), 0);
+    EXPECT_FALSE(store.getBoolForKey("2_4"));
+}
+
 TEST_F(ResetFixture, TheBonusRoundClearsOnlyItsOwnState) {
     playALot();
     ProgressManager::getInstance()->resetGingerBread();

@@ -25,6 +25,35 @@ TEST_F(SceneLint, EveryBuiltSceneFileLoads) {
         EXPECT_TRUE(names.count(contract.file)) << contract.file << " is not among the built scene files";
 }
 
+// A room view is checked by building it: its lookups are checked, so a missing node (or one of
+// another kind) makes it refuse to be built.
+TEST_F(SceneLint, EveryRoomViewBuildsFromItsFile) {
+    complete(2001);
+    complete(2009);
+    driver.runScene(SceneManager::getInstance()->scene(SceneManager::GAME));
+    driver.advanceSeconds(0.2);
+    ASSERT_FALSE(ObjectLayer::viewClasses().empty());
+    for (const ObjectLayer::ViewClass& view : ObjectLayer::viewClasses()) {
+        driver.log().clear();
+        ObjectLayer* made = view.create();
+        ASSERT_NE(made, nullptr) << view.typeName << " from " << view.file << ":\n"
+                                 << testing::PrintToString(driver.log().lines());
+        EXPECT_EQ(made->getTypeName(), view.typeName);
+        EXPECT_EQ(made->getSceneFile(), view.file);
+    }
+}
+
+TEST_F(SceneLint, EveryBuiltSceneFileBelongsToAScreenOrAView) {
+    std::set<std::string> claimed;
+    for (const SceneLoader::Contract& contract : SceneLoader::contracts()) claimed.insert(contract.file);
+    for (const ObjectLayer::ViewClass& view : ObjectLayer::viewClasses()) claimed.insert(view.file);
+    for (const auto& entry : std::filesystem::directory_iterator(scenesFolder())) {
+        if (entry.path().extension() != ".csb") continue;
+        EXPECT_TRUE(claimed.count(entry.path().filename().string()))
+            << entry.path().filename().string() << " is read by no screen and no registered view";
+    }
+}
+
 TEST_F(SceneLint, EveryLookedUpNodeExists) {
     ASSERT_FALSE(SceneLoader::contracts().empty());
     for (const SceneLoader::Contract& contract : SceneLoader::contracts()) {

@@ -1,0 +1,74 @@
+#include "Room/CodeInput.h"
+
+#include "Common/Common.h"
+#include "Manager/GameManager.h"
+#include "Manager/SoundManager.h"
+#include "Room/Story.h"
+#include "engine/Button.h"
+
+int CodeInput::stepDial(int value, int first, int last) { return value >= last ? first : value + 1; }
+
+bool CodeInput::initLock(const std::string& file, const Lock& spec) {
+    if (!initView(file)) return false;
+    lock = spec;
+    if (!lock.values) {
+        engine::log("%s: no values to show", getTypeName().c_str());
+        return false;
+    }
+    std::vector<int>& values = *lock.values;
+    for (size_t i = 0; i < values.size(); ++i) {
+        auto* control = need<engine::Button>(Tessel::Common::to_string(static_cast<int>(i) + 1));
+        control->setTag(values[i]);
+        controls.push_back(control);
+    }
+    if (!isComplete()) return finishView(lock.title);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        engine::Button* control = controls[i];
+        drawValue(control, values[i], false);
+        setWidgetEvent(control, [this, control, i] { tapControl(control, i); });
+    }
+    scheduleUpdate();
+    return finishView(lock.title);
+}
+
+void CodeInput::drawValue(engine::Button* control, int value, bool) { showStateImage(control, value); }
+
+void CodeInput::showStateImage(engine::Button* control, int value) {
+    std::string name = Tessel::Common::to_string(value);
+    for (engine::Node* child : control->getChildren()) child->setVisible(child->getName() == name);
+}
+
+void CodeInput::tapControl(engine::Button* control, size_t index) {
+    if (Story::done(lock.condition)) return;
+    elapsedTime = 0;
+    int value = nextValue(control, index);
+    control->setTag(value);
+    (*lock.values)[index] = value;
+    drawValue(control, value, true);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 1.0f);
+}
+
+bool CodeInput::isSolved() const {
+    return lock.values && *lock.values == lock.answer && !Story::done(lock.condition) &&
+           (!lock.gate || lock.gate());
+}
+
+void CodeInput::update(float dt) {
+    elapsedTime += dt;
+    bool solved = isSolved();
+    GameManager* gm = GameManager::getInstance();
+    gm->setGameSceneTouchEnabled(!solved);
+    if (!solved || elapsedTime <= SETTLE_SECONDS) return;
+    gm->beginIgnoringInteractionEvents(1.0f);
+    unscheduleUpdate();
+    gm->setGameSceneTouchEnabled(true);
+    close();
+}
+
+void CodeInput::close() {
+    ProgressManager::getInstance()->complateCondition(lock.condition);
+    GameManager::getInstance()->createTouchBlockLayer(2.0f);
+    GameManager::getInstance()->hiddenButtons(2.0f);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::CORRECT, 1.0f);
+    closeAfter(1.0f);
+}

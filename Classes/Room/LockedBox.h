@@ -1,0 +1,40 @@
+#pragma once
+// A box (or case) with two code locks, one for each run of the story. The locks are inputs of
+// their own; the box only decides which one a tap asks for and opens once one has been solved.
+// Its state lives in four conditions: each lock solved (completed by the input) and opened
+// (completed here when the view comes back from a solved input).
+//
+// The owning view keeps it as a member, calls tap() from the closed box's tap and refresh() from
+// its loadLayer.
+#include <functional>
+#include "Manager/ProgressManager.h"
+#include "Screen/ObjectLayer.h"
+
+class LockedBox {
+public:
+    struct Locks {
+        ProgressManager::ConditionType solved1 = 0;
+        ProgressManager::ConditionType opened1 = 0;
+        ProgressManager::ConditionType solved2 = 0;
+        ProgressManager::ConditionType opened2 = 0;
+        std::function<ObjectLayer*()> input1;
+        std::function<ObjectLayer*()> input2;
+        float openDelay = 1.0f;  // seconds from noticing a solved lock to opening
+    };
+    LockedBox() = default;
+    LockedBox(ObjectLayer* view, const Locks& locks, const std::function<void()>& open);
+
+    /// The tap on the closed box: opens it when the first lock is opened in the first run, or
+    /// the second lock is opened; otherwise pushes the first input while the first lock is not
+    /// opened, else the second input.
+    void tap();
+    /// When a lock has just been solved (solved and not yet opened): completes the first lock's
+    /// "opened" (and, in the second run, the second's too, so that it is never asked for) and
+    /// opens the box after openDelay, an action on the view. Otherwise nothing.
+    void refresh();
+
+private:
+    ObjectLayer* view = nullptr;  // the owner
+    Locks locks;
+    std::function<void()> open;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// The ground at the back of the field once the wolf has gone to the trap.
+// For now the view shows its scene file and nothing more.
+#include <string>
+#include "Screen/ObjectLayer.h"
+
+class WolfArt : public ObjectLayer {
+public:
+    static const std::string LAYER_NAME;
+
+    static WolfArt* create();
+    bool init() override;
+    std::string getTypeName() const override { return "WolfArt"; }
+    void loadLayer() override {}
+};

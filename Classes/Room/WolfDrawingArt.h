@@ -1,0 +1,15 @@
+#pragma once
+// The drawing of the wolf on the ground at the back of the field.
+// For now the view shows its scene file and nothing more.
+#include <string>
+#include "Screen/ObjectLayer.h"
+
+class WolfDrawingArt : public ObjectLayer {
+public:
+    static const std::string LAYER_NAME;
+
+    static WolfDrawingArt* create();
+    bool init() override;
+    std::string getTypeName() const override { return "WolfDrawingArt"; }
+    void loadLayer() override {}
+};

@@ -1,0 +1,104 @@
+#pragma once
+// The room views on a settled game scene (past the tutorial and the opening, the field at the
+// bottom): the screen fixture with the class-wide state of the views put back to its start, and
+// the steps a player takes: hold an item, select it in the bar, tap a node of the top view, go
+// back, and wait to an absolute time.
+#include "../screen/ScreenFixture.h"
+#include "Room/BedDrawerInputTop.h"
+#include "Room/BedDrawerInputTop2.h"
+#include "Room/PostInput2.h"
+#include "Room/Sign.h"
+#include "Room/StoneTree.h"
+#include "Room/SuitcaseInput.h"
+#include "Room/SuitcaseInput2.h"
+#include "Room/ToolboxInput.h"
+#include "Room/ToolboxInput2.h"
+#include "Overlay/ItemListLayer.h"
+#include "engine/Widget.h"
+
+namespace room_test {
+
+using screen_test::ScreenFixture;
+
+struct RoomFixture : ScreenFixture {
+    GameScene* game = nullptr;
+
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        resetViewState();
+    }
+    void TearDown() override {
+        resetViewState();
+        ScreenFixture::TearDown();
+    }
+    /// What the views keep for the run of the app, at its start.
+    static void resetViewState() {
+        StoneTree::breakCount = 0;
+        SuitcaseInput::currentBarList = SuitcaseInput::DEFAULT_BAR_LIST;
+        SuitcaseInput2::currentBarList = SuitcaseInput2::DEFAULT_BAR_LIST;
+        ToolboxInput::currentBarList = ToolboxInput::DEFAULT_BAR_LIST;
+        ToolboxInput2::currentBarList = ToolboxInput2::DEFAULT_BAR_LIST;
+        PostInput2::currentPasswords = PostInput2::DEFAULT_PASSWORDS;
+        BedDrawerInputTop::currentBarList = BedDrawerInputTop::DEFAULT_BAR_LIST;
+        BedDrawerInputTop2::currentPasswords = BedDrawerInputTop2::DEFAULT_PASSWORDS;
+    }
+    /// The settled game scene, with the state set up before it is built.
+    GameScene* play() {
+        game = settledGame();
+        return game;
+    }
+    /// Pushes the view on the game scene and lets it settle a frame; the view, or null.
+    template <typename T>
+    T* open(T* view) {
+        if (view) game->addObjectLayer(view);
+        driver.advanceFrames(1);
+        return view;
+    }
+
+    /// Times from now on: at(s) advances to s seconds after this call.
+    void clock() { t0 = driver.time(); }
+    void at(double seconds) { driver.advanceSeconds(t0 + seconds - driver.time()); }
+    double t0 = 0;
+
+    // The state, set up as the views of other corners would have left it.
+    static Item* item(int id) { return ItemManager::getInstance()->getItem(id); }
+    static bool got(int id) { return item(id)->isGet(); }
+    static bool used(int id) { return item(id)->isUse(); }
+    /// Got (not in the bar: for items that are only read).
+    static void markGot(int id) { item(id)->obtainItem(); }
+    /// Got and used up.
+    static void markUsed(int id) {
+        item(id)->obtainItem();
+        item(id)->use();
+    }
+    /// In the inventory bar, without opening its item view.
+    void hold(int id) { game->getItemListLayer()->addItem(id, false); }
+    /// Selects the item in the bar, as a player taps its slot.
+    bool select(int id) { return driver.tap("@items/#" + std::to_string(id)); }
+    /// Holds the item, selects it and taps the node of the top view.
+    bool use(int id, const std::string& path) {
+        hold(id);
+        return select(id) && driver.tap(path);
+    }
+    bool tap(const std::string& path) { return driver.tap(path); }
+    engine::Node* find(const std::string& path) { return driver.find(path); }
+    /// The item zoom view that a pick-up opens goes away.
+    void closeItemView() { ItemManager::getInstance()->closeItemViewLayer(); driver.advanceFrames(1); }
+    /// The game scene's back button.
+    void back() { driver.tapNode(game->getBackButton()); }
+    ObjectLayer* top() const { return game->getCurrentObjectLayer(); }
+    std::string topName() const { return top() ? top()->getTypeName() : "(none)"; }
+    size_t stackSize() const { return game->getObjectLayers().size(); }
+    bool blocked() const { return GameManager::getInstance()->isIgnoringInteractionEvents(); }
+    bool buttonsHidden() const { return GameManager::getInstance()->isButtonsHidden(); }
+    bool visible(const std::string& path) {
+        engine::Node* node = find(path);
+        return node && node->isVisible();
+    }
+    int opacity(const std::string& path) {
+        engine::Node* node = find(path);
+        return node ? node->getOpacity() : -1;
+    }
+};
+
+}  // namespace room_test

@@ -26,12 +26,14 @@ std::string number(int n) { return Tessel::Common::to_string(n); }
 }  // namespace
 
 const std::string FirstGameLayer::LAYER_NAME = "FirstGameLayer.csb";
+const std::string FirstGameLayer::BOARD_PREFIX = "FirstGameLayer";
+const std::vector<std::string> FirstGameLayer::BOARD_NODES = {"girl", "babaa", "hint"};
 const std::vector<std::string> FirstGameLayer::SCENE_NODES = MiniGameLayer::sceneNodes();
 
 FirstGameLayer* FirstGameLayer::create() { return engine::createAutoreleased<FirstGameLayer>(); }
 
 bool FirstGameLayer::init() {
-    if (!initScreen({LAYER_NAME, "FirstGameLayer", "1_", FIRST_TUTORIAL_PAGE, CONDITION})) return false;
+    if (!initScreen({LAYER_NAME, BOARD_PREFIX, "1_", FIRST_TUTORIAL_PAGE, CONDITION})) return false;
     setWidgetEvent(reset, [this] { SceneManager::getInstance()->fade(guarded([this] { restart(); }), 0.5f); });
     return true;
 }

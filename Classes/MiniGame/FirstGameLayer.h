@@ -14,6 +14,10 @@ class FirstGameLayer : public MiniGameLayer {
 public:
     static const std::string LAYER_NAME;
     static const std::vector<std::string> SCENE_NODES;
+    /// The boards: BOARD_PREFIX + level + ".csb", and the nodes every board has besides its
+    /// numbered ones.
+    static const std::string BOARD_PREFIX;
+    static const std::vector<std::string> BOARD_NODES;
     static constexpr int GOAL_TAG = 123;
     static constexpr int START_MESSAGE = 54;
 

@@ -67,7 +67,7 @@ MiniGameLayer::MiniGameLayer() {
 
 MiniGameLayer::~MiniGameLayer() = default;
 
-std::string MiniGameLayer::boardFile(int n) const { return kind.boardPrefix + number(n) + ".csb"; }
+std::string MiniGameLayer::boardFile(const std::string& prefix, int n) { return prefix + number(n) + ".csb"; }
 
 engine::Node* MiniGameLayer::getBoard() const { return base ? base->getChildByName(ROOT) : nullptr; }
 

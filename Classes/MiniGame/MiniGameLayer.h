@@ -81,7 +81,9 @@ public:
     /// The sentence shown on level button n.
     static int levelTitleSentence(int level) { return 24 + level; }
     /// The file of the board of the level.
-    std::string boardFile(int level) const;
+    std::string boardFile(int level) const { return boardFile(kind.boardPrefix, level); }
+    /// The board file of a game's prefix and a level: "FirstGameLayer" and 1 give "FirstGameLayer1.csb".
+    static std::string boardFile(const std::string& prefix, int level);
 
 protected:
     /// The creation steps both games share, in their order; false when the layer cannot be made.

@@ -31,6 +31,8 @@ bool isWhite(const engine::Node* tile) { return tile->getColor() == engine::Colo
 }  // namespace
 
 const std::string SecondGameLayer::LAYER_NAME = "SecondGameLayer.csb";
+const std::string SecondGameLayer::BOARD_PREFIX = "SecondGameLayer";
+const std::vector<std::string> SecondGameLayer::BOARD_NODES = {"girl", "enemy1", "goal", "hint"};
 const std::vector<std::string> SecondGameLayer::SCENE_NODES = [] {
     std::vector<std::string> nodes = MiniGameLayer::sceneNodes();
     nodes.push_back("retry");
@@ -41,7 +43,7 @@ const std::vector<std::string> SecondGameLayer::SCENE_NODES = [] {
 SecondGameLayer* SecondGameLayer::create() { return engine::createAutoreleased<SecondGameLayer>(); }
 
 bool SecondGameLayer::init() {
-    if (!initScreen({LAYER_NAME, "SecondGameLayer", "2_", FIRST_TUTORIAL_PAGE, CONDITION})) return false;
+    if (!initScreen({LAYER_NAME, BOARD_PREFIX, "2_", FIRST_TUTORIAL_PAGE, CONDITION})) return false;
     retry = sceneNodeOr<engine::Widget>(this, "retry", LAYER_NAME, this);
     setLabel(retry, RETRY_TITLE);
     setWidgetEvent(reset, [this] { restart(); });

@@ -20,6 +20,10 @@ public:
 
     static const std::string LAYER_NAME;
     static const std::vector<std::string> SCENE_NODES;
+    /// The boards: BOARD_PREFIX + level + ".csb", and the nodes every board has besides its
+    /// numbered ones.
+    static const std::string BOARD_PREFIX;
+    static const std::vector<std::string> BOARD_NODES;
     static constexpr float NOT_STARTED = -9999;
     static constexpr int RETRY_TITLE = 53;
 

@@ -104,6 +104,10 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {Driver::LAYER_NAME, Driver::SCENE_NODES},
         {Bow::LAYER_NAME, Bow::SCENE_NODES},
         };
+        for (int level = 1; level <= MiniGameLayer::LEVELS; ++level) {
+            all.push_back({MiniGameLayer::boardFile(FirstGameLayer::BOARD_PREFIX, level), FirstGameLayer::BOARD_NODES});
+            all.push_back({MiniGameLayer::boardFile(SecondGameLayer::BOARD_PREFIX, level), SecondGameLayer::BOARD_NODES});
+        }
         // The plain item models look nothing up; their files must be there all the same.
         for (const std::string& file : TextureAtlasItem::getNodeNames()) all.push_back({file, {}});
         return all;

@@ -11,6 +11,10 @@
 #include "MiniGame/FirstGameLayer.h"
 #include "MiniGame/GameLayer.h"
 #include "MiniGame/SecondGameLayer.h"
+#include "Overlay/HintViewLayer.h"
+#include "Overlay/MemoLayer.h"
+#include "Overlay/MenuLayer.h"
+#include "Overlay/SettingLayer.h"
 #include "Overlay/BonusListLayer.h"
 #include "Overlay/Bow.h"
 #include "Overlay/Coin.h"
@@ -88,6 +92,10 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {FirstGameLayer::LAYER_NAME, FirstGameLayer::SCENE_NODES},
         {SecondGameLayer::LAYER_NAME, SecondGameLayer::SCENE_NODES},
         {CoinInsertLayer::LAYER_NAME, CoinInsertLayer::SCENE_NODES},
+        {Constants::MenuLayer::NAME, MenuLayer::SCENE_NODES},
+        {MemoLayer::SCENE_FILE, MemoLayer::SCENE_NODES},
+        {Constants::SettingLayer::NAME, SettingLayer::SCENE_NODES},
+        {Constants::HintViewLayer::NAME, HintViewLayer::SCENE_NODES},
         {PassCodeDisplay::LAYER_NAME, PassCodeDisplay::SCENE_NODES},
         {StoreInput::LAYER_NAME, StoreInput::SCENE_NODES},
         {Constants::ItemListLayer::NAME, ItemListLayer::SCENE_NODES},

@@ -18,10 +18,9 @@
 #include <string>
 #include <vector>
 #include "DesktopHost.h"
-#include "Driver.h"
+#include "HeadlessGame.h"
 #include "ScriptReader.h"
 #include "ScriptRunner.h"
-#include "Screen/TestPaths.h"
 #include "Shell/GameApplication.h"
 #include "Shell/NativeLauncher.h"
 #include "engine/Device.h"
@@ -177,26 +176,22 @@ int runHeadless(char* self, Options o) {
             return 2;
         }
     }
-    engine::testing::Driver::Options d;
-    d.dataDir = o.dataDir;
-    d.keepDataDir = true;
-    d.language = languageCode(o.lang);
-    d.echoLog = std::getenv("VV_ECHO_LOG") != nullptr || o.script.empty();
+    HeadlessGame::Options g;
+    g.dataDir = o.dataDir;
+    g.language = languageCode(o.lang);
+    g.echoLog = std::getenv("VV_ECHO_LOG") != nullptr || o.script.empty();
     scenario::Runner::Result result;
     {
-        engine::testing::Driver driver(d);
-        TestPaths::registerAliases(driver);
-        launch();
+        HeadlessGame game(g);
         if (!o.script.empty()) {
-            scenario::Runner runner(driver, script);
-            runner.setLifecycle(background, foreground);
+            scenario::Runner runner(game.driver(), script);
+            runner.setLifecycle([&game] { game.background(); }, [&game] { game.foreground(); });
             result = runner.run(static_cast<size_t>(o.startAt));
         } else {
-            driver.advanceFrames(o.frames < 0 ? 600 : o.frames);
+            game.driver().advanceFrames(o.frames < 0 ? 600 : o.frames);
             std::printf("game: headless run of %d frames ended on %s\n",
                         o.frames < 0 ? 600 : o.frames, scenario::currentSceneName().c_str());
         }
-        NativeLauncher::setHost(nullptr);
     }
     if (result.exitCode != 0) return result.exitCode;
     int rc = result.restartAt >= 0 ? restart(self, o, result.restartAt) : 0;

@@ -7,6 +7,8 @@
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
 #include "Screen/KeyBoardLayer.h"
+#include "Overlay/GameAdLayer.h"
+#include "Overlay/HintAlertLayer.h"
 #include "Overlay/HintViewLayer.h"
 #include "Overlay/MemoLayer.h"
 #include "Overlay/MenuLayer.h"
@@ -88,6 +90,8 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {MemoLayer::SCENE_FILE, MemoLayer::SCENE_NODES},
         {Constants::SettingLayer::NAME, SettingLayer::SCENE_NODES},
         {Constants::HintViewLayer::NAME, HintViewLayer::SCENE_NODES},
+        {HintAlertLayer::SCENE_FILE, HintAlertLayer::SCENE_NODES},
+        {Constants::GameAdLayer::NAME, GameAdLayer::SCENE_NODES},
         {PassCodeDisplay::LAYER_NAME, PassCodeDisplay::SCENE_NODES},
         {StoreInput::LAYER_NAME, StoreInput::SCENE_NODES},
         {Constants::ItemListLayer::NAME, ItemListLayer::SCENE_NODES},

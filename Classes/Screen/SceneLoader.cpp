@@ -12,6 +12,7 @@
 #include "Overlay/HintViewLayer.h"
 #include "Overlay/MemoLayer.h"
 #include "Overlay/MenuLayer.h"
+#include "Overlay/SampleLayer.h"
 #include "Overlay/SettingLayer.h"
 #include "Overlay/BonusListLayer.h"
 #include "Overlay/Bow.h"
@@ -92,6 +93,7 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {Constants::HintViewLayer::NAME, HintViewLayer::SCENE_NODES},
         {HintAlertLayer::SCENE_FILE, HintAlertLayer::SCENE_NODES},
         {Constants::GameAdLayer::NAME, GameAdLayer::SCENE_NODES},
+        {SampleLayer::LAYER_NAME, {"front"}},
         {PassCodeDisplay::LAYER_NAME, PassCodeDisplay::SCENE_NODES},
         {StoreInput::LAYER_NAME, StoreInput::SCENE_NODES},
         {Constants::ItemListLayer::NAME, ItemListLayer::SCENE_NODES},

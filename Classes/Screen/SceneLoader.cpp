@@ -3,6 +3,8 @@
 #include "Common/Common.h"
 #include "Common/Constants.h"
 #include "MiniGame/PassCodeDisplay.h"
+#include "MiniGame/PineappleStore.h"
+#include "MiniGame/SmartPhoneLayer.h"
 #include "MiniGame/StoreInput.h"
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
@@ -82,6 +84,9 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {Constants::TutorialLayer::NAME, TutorialLayer::SCENE_NODES},
         {PassCodeDisplay::LAYER_NAME, PassCodeDisplay::SCENE_NODES},
         {StoreInput::LAYER_NAME, StoreInput::SCENE_NODES},
+        {SmartPhoneLayer::LAYER_NAME, SmartPhoneLayer::SCENE_NODES},
+        {SmartPhoneLayer::STATUS_BAR, {}},
+        {PineappleStore::LAYER_NAME, PineappleStore::SCENE_NODES},
         {Constants::ItemListLayer::NAME, ItemListLayer::SCENE_NODES},
         {ItemListLayer::TABLET_NAME, ItemListLayer::SCENE_NODES},
         {Constants::ItemViewLayer::NAME, ItemViewLayer::SCENE_NODES},

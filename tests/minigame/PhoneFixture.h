@@ -26,6 +26,8 @@ struct PhoneFixture : screen_test::ScreenFixture {
         holder->loads = 0;
     }
     void TearDown() override {
+        for (engine::Ref* ref : kept) ref->release();
+        kept.clear();
         resetEntries();
         ScreenFixture::TearDown();
     }
@@ -33,6 +35,16 @@ struct PhoneFixture : screen_test::ScreenFixture {
         PassCodeDisplay::currentScale = PassCodeDisplay::DEFAULT_SCALE;
         StoreInput::currentPassword = StoreInput::DEFAULT_PASSWORDS;
     }
+    /// Holds the object until the test ends, so that it can be read after the game lets it go.
+    template <typename T>
+    T* keep(T* object) {
+        if (object) {
+            object->retain();
+            kept.push_back(object);
+        }
+        return object;
+    }
+    std::vector<engine::Ref*> kept;
     /// A new view of the class pushed on the stack, one frame on.
     template <typename View>
     View* push() {

@@ -14,7 +14,7 @@ struct LockScreen : PhoneFixture {
     PassCodeDisplay* lock = nullptr;
     /// A lock screen on the held view, as the phone adds it.
     PassCodeDisplay* open() {
-        lock = PassCodeDisplay::create();
+        lock = keep(PassCodeDisplay::create());
         holder->addChild(lock);
         driver.advanceFrames(1);
         return lock;

@@ -16,7 +16,7 @@ const engine::Color4B RED(255, 0, 0, 255);
 struct PasswordScreen : PhoneFixture {
     StoreInput* input = nullptr;
     StoreInput* open() {
-        input = StoreInput::create();
+        input = keep(StoreInput::create());
         holder->addChild(input);
         driver.advanceFrames(1);
         return input;

@@ -3,6 +3,7 @@
 // field for the phone's screens to be opened in (nothing in the story opens them). The class-wide
 // entries of the phone's lock and the store's dials start from their defaults in every test.
 #include "../screen/ScreenFixture.h"
+#include "MiniGame/GameLayer.h"
 #include "MiniGame/PassCodeDisplay.h"
 #include "MiniGame/StoreInput.h"
 #include "engine/Button.h"
@@ -52,6 +53,11 @@ struct PhoneFixture : screen_test::ScreenFixture {
         ObjectLayer::showNextLayer(view);
         driver.advanceFrames(1);
         return view;
+    }
+    /// The game the top view holds (1 or 2) when it is the arcade game frame, else 0.
+    int openGame() const {
+        auto* frame = dynamic_cast<GameLayer*>(game->getCurrentObjectLayer());
+        return frame ? frame->getItemType() : 0;
     }
     /// The password screen lying over the node, or null.
     static StoreInput* passwordOn(engine::Node* parent) {

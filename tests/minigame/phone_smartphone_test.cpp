@@ -106,7 +106,7 @@ TEST_F(Phone, AnUnlockedPhoneHasNoLockScreenAndItsIconsOpenWhatTheyShould) {
     driver.tapNode(phone->getFirstGameIcon());
     driver.advanceFrames(1);
     ASSERT_EQ(game->getObjectLayers().size(), 4u);
-    EXPECT_EQ(game->getCurrentObjectLayer()->getTypeName(), "GameLayer");
+    EXPECT_EQ(openGame(), 1);
     game->removeObjectLayer();
     driver.advanceFrames(2);
     EXPECT_EQ(game->getCurrentObjectLayer(), phone);
@@ -163,7 +163,7 @@ TEST_F(Phone, TheAcceptedPasswordInstallsTheSecondGame) {
     at(start + 9.8);  // the password screen's touch block is over
     driver.tapNode(icon);
     driver.advanceFrames(1);
-    EXPECT_EQ(game->getCurrentObjectLayer()->getTypeName(), "GameLayer");
+    EXPECT_EQ(openGame(), 2);
     EXPECT_EQ(passwordScreen(), nullptr);
 }
 
@@ -176,7 +176,7 @@ TEST_F(Phone, APasswordEnteredEarlierShowsTheGameInstalled) {
     EXPECT_EQ(label(phone->getSecondGameIcon())->getOpacity(), 255);  // no install animation
     driver.tapNode(phone->getSecondGameIcon());
     driver.advanceFrames(1);
-    EXPECT_EQ(game->getCurrentObjectLayer()->getTypeName(), "GameLayer");
+    EXPECT_EQ(openGame(), 2);
 }
 
 TEST_F(Phone, TheBackButtonClosesThePhoneLockedOrNot) {

@@ -119,7 +119,8 @@ TEST_F(Store, ATapOnTodaysAppOpensItsGameOrThePasswordOrNothing) {
         open();
         driver.tapNode(today(c.row));
         driver.advanceFrames(1);
-        EXPECT_EQ(game->getCurrentObjectLayer()->getTypeName(), c.result == GAME ? "GameLayer" : "PineappleStore");
+        EXPECT_EQ(openGame(), c.result == GAME ? c.row : 0);
+        EXPECT_EQ(game->getCurrentObjectLayer() == store, c.result != GAME);
         EXPECT_EQ(passwordScreen() != nullptr, c.result == PASSWORD);
         while (game->getObjectLayers().size() > 2) {
             game->removeObjectLayer();
@@ -141,7 +142,7 @@ TEST_F(Store, ThePasswordGetsTheSecondGame) {
     at(driver.time() + 7);                           // the install's touch block is over
     driver.tapNode(today(2));
     driver.advanceFrames(1);
-    EXPECT_EQ(game->getCurrentObjectLayer()->getTypeName(), "GameLayer");
+    EXPECT_EQ(openGame(), 2);
 }
 
 TEST_F(Store, ARankingRowAsksBeforeLeadingOutToTheStore) {

@@ -257,6 +257,7 @@ TEST_F(Menu, TheHintButtonGivesTheCurrentHintOrTheMiniGamesOwn) {
     };
     settledGame();
     Arcade* arcade = Arcade::create();
+    arcade->retain();  // read after it leaves the stack
     game->addObjectLayer(arcade);
     openMenu();
     driver->advanceSeconds(0.6);
@@ -274,6 +275,7 @@ TEST_F(Menu, TheHintButtonGivesTheCurrentHintOrTheMiniGamesOwn) {
     EXPECT_EQ(arcade->rewards, 1);
     EXPECT_EQ(countOnScreen<HintViewLayer>(), 1);
     EXPECT_EQ(DataManager::getInstance()->getHintCount(), hints + 1);
+    arcade->release();
 }
 
 TEST_F(Menu, HelpDoesNothing) {

@@ -43,6 +43,7 @@ private:
     void build() {
         engine::Panel* front = engine::Panel::create();
         front->setName("front");
+        front->setAnchorPoint(engine::Vec2(0, 0));
         front->setContentSize(engine::Size(640, 736));
         addChild(front);
         directionList.pushBack(front);

@@ -10,11 +10,14 @@ using namespace inventory_test;
 
 namespace {
 
-class ScenarioView : public ObjectLayer {
+class ScenarioView : public StandInView {
 public:
     static ScenarioView* create() {
         auto* view = engine::createAutoreleased<ScenarioView>(engine::Rect(0, 0, 640, 736));
-        if (view) view->build();
+        view->addFront();
+        view->setItemEvent(1046, view->addPicture("branch", 60, 100));
+        view->tree = view->addPicture("tree", 300, 400);
+        view->addPicture("rock", 460, 100);
         return view;
     }
     std::string getTypeName() const override { return "ScenarioView"; }
@@ -26,27 +29,6 @@ public:
     }
 
 private:
-    engine::ImageView* picture(const std::string& name, float x, float y) {
-        engine::ImageView* image = engine::ImageView::create();
-        image->setName(name);
-        image->setAnchorPoint(engine::Vec2(0, 0));
-        image->setContentSize(engine::Size(120, 120));
-        image->setPosition(x, y);
-        image->setTouchEnabled(true);
-        directionList.front()->addChild(image);
-        return image;
-    }
-    void build() {
-        engine::Panel* front = engine::Panel::create();
-        front->setName("front");
-        front->setAnchorPoint(engine::Vec2(0, 0));
-        front->setContentSize(engine::Size(640, 736));
-        addChild(front);
-        directionList.pushBack(front);
-        setItemEvent(1046, picture("branch", 60, 100));
-        tree = picture("tree", 300, 400);
-        picture("rock", 460, 100);
-    }
     engine::ImageView* tree = nullptr;
 };
 

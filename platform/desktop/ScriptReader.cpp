@@ -34,6 +34,24 @@ bool number(const std::string& s, double& out) {
     return true;
 }
 
+// Every argument a coordinate: tap X Y, drag X Y X Y.
+bool coordinates(const std::vector<std::string>& w, std::vector<double>& out) {
+    std::vector<double> values;
+    for (size_t i = 1; i < w.size(); ++i) {
+        double v = 0;
+        if (!number(w[i], v)) return false;
+        values.push_back(v);
+    }
+    out = values;
+    return true;
+}
+
+bool inRange(const std::vector<double>& points) {
+    for (double v : points)
+        if (v < -MAX_POINT || v > MAX_POINT) return false;
+    return true;
+}
+
 bool integer(const std::string& s, double& out) {
     if (s.empty() || s.size() > 9) return false;
     for (char c : s)
@@ -73,12 +91,15 @@ Script readScript(const std::string& text) {
                 continue;
             }
             c.args = {w[1]};
-        } else if (cmd == "tap") {
-            if (n != 1) { fail("tap takes one path"); continue; }
-            c.args = {w[1]};
-        } else if (cmd == "drag") {
-            if (n != 2) { fail("drag takes two paths"); continue; }
-            c.args = {w[1], w[2]};
+        } else if (cmd == "tap" || cmd == "drag") {
+            const size_t paths = cmd == "tap" ? 1 : 2;
+            if (n == 2 * paths && coordinates(w, c.points)) {
+                if (!inRange(c.points)) { fail(cmd + " points lie too far off the canvas"); continue; }
+            } else if (n != paths) {
+                fail(cmd == "tap" ? "tap takes one path or X Y" : "drag takes two paths or X Y X Y");
+                continue;
+            }
+            c.args.assign(w.begin() + 1, w.end());
         } else if (cmd == "select") {
             if (n != 1 || !integer(w[1], c.number)) { fail("select takes an item number"); continue; }
             c.args = {w[1]};
@@ -102,6 +123,9 @@ Script readScript(const std::string& text) {
                     continue;
                 }
                 c.args = {w[2], w[3]};
+            } else if (what == "hint") {
+                if (n != 2 || !integer(w[2], c.number)) { fail("expect hint takes a hint number"); continue; }
+                c.args = {w[2]};
             } else if (what == "scene" || what == "view" || what == "visible" || what == "hidden") {
                 if (n != 2) { fail("expect " + what + " takes one argument"); continue; }
                 c.args = {w[2]};

@@ -1,9 +1,14 @@
 #pragma once
 // Reads a scenario script: one command a line, "#" starts a comment line, blank lines are skipped.
 //
-//   wait SECONDS | tap PATH | drag PATH PATH | select ITEM | use ITEM PATH | back | left | right
-//   expect item ITEM got|used|none | expect condition N done|open | expect scene NAME
-//   expect view NAME | expect visible PATH | expect hidden PATH | background | foreground | restart
+//   wait SECONDS | tap PATH | tap X Y | drag PATH PATH | drag X Y X Y | select ITEM | use ITEM PATH
+//   back | left | right | background | foreground | restart
+//   expect item ITEM got|used|none | expect condition N done|open | expect hint N
+//   expect scene NAME | expect view NAME | expect visible PATH | expect hidden PATH
+//
+// X and Y are design points (origin bottom-left, y up), so that a recorded or random session
+// replays headless; a tap or drag whose arguments are all numbers is one at points, otherwise
+// at paths. "expect hint N" names the hint the hint button would give now (its id, 3000 on).
 //
 // A line that is not one of these (unknown command, missing or extra argument, a number that is
 // not one) is an error with its line number; the reader goes on so that every error is reported.
@@ -17,8 +22,10 @@ struct Command {
     /// "wait", "tap", ..., and for expectations "expect item", "expect condition", ...
     std::string name;
     std::vector<std::string> args;
-    /// wait: seconds; select/use/expect item: the item; expect condition: the condition.
+    /// wait: seconds; select/use/expect item: the item; expect condition, expect hint: its id.
     double number = 0;
+    /// tap X Y: {x, y}; drag X Y X Y: {from x, from y, to x, to y}; empty for paths.
+    std::vector<double> points;
 };
 
 struct Script {
@@ -29,6 +36,8 @@ struct Script {
 
 /// The longest wait one command may ask for, in seconds.
 constexpr double MAX_WAIT_SECONDS = 3600;
+/// Points of a tap or drag lie within this distance of the canvas, in design points.
+constexpr double MAX_POINT = 100000;
 
 Script readScript(const std::string& text);
 /// The command as it would be written in a script.

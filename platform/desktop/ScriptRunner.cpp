@@ -8,6 +8,7 @@
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "MiniGame/GameLayer.h"
 #include "Overlay/ItemListLayer.h"
 #include "Screen/GameScene.h"
 #include "engine/Button.h"
@@ -157,6 +158,30 @@ bool Runner::play(const Command& c, std::string& error) {
         // The frame that follows the event, as the platform runs one before anything else.
         _driver.advanceFrames(1);
         return true;
+    }
+    if (n == "arcade") {
+        GameScene* game = SceneManager::getInstance()->getGameScene();
+        if (!game) {
+            error = "not on the game scene";
+            return false;
+        }
+        GameLayer* frame = GameLayer::createWithItemType(static_cast<int>(c.number));
+        if (!frame) {
+            error = "the game frame could not be made";
+            return false;
+        }
+        game->addObjectLayer(frame);
+        return true;
+    }
+    if (n == "win") {
+        auto* frame = dynamic_cast<GameLayer*>(SceneManager::getInstance()->getTopView());
+        if (!frame) {
+            error = "no game frame on top";
+            return false;
+        }
+        if (frame->winCurrentLevel()) return true;
+        error = "the level has its result already";
+        return false;
     }
     if (n == "expect item") {
         Item* item = ItemManager::getInstance()->getItem(static_cast<int>(c.number));

@@ -143,6 +143,8 @@ void execWindowProgram(char** argv) {
 }
 #endif
 
+#ifdef VV_HAVE_WINDOW
+// The application in the window (a headless run has its own, in HeadlessGame).
 GameApplication& application() {
     static GameApplication app;
     return app;
@@ -158,6 +160,7 @@ void launch() {
 
 void background() { application().applicationDidEnterBackground(); }
 void foreground() { application().applicationWillEnterForeground(); }
+#endif
 
 // "restart": the rest of the script in a new process on the same data folder.
 int restart(char* self, const Options& o, int startAt) {

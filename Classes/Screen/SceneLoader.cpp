@@ -7,9 +7,12 @@
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
 #include "Screen/KeyBoardLayer.h"
+#include "Overlay/GameAdLayer.h"
+#include "Overlay/HintAlertLayer.h"
 #include "Overlay/HintViewLayer.h"
 #include "Overlay/MemoLayer.h"
 #include "Overlay/MenuLayer.h"
+#include "Overlay/SampleLayer.h"
 #include "Overlay/SettingLayer.h"
 #include "Overlay/BonusListLayer.h"
 #include "Overlay/Bow.h"
@@ -88,6 +91,9 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {MemoLayer::SCENE_FILE, MemoLayer::SCENE_NODES},
         {Constants::SettingLayer::NAME, SettingLayer::SCENE_NODES},
         {Constants::HintViewLayer::NAME, HintViewLayer::SCENE_NODES},
+        {HintAlertLayer::SCENE_FILE, HintAlertLayer::SCENE_NODES},
+        {Constants::GameAdLayer::NAME, GameAdLayer::SCENE_NODES},
+        {SampleLayer::LAYER_NAME, {"front"}},
         {PassCodeDisplay::LAYER_NAME, PassCodeDisplay::SCENE_NODES},
         {StoreInput::LAYER_NAME, StoreInput::SCENE_NODES},
         {Constants::ItemListLayer::NAME, ItemListLayer::SCENE_NODES},

@@ -22,6 +22,7 @@
 #include "Shell/NativeLauncher.h"
 #include "Shell/RecordingHost.h"
 #include "engine/Audio.h"
+#include "engine/Button.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/Scene.h"
@@ -132,6 +133,17 @@ struct OverlayFixture : ::testing::Test {
         if (screen())
             for (engine::Node* child : screen()->getChildren()) n += child->getContentSize() == engine::Size(2000, 2000);
         return n;
+    }
+    /// A button of the game, 80 points square at the point, on the screen at z 0 after the game's
+    /// own nodes (so above them); an overlay added later lies above it. Each tap that reaches it
+    /// counts.
+    static engine::Button* buttonBelow(const engine::Vec2& at, int& taps) {
+        engine::Button* button = engine::Button::create();
+        button->setContentSize(engine::Size(80, 80));
+        button->setPosition(at);
+        button->addClickEventListener([&taps](engine::Ref*) { ++taps; });
+        screen()->addChild(button);
+        return button;
     }
     bool tap(const std::string& path) {
         bool found = driver->tap(path);

@@ -83,7 +83,7 @@ Script readScript(const std::string& text) {
         const std::string& cmd = w[0];
         size_t n = w.size() - 1;
         if (cmd == "back" || cmd == "left" || cmd == "right" || cmd == "background" ||
-            cmd == "foreground" || cmd == "restart") {
+            cmd == "foreground" || cmd == "restart" || cmd == "win") {
             if (n != 0) { fail("no argument expected"); continue; }
         } else if (cmd == "wait") {
             if (n != 1 || !number(w[1], c.number) || c.number < 0 || c.number > MAX_WAIT_SECONDS) {
@@ -103,9 +103,18 @@ Script readScript(const std::string& text) {
         } else if (cmd == "select") {
             if (n != 1 || !integer(w[1], c.number)) { fail("select takes an item number"); continue; }
             c.args = {w[1]};
+        } else if (cmd == "give" || cmd == "spend") {
+            if (n != 1 || !integer(w[1], c.number)) { fail(cmd + " takes an item number"); continue; }
+            c.args = {w[1]};
+        } else if (cmd == "complete") {
+            if (n != 1 || !integer(w[1], c.number)) { fail("complete takes a condition number"); continue; }
+            c.args = {w[1]};
         } else if (cmd == "use") {
             if (n != 2 || !integer(w[1], c.number)) { fail("use takes an item number and a path"); continue; }
             c.args = {w[1], w[2]};
+        } else if (cmd == "arcade") {
+            if (n != 1 || !integer(w[1], c.number)) { fail("arcade takes an item type"); continue; }
+            c.args = {w[1]};
         } else if (cmd == "expect") {
             if (n < 1) { fail("expect what?"); continue; }
             const std::string& what = w[1];

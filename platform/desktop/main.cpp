@@ -145,7 +145,7 @@ void execWindowProgram(char** argv) {
 #endif
 
 #ifdef VV_HAVE_WINDOW
-// The window's application; headless runs have theirs in HeadlessGame.
+// The application in the window (a headless run has its own, in HeadlessGame).
 GameApplication& application() {
     static GameApplication app;
     return app;

@@ -1,10 +1,22 @@
 #include "Common/DataManager.h"
 
+#include <set>
 #include "Manager/TimeManager.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Log.h"
 
 namespace {
 engine::KeyValueStore& store() { return engine::KeyValueStore::getInstance(); }
+
+/// The stored integer when it lies in [low, high]; otherwise the fallback, logged once per value.
+int storedInRange(const char* key, int low, int high, int fallback) {
+    int value = store().getIntegerForKey(key);
+    if (value >= low && value <= high) return value;
+    static std::set<std::pair<std::string, int>> told;
+    if (told.insert({key, value}).second)
+        engine::log("DataManager: stored %s %d is out of range; reading %d", key, value, fallback);
+    return fallback;
+}
 }  // namespace
 
 DataManager* DataManager::_dataManager = nullptr;
@@ -47,9 +59,9 @@ void DataManager::initialSetting() {
 bool DataManager::isInitialSetting() { return store().getBoolForKey(INITIAL_SETTING); }
 
 void DataManager::saveBgmVolume(int volume) { store().setIntegerForKey(BGM, volume); }
-int DataManager::getBgmVolume() { return store().getIntegerForKey(BGM); }
+int DataManager::getBgmVolume() { return storedInRange(BGM, 0, 100, 100); }
 void DataManager::saveSeVolume(int volume) { store().setIntegerForKey(SE, volume); }
-int DataManager::getSeVolume() { return store().getIntegerForKey(SE); }
+int DataManager::getSeVolume() { return storedInRange(SE, 0, 100, 100); }
 void DataManager::saveVibFlg(bool on) { store().setBoolForKey(VIB, on); }
 bool DataManager::isVib() { return store().getBoolForKey(VIB); }
 void DataManager::saveHintCount(int count) { store().setIntegerForKey(HINT, count); }
@@ -59,7 +71,7 @@ int DataManager::getTime() { return store().getIntegerForKey(TIME); }
 void DataManager::saveTouchCount(int count) { store().setIntegerForKey(TOUCH_COUNT, count); }
 int DataManager::getTouchCount() { return store().getIntegerForKey(TOUCH_COUNT); }
 void DataManager::saveMemoOpacity(int opacity) { store().setIntegerForKey(MEMO_OPACITY, opacity); }
-int DataManager::getMemoOpacity() { return store().getIntegerForKey(MEMO_OPACITY); }
+int DataManager::getMemoOpacity() { return storedInRange(MEMO_OPACITY, 0, 255, 0); }
 void DataManager::saveReviewFlg() { store().setBoolForKey(IS_REVIEW, true); }
 bool DataManager::isReview() { return store().getBoolForKey(IS_REVIEW); }
 void DataManager::saveLineAt() { store().setBoolForKey(LINE, true); }

@@ -2,6 +2,8 @@
 // The player's settings and counters kept in the engine's key-value store (volumes, vibration,
 // hint count, play time, touch count, memo opacity, shown-once flags), one key and one pair of
 // operations each. A key never written reads false or 0. Every write goes straight to the store.
+// A stored volume outside 0-100 reads as 100 and a stored memo opacity outside 0-255 as 0 (not
+// chosen), each logged: a damaged store never hands out a value nothing could have written.
 #include <string>
 #include "engine/Node.h"
 

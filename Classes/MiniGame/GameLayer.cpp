@@ -1,22 +1,113 @@
 #include "MiniGame/GameLayer.h"
 
+#include "Common/ObjectConstants.h"
+#include "Manager/ItemManager.h"
 #include "Manager/MemoManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/SceneManager.h"
+#include "Manager/SoundManager.h"
+#include "MiniGame/FirstGameLayer.h"
+#include "MiniGame/SecondGameLayer.h"
+#include "Overlay/ItemListLayer.h"
+#include "Screen/GameScene.h"
+#include "Screen/SceneLoader.h"
+#include "engine/Log.h"
 
-GameLayer* GameLayer::create() {
-    return engine::createAutoreleased<GameLayer>(engine::Rect(0, 0, 640, 736));
+namespace {
+constexpr int SECOND_GAME = 2;
+constexpr int FIRST_WON = 2003, SECOND_WON = 2004;
+constexpr int FIRST_PRIZE = 1016, SECOND_PRIZE = 1030;
+
+/// The inventory bar of the current game scene, or null off it.
+ItemListLayer* currentBar() {
+    GameScene* game = SceneManager::getInstance()->getGameScene();
+    return game ? game->getItemListLayer() : nullptr;
 }
 
-bool GameLayer::init(const engine::Rect& rect) {
-    if (!ObjectLayer::init(rect)) return false;
+bool prizeWaits(int condition, int prize) {
+    return ProgressManager::getInstance()->getCondition(condition)->isComplate() &&
+           !ItemManager::getInstance()->getItem(prize)->isGet();
+}
+}  // namespace
+
+const std::string GameLayer::LAYER_NAME = "GameLayer.csb";
+const std::vector<std::string> GameLayer::SCENE_NODES = {ObjectConstants::ObjectName::FRONT};
+
+GameLayer* GameLayer::createWithItemType(int type) {
+    return engine::createAutoreleasedWith<GameLayer>([type](GameLayer& frame) { return frame.initWithItemType(type); });
+}
+
+GameLayer::GameLayer() {
+    hiddenBar = currentBar();
+    if (hiddenBar) hiddenBar->retain();
+    ItemManager::getInstance()->hidden(false);
     MemoManager::getInstance()->enabled = false;
+}
+
+GameLayer::~GameLayer() {
+    // A bar kept from a scene that is no longer the current one is left alone: that scene and its
+    // bar are on their way out, and the new screen keeps its own memo setting.
+    bool sameScene = !hiddenBar || currentBar() == hiddenBar;
+    if (sameScene) {
+        ItemManager::getInstance()->hidden(true);
+        MemoManager::getInstance()->enabled = true;
+    }
+    if (hiddenBar) hiddenBar->engine::Ref::release();  // the bar has a release of its own
+}
+
+bool GameLayer::initWithItemType(int type) {
+    if (!ObjectLayer::init(engine::Rect(0, 0, 640, 736))) return false;
+    itemType = type;
+    engine::Node* root = SceneLoader::loadInto(this, LAYER_NAME);
+    directionList.pushBack(sceneNodeOr<engine::Widget>(root, ObjectConstants::ObjectName::FRONT, LAYER_NAME, root));
+    if (itemType == SECOND_GAME)
+        miniGame = SecondGameLayer::create();
+    else
+        miniGame = FirstGameLayer::create();
+    if (!miniGame) {
+        engine::log("GameLayer: the game of item type %d could not be made", itemType);
+        return false;
+    }
+    show();
+    addChild(miniGame);
     return true;
 }
 
-GameLayer::~GameLayer() { MemoManager::getInstance()->enabled = true; }
+void GameLayer::touch(const engine::Vec2& p) {
+    if (miniGame && p.y > 200 && p.y < 936) miniGame->touch(p);
+}
+
+void GameLayer::touchMoved(const engine::Vec2& p) {
+    if (miniGame) miniGame->touchMoved(p);
+}
+
+void GameLayer::touchEnded(const engine::Vec2& p) {
+    if (miniGame) miniGame->touchEnded(p);
+}
 
 bool GameLayer::onContactBegin(engine::PhysicsContact& contact) {
-    (void)contact;
+    if (miniGame) miniGame->onContactBegin(contact);
     return true;
 }
 
-void GameLayer::incentive() {}
+void GameLayer::incentive() {
+    if (miniGame) miniGame->incentive();
+}
+
+bool GameLayer::winCurrentLevel() {
+    if (!miniGame) {
+        engine::log("GameLayer: no game to win");
+        return false;
+    }
+    return miniGame->winCurrentLevel();
+}
+
+void GameLayer::close(std::function<void()> callback) {
+    if (miniGame) miniGame->setOpacity(0);
+    setOpacity(0);
+    ObjectLayer::close(std::move(callback));
+    if (prizeWaits(FIRST_WON, FIRST_PRIZE) || prizeWaits(SECOND_WON, SECOND_PRIZE))
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::VENDING_MACHINE, 0.7f);
+    SoundManager::getInstance()->changeBackGroundMusic(SoundManager::fileName::BGM_GAME,
+                                                      SoundManager::BGM_GAME_VOLUME);
+}

@@ -1,6 +1,6 @@
 #pragma once
 // The bone the cat leaves beside the dustbin: a still picture.
-// For now the view shows its scene file and nothing more.
+// Nothing in it takes a tap; the player looks and goes back.
 #include <string>
 #include "Screen/ObjectLayer.h"
 

@@ -1,6 +1,5 @@
 #pragma once
-// The cardboard box beside the dustbin.
-// For now the view shows its scene file and nothing more.
+// The cardboard box beside the dustbin. The cutter cuts it open; the stake lies inside.
 #include <string>
 #include "Screen/ObjectLayer.h"
 
@@ -11,5 +10,13 @@ public:
     static Cardboard* create();
     bool init() override;
     std::string getTypeName() const override { return "Cardboard"; }
-    void loadLayer() override {}
+    /// Open once the cutter is used, with the stake until it is taken.
+    void loadLayer() override;
+
+private:
+    /// The cutter slides over the box for 4 s; then the box stands open.
+    void cut();
+    engine::Widget* action = nullptr;
+    engine::Widget* open = nullptr;
+    engine::Widget* item = nullptr;
 };

@@ -19,6 +19,8 @@ bool CodeInput::initLock(const std::string& file, const Lock& spec) {
     for (size_t i = 0; i < values.size(); ++i) {
         auto* control = need<engine::Button>(Tessel::Common::to_string(static_cast<int>(i) + 1));
         control->setTag(values[i]);
+        for (int state = 1; state <= lock.states; ++state)
+            need<engine::Node>(control, Tessel::Common::to_string(state));
         controls.push_back(control);
     }
     if (!isComplete()) return finishView(lock.title);

@@ -47,9 +47,10 @@ protected:
         std::vector<int> answer;
         std::string title;                   // the bar pictures' name
         std::function<bool()> gate;          // a further test for solving (null: none)
+        int states = 0;                      // state images "1" ... of each control (a dial's)
     };
-    /// Creation: the view of the file, then for each value i the button "i + 1" under "front",
-    /// its tag set to the value, drawn and bound; the update scheduled; loadLayer, show and the
+    /// Creation: the view of the file, then for each value i the button "i + 1" under "front"
+    /// (with its state images), its tag set to the value, drawn and bound; the update scheduled; loadLayer, show and the
     /// bars. False when the file or a control is missing.
     bool initLock(const std::string& file, const Lock& lock);
     /// The value that a tap on the control gives.

@@ -1,14 +1,73 @@
 #include "Room/PicnicView.h"
 
-const std::string PicnicView::LAYER_NAME = "PicnicView.csb";
+#include "Manager/SoundManager.h"
+#include "Room/Story.h"
+#include "Room/ToolboxInput.h"
+#include "Room/ToolboxInput2.h"
 
 namespace {
 const ObjectLayer::Registration registration("PicnicView", PicnicView::LAYER_NAME, [] { return PicnicView::create(); });
 }  // namespace
 
+const std::string PicnicView::LAYER_NAME = "PicnicView.csb";
+
 PicnicView* PicnicView::create() { return createView<PicnicView>(); }
 
 bool PicnicView::init() {
     if (!initView(LAYER_NAME)) return false;
-    return finishView("PicnicView");
+    hat = need<engine::Widget>("hat");
+    auto* hamburger = need<engine::Widget>("hamburger");
+    auto* man = need<engine::Widget>("man");
+    openBox = need<engine::Widget>("open_box");
+    openHat = need<engine::Widget>("open_hat");
+    spanner = need<engine::Widget>("spanner");
+    hatTouch = need<engine::Widget>("hat_touch");
+    auto* wine = need<engine::Widget>("wine");
+    apple = need<engine::Widget>("apple");
+    auto* bond = need<engine::Widget>("bond");
+    closedBox = need<engine::Widget>("box");
+    scoop = need<engine::Widget>("scoop");
+
+    box = LockedBox(this, {2015, 2016, 2105, 2106, opens<ToolboxInput>(), opens<ToolboxInput2>()}, [this] { open(); });
+    setWidgetEvent(closedBox, [this] { box.tap(); });
+    setWidgetEvent(hatTouch, [this] { liftHat(); });
+    setItemEvent(1028, wine);
+    setItemEvent(1051, spanner);
+    setItemEvent(1006, scoop);
+    setBonusGameItem(BonusListLayer::PICNIC_MAT, apple);
+    rules = {
+        {hat, Show::VISIBLE, [] { return Story::isSecondRun(); }},
+        {hatTouch, Show::VISIBLE, [] { return Story::isSecondRun(); }},
+        {hamburger, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(1108); }},
+        {man, Show::VISIBLE, [] { return !Story::used(1025); }},
+        {wine, Show::VISIBLE, [] { return !Story::got(1028) && Story::used(1025); }},
+        {bond, Show::VISIBLE, [] { return !Story::got(1035); }},
+    };
+    if (!finishView("PicnicView")) return false;
+    // Only the open box and the lifted hat show what lies inside and under them.
+    spanner->setVisible(false);
+    scoop->setVisible(false);
+    apple->setVisible(false);
+    return true;
+}
+
+void PicnicView::loadLayer() {
+    applyRules(rules);
+    box.refresh();
+}
+
+void PicnicView::open() {
+    closedBox->setVisible(false);
+    openBox->setVisible(true);
+    scoop->setVisible(!Story::got(1006));
+    spanner->setVisible(!Story::got(1051) && Story::isSecondRun());
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::OPEN_RANGE, 1.0f);
+}
+
+void PicnicView::liftHat() {
+    openHat->setVisible(true);
+    hat->setVisible(false);
+    hatTouch->setVisible(false);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::BTN_CUTE, 0.2f);
+    if (!Story::got(1102)) apple->setVisible(true);
 }

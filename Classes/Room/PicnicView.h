@@ -1,7 +1,9 @@
 #pragma once
-// The picnic mat on the right of the field, with the toolbox and the hat.
-// For now the view shows its scene file and nothing more.
+// The picnic mat on the right of the field: the toolbox with its two code locks (the scoop inside,
+// and in the second run the second spanner), the hat that hides a bonus piece in the second run,
+// and the wine that can be taken once the wolf is free.
 #include <string>
+#include "Room/LockedBox.h"
 #include "Screen/ObjectLayer.h"
 
 class PicnicView : public ObjectLayer {
@@ -11,5 +13,22 @@ public:
     static PicnicView* create();
     bool init() override;
     std::string getTypeName() const override { return "PicnicView"; }
-    void loadLayer() override {}
+    /// The props from the game state; a lock just solved opens the box after 1 s.
+    void loadLayer() override;
+    /// The box stands open with what is still inside.
+    void open();
+
+private:
+    /// The hat is lifted (this view only): the bonus piece under it shows while not found.
+    void liftHat();
+    LockedBox box;
+    std::vector<Rule> rules;
+    engine::Widget* closedBox = nullptr;
+    engine::Widget* openBox = nullptr;
+    engine::Widget* scoop = nullptr;
+    engine::Widget* spanner = nullptr;
+    engine::Widget* hat = nullptr;
+    engine::Widget* hatTouch = nullptr;
+    engine::Widget* openHat = nullptr;
+    engine::Widget* apple = nullptr;
 };

@@ -1,14 +1,56 @@
 #include "Room/RabbitView.h"
 
-const std::string RabbitView::LAYER_NAME = "RabbitView.csb";
+#include "Manager/SoundManager.h"
+#include "Room/Story.h"
+#include "Room/SuitcaseInput.h"
+#include "Room/SuitcaseInput2.h"
+#include "engine/Action.h"
 
 namespace {
 const ObjectLayer::Registration registration("RabbitView", RabbitView::LAYER_NAME, [] { return RabbitView::create(); });
 }  // namespace
 
+const std::string RabbitView::LAYER_NAME = "RabbitView.csb";
+
 RabbitView* RabbitView::create() { return createView<RabbitView>(); }
 
 bool RabbitView::init() {
     if (!initView(LAYER_NAME)) return false;
-    return finishView("RabbitView");
+    openCase = need<engine::Widget>("open");
+    carrot = need<engine::Widget>("carrot");
+    nipper = need<engine::Widget>("nipper");
+    branch = need<engine::Widget>("branch");
+    auto* hand = need<engine::Widget>("hand");
+    closedCase = need<engine::Widget>("suitcase");
+
+    suitcase = LockedBox(this, {2013, 2014, 2103, 2104, opens<SuitcaseInput>(), opens<SuitcaseInput2>()},
+                         [this] { open(); });
+    setWidgetEvent(closedCase, [this] { suitcase.tap(); });
+    setItemTarget(hand, {{{1032}, [this](int) { giveCarrot(); }, Take::BY_VIEW}});
+    setItemEvent(1009, nipper);
+    setItemEvent(1046, branch);
+    if (!finishView("RabbitView")) return false;
+    // The suitcase is closed at first.
+    branch->setVisible(false);
+    nipper->setVisible(false);
+    return true;
+}
+
+void RabbitView::loadLayer() {
+    applyRules({{carrot, Show::OPACITY, [] { return Story::used(1032); }}});
+    suitcase.refresh();
+}
+
+void RabbitView::open() {
+    closedCase->setVisible(false);
+    openCase->setVisible(true);
+    nipper->setVisible(!Story::got(1009));
+    branch->setVisible(!Story::got(1046) && Story::isSecondRun());
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, 1.0f);
+}
+
+void RabbitView::giveCarrot() {
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);
+    carrot->runAction(engine::FadeIn::create(1.0f));
+    swapItems(2.0f, 1032, 1039);
 }

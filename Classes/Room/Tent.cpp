@@ -1,14 +1,89 @@
 #include "Room/Tent.h"
 
-const std::string Tent::LAYER_NAME = "Tent.csb";
+#include "Manager/SoundManager.h"
+#include "Room/Story.h"
+#include "engine/Action.h"
+#include "engine/ParticleSystem.h"
 
 namespace {
 const ObjectLayer::Registration registration("Tent", Tent::LAYER_NAME, [] { return Tent::create(); });
+
+constexpr ItemManager::ItemType WATERING_CAN = 1017;
+constexpr ItemManager::ItemType PAINT_CAN = 1044;
+
 }  // namespace
+
+const std::string Tent::LAYER_NAME = "Tent.csb";
 
 Tent* Tent::create() { return createView<Tent>(); }
 
 bool Tent::init() {
     if (!initView(LAYER_NAME)) return false;
+    touch = need<engine::Widget>("touch");
+    bond = need<engine::Widget>("bond");
+    hamburger = need<engine::Widget>("hamburger");
+    jolo = need<engine::Widget>("jolo");
+    paint = need<engine::Widget>("paint");
+    fire = need<engine::ParticleSystem>("fire");
+    joloParticle = need<engine::ParticleSystem>("jolo_particle");
+    paintParticle = need<engine::ParticleSystem>("paint_particle");
+    // The fire takes only the can it still waits for, and only while it burns: the watering can
+    // until it has been poured, then (second run) the paint can.
+    setItemTarget(touch, {{{WATERING_CAN}, [this](int) { pour(WATERING_CAN); }, Take::AT_TAP,
+                           [] { return !Story::used(WATERING_CAN); }},
+                          {{PAINT_CAN}, [this](int) { pour(PAINT_CAN); }, Take::AT_TAP,
+                           [] { return Story::used(WATERING_CAN) && Story::isSecondRun() && !Story::used(PAINT_CAN); }}});
+    setItemEvent(1035, bond);
+    setBonusGameItem(BonusListLayer::TENT, hamburger);
     return finishView("Tent");
+}
+
+void Tent::loadLayer() {
+    bool burning = Story::isFireBurning();
+    applyRules({{bond, Show::VISIBLE, [] { return !Story::got(1035); }},
+                {hamburger, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(1108); }}});
+    if (burning)
+        fire->resetSystem();
+    else
+        fire->stopSystem();
+    joloParticle->stopSystem();
+    paintParticle->stopSystem();
+    bond->setTouchEnabled(Story::used(WATERING_CAN));
+    hamburger->setTouchEnabled(Story::used(PAINT_CAN));
+    touch->stopAllActions();
+    if (burning) startSound();
+}
+
+void Tent::startSound() {
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::BONFIRE, 1.0f);
+    touch->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::DelayTime::create(1.0f), engine::CallFunc::create([] {
+             SoundManager::getInstance()->soundEffect(SoundManager::fileName::BONFIRE, 1.0f);
+         })})));
+}
+
+void Tent::pour(ItemManager::ItemType can) {
+    bool paintCan = can == PAINT_CAN;
+    engine::Widget* picture = paintCan ? paint : jolo;
+    engine::ParticleSystem* water = paintCan ? paintParticle : joloParticle;
+    runTimeline(paintCan ? 3.5f : 4.5f, {});
+    auto started = [this, water, paintCan] {
+        water->resetSystem();
+        touch->stopAllActions();
+        if (paintCan)
+            SoundManager::getInstance()->soundEffect(SoundManager::fileName::WATER_SPLASH, 1.0f, 0.5f);
+        else
+            SoundManager::getInstance()->soundEffect(SoundManager::fileName::FUSE, 1.0f, 1.0f);
+    };
+    auto ended = [this] {
+        for (engine::Widget* each : {jolo, paint})
+            each->runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::FadeOut::create(1.0f)}));
+        // The water stops, and what burns, crackles and can be taken follows from the items
+        // again: the fire is out once the can it waited for has been poured.
+        loadLayer();
+    };
+    picture->runAction(engine::Sequence::create(
+        {engine::FadeIn::create(1.0f), engine::DelayTime::create(0.5f), engine::RotateTo::create(0.5f, 0),
+         engine::CallFunc::create(started), engine::DelayTime::create(paintCan ? 0.5f : 2.0f),
+         engine::CallFunc::create(ended)}));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The chopping block on the right of the field, with the ax stuck in it.
-// For now the view shows its scene file and nothing more.
+// The chopping block on the right of the field, with the ax stuck in it. The oil frees the ax;
+// any other tap only makes it jerk.
 #include <string>
 #include "Screen/ObjectLayer.h"
 
@@ -11,5 +11,15 @@ public:
     static WoodView* create();
     bool init() override;
     std::string getTypeName() const override { return "WoodView"; }
-    void loadLayer() override {}
+    /// The ax shows until it is taken.
+    void loadLayer() override;
+
+private:
+    /// The oil does its work for 4 s; at the end the oil leaves the inventory and the ax enters.
+    void oil();
+    /// The ax jerks for 0.8 s, the block taking no tap meanwhile.
+    void jerk();
+    engine::Widget* ax = nullptr;
+    engine::Widget* action = nullptr;
+    engine::Widget* touch = nullptr;
 };

@@ -222,14 +222,18 @@ void GameScene::setupTutorial() {
     ProgressManager::getInstance()->resetAllData();
     // The reset zeroed the stored counters; this scene would write its old ones back on the
     // next save.
-    touchCount = 0;
-    playTime = 0;
+    resetPlayRecord();
     setupDefaultRoom(TutorialRoom::create());
     itemListLayer->addItem(TUTORIAL_ITEM, false);
     leftButton->setVisible(false);
     rightButton->setVisible(false);
     if (engine::Node* menu = itemListLayer->getMenuButton()) menu->setVisible(false);
     showButtons();
+}
+
+void GameScene::resetPlayRecord() {
+    touchCount = 0;
+    playTime = 0;
 }
 
 void GameScene::save() {

@@ -50,6 +50,8 @@ public:
     void showFrameLayer();
     /// Stores the play time and the touch count.
     void save();
+    /// The play time and the touch count of this game back to 0, so its saves store zeros.
+    void resetPlayRecord();
     /// The reward check, every 0.5 s.
     void rewardUpdate(float dt);
 

@@ -7,6 +7,17 @@
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
 #include "Screen/KeyBoardLayer.h"
+#include "MiniGame/CoinInsertLayer.h"
+#include "MiniGame/FirstGameLayer.h"
+#include "MiniGame/GameLayer.h"
+#include "MiniGame/SecondGameLayer.h"
+#include "Overlay/GameAdLayer.h"
+#include "Overlay/HintAlertLayer.h"
+#include "Overlay/HintViewLayer.h"
+#include "Overlay/MemoLayer.h"
+#include "Overlay/MenuLayer.h"
+#include "Overlay/SampleLayer.h"
+#include "Overlay/SettingLayer.h"
 #include "Overlay/BonusListLayer.h"
 #include "Overlay/Bow.h"
 #include "Overlay/Coin.h"
@@ -80,6 +91,17 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {ResultLayer::LAYER_NAME, ResultLayer::SCENE_NODES},
         {LineAt::LAYER_NAME, LineAt::SCENE_NODES},
         {Constants::TutorialLayer::NAME, TutorialLayer::SCENE_NODES},
+        {GameLayer::LAYER_NAME, GameLayer::SCENE_NODES},
+        {FirstGameLayer::LAYER_NAME, FirstGameLayer::SCENE_NODES},
+        {SecondGameLayer::LAYER_NAME, SecondGameLayer::SCENE_NODES},
+        {CoinInsertLayer::LAYER_NAME, CoinInsertLayer::SCENE_NODES},
+        {Constants::MenuLayer::NAME, MenuLayer::SCENE_NODES},
+        {MemoLayer::SCENE_FILE, MemoLayer::SCENE_NODES},
+        {Constants::SettingLayer::NAME, SettingLayer::SCENE_NODES},
+        {Constants::HintViewLayer::NAME, HintViewLayer::SCENE_NODES},
+        {HintAlertLayer::SCENE_FILE, HintAlertLayer::SCENE_NODES},
+        {Constants::GameAdLayer::NAME, GameAdLayer::SCENE_NODES},
+        {SampleLayer::LAYER_NAME, {"front"}},
         {PassCodeDisplay::LAYER_NAME, PassCodeDisplay::SCENE_NODES},
         {StoreInput::LAYER_NAME, StoreInput::SCENE_NODES},
         {Constants::ItemListLayer::NAME, ItemListLayer::SCENE_NODES},
@@ -96,6 +118,10 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {Driver::LAYER_NAME, Driver::SCENE_NODES},
         {Bow::LAYER_NAME, Bow::SCENE_NODES},
         };
+        for (int level = 1; level <= MiniGameLayer::LEVELS; ++level) {
+            all.push_back({MiniGameLayer::boardFile(FirstGameLayer::BOARD_PREFIX, level), FirstGameLayer::BOARD_NODES});
+            all.push_back({MiniGameLayer::boardFile(SecondGameLayer::BOARD_PREFIX, level), SecondGameLayer::BOARD_NODES});
+        }
         // The plain item models look nothing up; their files must be there all the same.
         for (const std::string& file : TextureAtlasItem::getNodeNames()) all.push_back({file, {}});
         return all;

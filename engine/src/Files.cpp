@@ -149,12 +149,16 @@ const Files::Listing& Files::listing(const std::string& key) const {
     const int fd = ::dirfd(dir);
     while (const dirent* entry = ::readdir(dir)) {
         const char* name = entry->d_name;
-        if (entry->d_type == DT_DIR) continue;
+        bool folder = entry->d_type == DT_DIR;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
             struct stat st {};
-            if (::fstatat(fd, name, &st, 0) != 0 || S_ISDIR(st.st_mode)) continue;
+            if (::fstatat(fd, name, &st, 0) != 0) continue;
+            folder = S_ISDIR(st.st_mode);
         }
-        l.files.insert(name);
+        if (!folder)
+            l.files.insert(name);
+        else if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0)
+            l.folders.insert(name);
     }
     ::closedir(dir);
     return l;
@@ -162,7 +166,20 @@ const Files::Listing& Files::listing(const std::string& key) const {
 
 bool Files::inFolder(const std::string& dir, const std::string& key, const std::string& folderPart,
                      const std::string& base) const {
-    const Listing& l = listing(folderPart.empty() ? key : key + folderPart);
+    // Down the folder part one listed folder at a time: a folder that its parent does not hold
+    // is not asked of the disk.
+    const Listing* parent = &listing(key);
+    std::string sub = key;
+    for (size_t start = 0; start < folderPart.size();) {
+        const size_t end = folderPart.find('/', start);
+        const std::string segment = folderPart.substr(start, end - start);
+        if (parent->state == Listing::State::MISSING) return false;
+        if (parent->state == Listing::State::LISTED && parent->folders.count(segment) == 0) return false;
+        sub += segment + "/";
+        parent = &listing(sub);
+        start = end + 1;
+    }
+    const Listing& l = *parent;
     switch (l.state) {
         case Listing::State::LISTED: return l.files.count(base) != 0;
         case Listing::State::MISSING: return false;

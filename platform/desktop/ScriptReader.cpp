@@ -34,6 +34,24 @@ bool number(const std::string& s, double& out) {
     return true;
 }
 
+// Every argument a coordinate: tap X Y, drag X Y X Y.
+bool coordinates(const std::vector<std::string>& w, std::vector<double>& out) {
+    std::vector<double> values;
+    for (size_t i = 1; i < w.size(); ++i) {
+        double v = 0;
+        if (!number(w[i], v)) return false;
+        values.push_back(v);
+    }
+    out = values;
+    return true;
+}
+
+bool inRange(const std::vector<double>& points) {
+    for (double v : points)
+        if (v < -MAX_POINT || v > MAX_POINT) return false;
+    return true;
+}
+
 bool integer(const std::string& s, double& out) {
     if (s.empty() || s.size() > 9) return false;
     for (char c : s)
@@ -65,7 +83,7 @@ Script readScript(const std::string& text) {
         const std::string& cmd = w[0];
         size_t n = w.size() - 1;
         if (cmd == "back" || cmd == "left" || cmd == "right" || cmd == "background" ||
-            cmd == "foreground" || cmd == "restart") {
+            cmd == "foreground" || cmd == "restart" || cmd == "win") {
             if (n != 0) { fail("no argument expected"); continue; }
         } else if (cmd == "wait") {
             if (n != 1 || !number(w[1], c.number) || c.number < 0 || c.number > MAX_WAIT_SECONDS) {
@@ -73,18 +91,30 @@ Script readScript(const std::string& text) {
                 continue;
             }
             c.args = {w[1]};
-        } else if (cmd == "tap") {
-            if (n != 1) { fail("tap takes one path"); continue; }
-            c.args = {w[1]};
-        } else if (cmd == "drag") {
-            if (n != 2) { fail("drag takes two paths"); continue; }
-            c.args = {w[1], w[2]};
+        } else if (cmd == "tap" || cmd == "drag") {
+            const size_t paths = cmd == "tap" ? 1 : 2;
+            if (n == 2 * paths && coordinates(w, c.points)) {
+                if (!inRange(c.points)) { fail(cmd + " points lie too far off the canvas"); continue; }
+            } else if (n != paths) {
+                fail(cmd == "tap" ? "tap takes one path or X Y" : "drag takes two paths or X Y X Y");
+                continue;
+            }
+            c.args.assign(w.begin() + 1, w.end());
         } else if (cmd == "select") {
             if (n != 1 || !integer(w[1], c.number)) { fail("select takes an item number"); continue; }
+            c.args = {w[1]};
+        } else if (cmd == "give" || cmd == "spend") {
+            if (n != 1 || !integer(w[1], c.number)) { fail(cmd + " takes an item number"); continue; }
+            c.args = {w[1]};
+        } else if (cmd == "complete") {
+            if (n != 1 || !integer(w[1], c.number)) { fail("complete takes a condition number"); continue; }
             c.args = {w[1]};
         } else if (cmd == "use") {
             if (n != 2 || !integer(w[1], c.number)) { fail("use takes an item number and a path"); continue; }
             c.args = {w[1], w[2]};
+        } else if (cmd == "arcade") {
+            if (n != 1 || !integer(w[1], c.number)) { fail("arcade takes an item type"); continue; }
+            c.args = {w[1]};
         } else if (cmd == "expect") {
             if (n < 1) { fail("expect what?"); continue; }
             const std::string& what = w[1];
@@ -102,6 +132,9 @@ Script readScript(const std::string& text) {
                     continue;
                 }
                 c.args = {w[2], w[3]};
+            } else if (what == "hint") {
+                if (n != 2 || !integer(w[2], c.number)) { fail("expect hint takes a hint number"); continue; }
+                c.args = {w[2]};
             } else if (what == "scene" || what == "view" || what == "visible" || what == "hidden") {
                 if (n != 2) { fail("expect " + what + " takes one argument"); continue; }
                 c.args = {w[2]};

@@ -1,9 +1,22 @@
 #pragma once
 // Reads a scenario script: one command a line, "#" starts a comment line, blank lines are skipped.
 //
-//   wait SECONDS | tap PATH | drag PATH PATH | select ITEM | use ITEM PATH | back | left | right
-//   expect item ITEM got|used|none | expect condition N done|open | expect scene NAME
-//   expect view NAME | expect visible PATH | expect hidden PATH | background | foreground | restart
+//   wait SECONDS | tap PATH | tap X Y | drag PATH PATH | drag X Y X Y | select ITEM | use ITEM PATH
+//   back | left | right | background | foreground | restart
+//   give ITEM | spend ITEM | complete CONDITION
+//   expect item ITEM got|used|none | expect condition N done|open | expect hint N
+//   expect scene NAME | expect view NAME | expect visible PATH | expect hidden PATH
+//   arcade TYPE | win
+//
+// X and Y are design points (origin bottom-left, y up), so that a recorded or random session
+// replays headless; a tap or drag whose arguments are all numbers is one at points, otherwise
+// at paths. "expect hint N" names the hint the hint button would give now (its id, 3000 on).
+// "give", "spend" and "complete" set up what a part of the story the script does not play
+// would have left: an item got (in the inventory bar), an item held and used up, a condition
+// complete, each through the game's own services.
+// "arcade" and "win" are test entries that no player has: the first pushes the arcade game frame
+// with the game of the item type (1 the traffic lights, 2 the street tiles) on the game scene,
+// the second wins the level of the game frame on top.
 //
 // A line that is not one of these (unknown command, missing or extra argument, a number that is
 // not one) is an error with its line number; the reader goes on so that every error is reported.
@@ -17,8 +30,11 @@ struct Command {
     /// "wait", "tap", ..., and for expectations "expect item", "expect condition", ...
     std::string name;
     std::vector<std::string> args;
-    /// wait: seconds; select/use/expect item: the item; expect condition: the condition.
+    /// wait: seconds; select/use/give/spend/expect item: the item; complete, expect condition,
+    /// expect hint: its id; arcade: the item type.
     double number = 0;
+    /// tap X Y: {x, y}; drag X Y X Y: {from x, from y, to x, to y}; empty for paths.
+    std::vector<double> points;
 };
 
 struct Script {
@@ -29,6 +45,8 @@ struct Script {
 
 /// The longest wait one command may ask for, in seconds.
 constexpr double MAX_WAIT_SECONDS = 3600;
+/// Points of a tap or drag lie within this distance of the canvas, in design points.
+constexpr double MAX_POINT = 100000;
 
 Script readScript(const std::string& text);
 /// The command as it would be written in a script.

@@ -3,10 +3,12 @@
 #include <cstdio>
 #include "Driver.h"
 #include "Manager/Condition.h"
+#include "Manager/Hint.h"
 #include "Manager/Item.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "MiniGame/GameLayer.h"
 #include "Overlay/ItemListLayer.h"
 #include "Screen/GameScene.h"
 #include "engine/Button.h"
@@ -32,6 +34,11 @@ std::string currentSceneName() {
 std::string currentViewName() {
     ObjectLayer* view = SceneManager::getInstance()->getTopView();
     return view ? view->getTypeName() : "";
+}
+
+std::string currentHintId() {
+    Hint* hint = ProgressManager::getInstance()->getHint();
+    return hint ? hint->getId() : "";
 }
 
 Runner::Runner(engine::testing::Driver& driver, const Script& script)
@@ -82,7 +89,7 @@ Runner::Result Runner::run(size_t from) {
             return result;
         }
         std::string error;
-        if (!step(c, error)) {
+        if (!play(c, error)) {
             std::fprintf(stderr, "line %d: %s: %s\n  state: %s\n", c.line, describe(c).c_str(),
                          error.c_str(), state().c_str());
             result.exitCode = 1;
@@ -92,7 +99,7 @@ Runner::Result Runner::run(size_t from) {
     return result;
 }
 
-bool Runner::step(const Command& c, std::string& error) {
+bool Runner::play(const Command& c, std::string& error) {
     auto tapPath = [&](const std::string& path) {
         engine::Node* node = _driver.find(path);
         if (!node) {
@@ -121,7 +128,16 @@ bool Runner::step(const Command& c, std::string& error) {
         _driver.advanceSeconds(c.number);
         return true;
     }
+    if (n == "tap" && c.points.size() == 2) {
+        _driver.tapAt(engine::Vec2(float(c.points[0]), float(c.points[1])));
+        return true;
+    }
     if (n == "tap") return tapPath(c.args[0]);
+    if (n == "drag" && c.points.size() == 4) {
+        _driver.dragPoints(engine::Vec2(float(c.points[0]), float(c.points[1])),
+                           engine::Vec2(float(c.points[2]), float(c.points[3])));
+        return true;
+    }
     if (n == "drag") {
         for (const std::string& path : c.args) {
             if (!_driver.find(path)) {
@@ -131,17 +147,74 @@ bool Runner::step(const Command& c, std::string& error) {
         }
         return _driver.drag(c.args[0], c.args[1]);
     }
+    // State that other corners of the story would have set, through the services.
+    if (n == "give" || n == "spend") {
+        int id = static_cast<int>(c.number);
+        Item* item = ItemManager::getInstance()->getItem(id);
+        if (!item || item->getId().empty()) {
+            error = "there is no item " + c.args[0];
+            return false;
+        }
+        GameScene* game = SceneManager::getInstance()->getGameScene();
+        if (n == "spend") {
+            ItemManager::getInstance()->removeItem(id);
+            if (!item->isUse()) {
+                error = "the item is not held, so it cannot be used up";
+                return false;
+            }
+        } else if (game && game->getItemListLayer()) {
+            game->getItemListLayer()->addItem(id, false);
+        } else {
+            ItemManager::getInstance()->addItem(id);
+        }
+        _driver.advanceFrames(1);
+        return true;
+    }
+    if (n == "complete") {
+        Condition* condition = ProgressManager::getInstance()->getCondition(static_cast<int>(c.number));
+        if (!condition || condition->getId().empty()) {
+            error = "there is no condition " + c.args[0];
+            return false;
+        }
+        ProgressManager::getInstance()->complateCondition(static_cast<int>(c.number));
+        _driver.advanceFrames(1);
+        return true;
+    }
     if (n == "select") return select(static_cast<int>(c.number), error);
     if (n == "use") return select(static_cast<int>(c.number), error) && tapPath(c.args[1]);
     if (n == "back") return gameButton(&GameScene::getBackButton);
     if (n == "left") return gameButton(&GameScene::getLeftButton);
     if (n == "right") return gameButton(&GameScene::getRightButton);
     if (n == "background" || n == "foreground") {
-        auto hook = n == "background" ? _background : _foreground;
+        const std::function<void()>& hook = n == "background" ? _background : _foreground;
         if (hook) hook();
         // The frame that follows the event, as the platform runs one before anything else.
         _driver.advanceFrames(1);
         return true;
+    }
+    if (n == "arcade") {
+        GameScene* game = SceneManager::getInstance()->getGameScene();
+        if (!game) {
+            error = "not on the game scene";
+            return false;
+        }
+        GameLayer* frame = GameLayer::createWithItemType(static_cast<int>(c.number));
+        if (!frame) {
+            error = "the game frame could not be made";
+            return false;
+        }
+        game->addObjectLayer(frame);
+        return true;
+    }
+    if (n == "win") {
+        auto* frame = dynamic_cast<GameLayer*>(SceneManager::getInstance()->getTopView());
+        if (!frame) {
+            error = "no game frame on top";
+            return false;
+        }
+        if (frame->winCurrentLevel()) return true;
+        error = "the level has its result already";
+        return false;
     }
     if (n == "expect item") {
         Item* item = ItemManager::getInstance()->getItem(static_cast<int>(c.number));
@@ -167,6 +240,12 @@ bool Runner::step(const Command& c, std::string& error) {
         error = "the condition is " + actual;
         return false;
     }
+    if (n == "expect hint") {
+        std::string actual = currentHintId();
+        if (actual == std::to_string(static_cast<long>(c.number))) return true;
+        error = actual.empty() ? "there is no hint" : "the hint is " + actual;
+        return false;
+    }
     if (n == "expect scene") {
         if (currentSceneName() == c.args[0]) return true;
         error = "the scene is " + currentSceneName();
@@ -188,7 +267,7 @@ bool Runner::step(const Command& c, std::string& error) {
         error = visible ? "it is visible" : "it is hidden";
         return false;
     }
-    error = "unknown command";
+    error = n == "restart" ? "a restart needs a new process" : "unknown command";
     return false;
 }
 

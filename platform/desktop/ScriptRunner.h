@@ -1,6 +1,7 @@
 #pragma once
 // Plays a scenario script on the headless driver against the whole application, as a player
 // would: taps and drags go through the normal touch dispatch, time advances by whole frames.
+#include <functional>
 #include <string>
 #include "ScriptReader.h"
 
@@ -23,26 +24,32 @@ public:
     Result run(size_t from = 0);
 
     /// Called for "background" and "foreground".
-    void setLifecycle(void (*background)(), void (*foreground)()) {
-        _background = background;
-        _foreground = foreground;
+    void setLifecycle(std::function<void()> background, std::function<void()> foreground) {
+        _background = std::move(background);
+        _foreground = std::move(foreground);
     }
 
+    /// Plays one command ("restart" excepted: that is the caller's); false with the reason when
+    /// it fails.
+    bool play(const Command& c, std::string& error);
+    /// Where the game is: "scene GameScene, view HomeLayer, time 12.50 s".
+    std::string state() const;
+
 private:
-    bool step(const Command& c, std::string& error);
     /// "select ITEM": taps the item's slot in the bar unless it is selected already, as a player
     /// would; fails when the item is not in the bar or the tap did not select it.
     bool select(int item, std::string& error);
-    std::string state() const;
     engine::testing::Driver& _driver;
     const Script& _script;
-    void (*_background)() = nullptr;
-    void (*_foreground)() = nullptr;
+    std::function<void()> _background;
+    std::function<void()> _foreground;
 };
 
 /// The class name of the current screen ("" without one).
 std::string currentSceneName();
 /// The class name of the game scene's top view ("" off the game scene or with an empty stack).
 std::string currentViewName();
+/// The id of the hint the hint button would give now; "" without a hint table.
+std::string currentHintId();
 
 }  // namespace scenario

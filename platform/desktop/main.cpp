@@ -5,9 +5,14 @@
 // the headless driver; --script FILE plays a scenario there and exits 0 only when every
 // expectation held. For tests of the window, --click X,Y@FRAME (repeatable) clicks at a window
 // point and --close-at FRAME closes the window as its user would.
+//
+// The window backend is a program of its own ("game_window", beside "game"), built from this file
+// with the window: "game" links none of the window's libraries and starts that program, with the
+// same arguments, when a window is wanted, so a headless run loads only what it uses.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,10 +23,9 @@
 #include <string>
 #include <vector>
 #include "DesktopHost.h"
-#include "Driver.h"
+#include "HeadlessGame.h"
 #include "ScriptReader.h"
 #include "ScriptRunner.h"
-#include "Screen/TestPaths.h"
 #include "Shell/GameApplication.h"
 #include "Shell/NativeLauncher.h"
 #include "engine/Device.h"
@@ -117,6 +121,30 @@ std::string defaultDataDir() {
     return "/tmp/ViradiVizi/";
 }
 
+// A screen to open a window on.
+bool displayPresent() {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (display && *display) || (wayland && *wayland);
+}
+
+#ifndef VV_HAVE_WINDOW
+// Replaces this process with the window program beside it; returns only when that fails.
+void execWindowProgram(char** argv) {
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string dir = n > 0 ? std::string(self, static_cast<size_t>(n)) : std::string(argv[0]);
+    dir = dir.substr(0, dir.rfind('/') + 1);
+    const std::string program = dir + VV_WINDOW_PROGRAM;
+    std::fflush(nullptr);
+    execv(program.c_str(), argv);
+    std::fprintf(stderr, "game: cannot start the window program %s: %s\n", program.c_str(),
+                 std::strerror(errno));
+}
+#endif
+
+#ifdef VV_HAVE_WINDOW
+// The application in the window (a headless run has its own, in HeadlessGame).
 GameApplication& application() {
     static GameApplication app;
     return app;
@@ -132,6 +160,7 @@ void launch() {
 
 void background() { application().applicationDidEnterBackground(); }
 void foreground() { application().applicationWillEnterForeground(); }
+#endif
 
 // "restart": the rest of the script in a new process on the same data folder.
 int restart(char* self, const Options& o, int startAt) {
@@ -177,26 +206,22 @@ int runHeadless(char* self, Options o) {
             return 2;
         }
     }
-    engine::testing::Driver::Options d;
-    d.dataDir = o.dataDir;
-    d.keepDataDir = true;
-    d.language = languageCode(o.lang);
-    d.echoLog = std::getenv("VV_ECHO_LOG") != nullptr || o.script.empty();
+    HeadlessGame::Options g;
+    g.dataDir = o.dataDir;
+    g.language = languageCode(o.lang);
+    g.echoLog = std::getenv("VV_ECHO_LOG") != nullptr || o.script.empty();
     scenario::Runner::Result result;
     {
-        engine::testing::Driver driver(d);
-        TestPaths::registerAliases(driver);
-        launch();
+        HeadlessGame game(g);
         if (!o.script.empty()) {
-            scenario::Runner runner(driver, script);
-            runner.setLifecycle(background, foreground);
+            scenario::Runner runner(game.driver(), script);
+            runner.setLifecycle([&game] { game.background(); }, [&game] { game.foreground(); });
             result = runner.run(static_cast<size_t>(o.startAt));
         } else {
-            driver.advanceFrames(o.frames < 0 ? 600 : o.frames);
+            game.driver().advanceFrames(o.frames < 0 ? 600 : o.frames);
             std::printf("game: headless run of %d frames ended on %s\n",
                         o.frames < 0 ? 600 : o.frames, scenario::currentSceneName().c_str());
         }
-        NativeLauncher::setHost(nullptr);
     }
     if (result.exitCode != 0) return result.exitCode;
     int rc = result.restartAt >= 0 ? restart(self, o, result.restartAt) : 0;
@@ -220,14 +245,13 @@ int main(int argc, char** argv) {
         if (!o.clicks.empty() || o.closeAt > 0) std::fprintf(stderr, "game: --click and --close-at need the window; ignored\n");
         return runHeadless(argv[0], o);
     }
-#ifdef VV_HAVE_WINDOW
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    bool hasDisplay = (display && *display) || (wayland && *wayland);
+    const bool hasDisplay = displayPresent();
     // A screenshot needs no screen: SDL draws into memory then, at the canvas size.
-    bool offscreen = !hasDisplay && !o.screenshot.empty();
-    if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (hasDisplay || offscreen) {
+    const bool wantsWindow = hasDisplay || !o.screenshot.empty();
+#ifdef VV_HAVE_WINDOW
+    if (wantsWindow) {
+        const bool offscreen = !hasDisplay;
+        if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         if (!o.lang.empty()) engine::Device::setLanguageOverride(languageCode(o.lang));
         engine::Files::getInstance().setWritablePath(o.dataDir);
         // The build's resources unless VV_RESOURCES names others.
@@ -256,9 +280,18 @@ int main(int argc, char** argv) {
         NativeLauncher::setHost(nullptr);
         return ok ? 0 : 1;
     }
-    std::fprintf(stderr, "game: no display found; running headless (without a window)\n");
+#elif defined(VV_WINDOW_PROGRAM)
+    if (wantsWindow) {
+        execWindowProgram(argv);
+        std::fprintf(stderr, "game: running headless instead\n");
+        return runHeadless(argv[0], o);
+    }
 #else
-    std::fprintf(stderr, "game: built without the window backend; running headless\n");
+    if (wantsWindow) {
+        std::fprintf(stderr, "game: built without the window backend; running headless\n");
+        return runHeadless(argv[0], o);
+    }
 #endif
+    std::fprintf(stderr, "game: no display found; running headless (without a window)\n");
     return runHeadless(argv[0], o);
 }

@@ -75,8 +75,9 @@ TEST_F(DataManagerTest, EveryValueHasItsKey) {
         c.save(value);
         EXPECT_EQ(store().getIntegerForKey(c.key), value) << c.key;
         EXPECT_EQ(c.get(), value) << c.key;
-        store().setIntegerForKey(c.key, value + 1000);
-        EXPECT_EQ(c.get(), value + 1000) << c.key;
+        // Written straight to the store, within the range every key accepts.
+        store().setIntegerForKey(c.key, value + 50);
+        EXPECT_EQ(c.get(), value + 50) << c.key;
         ++value;
     }
 

@@ -84,8 +84,10 @@ TEST_F(FilesCacheTest, AFileAnotherProgramAddsToAListedFolderWaitsForThePathsToC
     ASSERT_TRUE(files.isFileExist("first.png"));  // lists "pics"
 
     put("res/pics/second.png", "2");
+    put("res/pics/sub/third.png", "3");  // in a folder the listing of "pics" does not hold
     fs::remove(root + "/pics/first.png");
     EXPECT_FALSE(files.isFileExist("second.png"));
+    EXPECT_FALSE(files.isFileExist("sub/third.png"));
     EXPECT_TRUE(files.isFileExist("first.png"));
     // Absolute paths are always asked of the disk.
     EXPECT_TRUE(files.isFileExist(root + "/pics/second.png"));
@@ -93,6 +95,7 @@ TEST_F(FilesCacheTest, AFileAnotherProgramAddsToAListedFolderWaitsForThePathsToC
 
     files.addSearchPath("elsewhere");
     EXPECT_EQ(files.resolvePath("second.png"), root + "/pics/second.png");
+    EXPECT_EQ(files.resolvePath("sub/third.png"), root + "/pics/sub/third.png");
     EXPECT_FALSE(files.isFileExist("first.png"));
 }
 

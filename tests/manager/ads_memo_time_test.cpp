@@ -142,7 +142,8 @@ TEST_F(MemoFixture, TheMemoOpensOnlyWhileEnabled) {
     memo->show();
     EXPECT_EQ(countOfType<MemoLayer>(game), 1) << "the overlay is reused";
     EXPECT_TRUE(layer->isVisible());
-    EXPECT_EQ(layer->getShowCount(), 2);
+    driver.advanceSeconds(0.35);
+    EXPECT_EQ(layer->getPositionX(), 0) << "it slid in again";
 }
 
 TEST_F(MemoFixture, MenuAndMiniGameSwitchTheMemoOff) {

@@ -14,6 +14,7 @@
 #include "Room/ToolboxInput.h"
 #include "Room/ToolboxInput2.h"
 #include "Overlay/ItemListLayer.h"
+#include "Screen/SceneLoader.h"
 #include "engine/Widget.h"
 
 namespace room_test {
@@ -60,6 +61,18 @@ struct RoomFixture : ScreenFixture {
     void at(double seconds) { driver.advanceSeconds(t0 + seconds - driver.time()); }
     double t0 = 0;
 
+    /// A node of a view by path ("left/wolf"), or null.
+    static engine::Node* nodeOf(engine::Node* view, const std::string& path) { return SceneLoader::find(view, path); }
+    static bool shows(engine::Node* view, const std::string& path) {
+        engine::Node* node = nodeOf(view, path);
+        return node && node->isVisible();
+    }
+    /// Every item and condition back to a new game's (the tables, the tape, the stones).
+    static void newGame() {
+        ProgressManager::getInstance()->resetAllData();
+        resetViewState();
+    }
+
     // The state, set up as the views of other corners would have left it.
     static Item* item(int id) { return ItemManager::getInstance()->getItem(id); }
     static bool got(int id) { return item(id)->isGet(); }
@@ -83,7 +96,17 @@ struct RoomFixture : ScreenFixture {
     bool tap(const std::string& path) { return driver.tap(path); }
     engine::Node* find(const std::string& path) { return driver.find(path); }
     /// The item zoom view that a pick-up opens goes away.
-    void closeItemView() { ItemManager::getInstance()->closeItemViewLayer(); driver.advanceFrames(1); }
+    void closeItemView() {
+        ItemManager::getInstance()->closeItemViewLayer();
+        driver.advanceSeconds(0.3);
+    }
+    /// When the effect was played, in seconds from clock().
+    std::vector<double> effectTimes(const std::string& file) const {
+        std::vector<double> times;
+        for (const engine::AudioCall& call : engine::Audio::getInstance().calls())
+            if (call.op == "playEffect" && call.file == file) times.push_back(call.time - t0);
+        return times;
+    }
     /// The game scene's back button.
     void back() { driver.tapNode(game->getBackButton()); }
     ObjectLayer* top() const { return game->getCurrentObjectLayer(); }

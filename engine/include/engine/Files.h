@@ -71,10 +71,10 @@ public:
     void reset();
 
 private:
-    /// The files (not folders) directly in one folder, as listed when a lookup first needed it.
+    /// The files and the folders directly in one folder, as listed when a lookup first needed it.
     struct Listing {
         enum class State { LISTED, MISSING, UNLISTABLE } state = State::MISSING;
-        std::unordered_set<std::string> files;
+        std::unordered_set<std::string> files, folders;
     };
     std::string lookup(const std::string& name) const;
     bool inFolder(const std::string& dir, const std::string& key, const std::string& folderPart,

@@ -1,0 +1,86 @@
+#pragma once
+// A modal alert of its own scene file for hint and game messages: a frame with an icon, the
+// message, Yes, No and close, and pictures in the frame chosen by the kind of message (the hint
+// video, a new game, a full inventory, a failed video, the bonus stage), whichever language the
+// message is written in. On a Japanese device the text is empty and the pictures carry the
+// message. A message wider than the window is scaled down to fit it.
+//
+// While it is open the memo stays shut; closing gives the memo back the permission it had.
+// Nothing in the game opens it.
+#include <functional>
+#include <string>
+#include <vector>
+#include "Screen/BaseLayer.h"
+
+namespace engine {
+class Button;
+class ImageView;
+class Text;
+}  // namespace engine
+
+class HintAlertLayer : public BaseLayer {
+public:
+    struct fileName {
+        static const std::string ESCAPE;
+        static const std::string HINT;
+        static const std::string WARNING;
+        static const std::string CLEAR;
+    };
+    static const std::string EN_YES;
+    static const std::string EN_NO;
+    static const std::string EN_OK;
+    static const std::string BORING;
+    static constexpr const char* SCENE_FILE = "HintAlertLayer.csb";
+    /// The nodes the alert looks up in its file (checked by the scene lint).
+    static const std::vector<std::string> SCENE_NODES;
+
+    /// The kinds of message that bring pictures of their own.
+    enum class MessageKind { OTHER, HINT_MOVIE, NEW_GAME, ITEM_MAX, NOT_HINT_MOVIE, GINGER };
+    /// The kind of the message: its Japanese or English text, or its sentence in the current
+    /// language.
+    static MessageKind kindOf(const std::string& message);
+
+    /// The alert with the message and the icon picture, shown on the current screen at z 100;
+    /// null when it cannot be made.
+    static HintAlertLayer* createWithText(const std::string& message, const std::string& image);
+    HintAlertLayer();
+    ~HintAlertLayer() override;
+    bool initWithText(const std::string& message, const std::string& image);
+    std::string getTypeName() const override { return "HintAlertLayer"; }
+
+    /// Yes: the yes sound, the action, then the alert closes.
+    void setTouchEvent(const std::function<void()>& action);
+    /// No: the yes sound and the action; the alert stays open.
+    void setTouchEventNo(const std::function<void()>& action);
+    /// Only a centred "OK" is left.
+    void hiddenNoButton();
+    /// No buttons at all; the text moves to the middle of the frame.
+    void hiddenButtons();
+    void setMessage(const std::string& message);
+    /// Open: Yes and No take touches and the frame shows. Closed: the buttons stop, the frame
+    /// goes, the memo gets its permission back and the alert leaves the screen.
+    void runAnimation(bool open);
+    /// Attaches the alert to the current screen at z 100 unless it is attached.
+    void show();
+    void setup() {}
+    /// The action runs when a touch on the button ends; the button then rests for 1 s.
+    static void setWidgetEvent(engine::Button* button, const std::function<void()>& action);
+
+    engine::Button* getYesButton() const { return yesButton; }
+    engine::Button* getNoButton() const { return noButton; }
+    engine::Button* getCloseButton() const { return closeButton; }
+    engine::Node* getFrame() const { return frame; }
+    engine::Text* getMessageText() const { return messageText; }
+
+private:
+    void createButtons();
+    engine::Node* framePart(const std::string& path) const;
+
+    engine::Button* yesButton = nullptr;
+    engine::Button* noButton = nullptr;
+    engine::Button* closeButton = nullptr;
+    engine::Node* frame = nullptr;
+    engine::Text* messageText = nullptr;
+    bool memoWasAllowed = false;
+    bool closing = false;
+};

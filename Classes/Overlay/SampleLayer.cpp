@@ -1,0 +1,17 @@
+#include "Overlay/SampleLayer.h"
+
+const std::string SampleLayer::LAYER_NAME = "SampleLayer.csb";
+
+namespace {
+const ObjectLayer::Registration registration("SampleLayer", SampleLayer::LAYER_NAME,
+                                             [] { return SampleLayer::create(); });
+}  // namespace
+
+SampleLayer* SampleLayer::create() { return createView<SampleLayer>(); }
+
+bool SampleLayer::init() {
+    if (!initView(LAYER_NAME)) return false;
+    return finishView("SampleLayer");
+}
+
+void SampleLayer::close() { closeAfter(1.0f); }

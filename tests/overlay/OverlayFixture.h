@@ -1,0 +1,155 @@
+#pragma once
+// A headless game on the game's own content and scene files for the overlay tests: a driver in a
+// fresh data folder (or one kept for a second run, to see what survives a restart of the
+// process), a recording host, the "@view" / "@items" aliases and fresh services. An assertion
+// that a test did not ask for fails it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+#include "Common/Constants.h"
+#include "Driver.h"
+#include "Manager/GameManager.h"
+#include "Manager/GameServices.h"
+#include "Manager/MemoManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/SceneManager.h"
+#include "Screen/GameScene.h"
+#include "Screen/Scene.h"
+#include "Screen/TestPaths.h"
+#include "Shell/NativeLauncher.h"
+#include "Shell/RecordingHost.h"
+#include "engine/Audio.h"
+#include "engine/Button.h"
+#include "engine/Device.h"
+#include "engine/Files.h"
+#include "engine/Scene.h"
+
+namespace overlay_test {
+
+struct OverlayFixture : ::testing::Test {
+    std::unique_ptr<engine::testing::Driver> driver;
+    platform::RecordingHost* host = nullptr;
+    GameScene* game = nullptr;
+    /// The data folder of the run; kept for restartProcess, removed at the end.
+    std::string dataDir;
+
+    void SetUp() override { start("en"); }
+    void TearDown() override {
+        stop();
+        if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
+    }
+
+    /// A run in the language on the folder (a fresh one when "").
+    void start(const std::string& language, const std::string& folder = "") {
+        engine::testing::Driver::Options options;
+        options.language = language;
+        options.dataDir = folder;
+        options.keepDataDir = true;
+        driver = std::make_unique<engine::testing::Driver>(options);
+        dataDir = driver->dataDir();
+        resetGameServices();
+        for (const std::string& path : Constants::SearchPath::LIST) engine::Files::getInstance().addSearchPath(path);
+        auto recording = std::make_unique<platform::RecordingHost>();
+        host = recording.get();
+        NativeLauncher::setHost(std::move(recording));
+        TestPaths::registerAliases(*driver);
+    }
+    void stop() {
+        if (driver)
+            for (const std::string& a : driver->log().assertions()) ADD_FAILURE() << "unexpected assertion: " << a;
+        game = nullptr;
+        host = nullptr;
+        resetGameServices();
+        driver.reset();
+        engine::Device::setLanguageOverride("");
+    }
+    /// A fresh run in another language, on a new data folder.
+    void restart(const std::string& language) {
+        stop();
+        std::filesystem::remove_all(dataDir);
+        start(language);
+    }
+    /// A new process on the same data folder.
+    void restartProcess(const std::string& language = "en") {
+        stop();
+        start(language, dataDir);
+    }
+
+    static void complete(int condition) { ProgressManager::getInstance()->getCondition(condition)->complate(); }
+    static bool isComplete(int condition) {
+        return ProgressManager::getInstance()->getCondition(condition)->isComplate();
+    }
+
+    /// The game scene of a player past the tutorial and the opening, settled after its start-up
+    /// (bars shown, memo allowed), with recorded audio and host calls cleared.
+    GameScene* settledGame() {
+        complete(2001);
+        complete(2009);
+        driver->runScene(SceneManager::getInstance()->scene(SceneManager::GAME));
+        driver->advanceSeconds(2.2);
+        game = SceneManager::getInstance()->getGameScene();
+        engine::Audio::getInstance().clearCalls();
+        if (host) host->clear();
+        return game;
+    }
+
+    /// The screen overlays are added to.
+    static Tessel::Scene* screen() { return SceneManager::getInstance()->currentScene; }
+    /// The first child of the current screen of the type, or null.
+    template <typename T>
+    static T* overlay() {
+        if (!screen()) return nullptr;
+        for (engine::Node* child : screen()->getChildren())
+            if (auto* found = dynamic_cast<T*>(child)) return found;
+        return nullptr;
+    }
+    template <typename T>
+    static int overlays() {
+        int n = 0;
+        if (screen())
+            for (engine::Node* child : screen()->getChildren()) n += dynamic_cast<T*>(child) != nullptr;
+        return n;
+    }
+
+    /// The number of effects of the file played so far, and the volume of the last one.
+    static size_t effects(const std::string& file) {
+        size_t n = 0;
+        for (const engine::AudioCall& call : engine::Audio::getInstance().calls())
+            if (call.op == "playEffect" && call.file == file) ++n;
+        return n;
+    }
+    static float lastEffectVolume(const std::string& file) {
+        float volume = -1;
+        for (const engine::AudioCall& call : engine::Audio::getInstance().calls())
+            if (call.op == "playEffect" && call.file == file) volume = call.volume;
+        return volume;
+    }
+    /// Full-screen input blocks (2000 x 2000 layers) on the current screen.
+    static int blocks() {
+        int n = 0;
+        if (screen())
+            for (engine::Node* child : screen()->getChildren()) n += child->getContentSize() == engine::Size(2000, 2000);
+        return n;
+    }
+    /// A button of the game, 80 points square at the point, on the screen at z 0 after the game's
+    /// own nodes (so above them); an overlay added later lies above it. Each tap that reaches it
+    /// counts.
+    static engine::Button* buttonBelow(const engine::Vec2& at, int& taps) {
+        engine::Button* button = engine::Button::create();
+        button->setContentSize(engine::Size(80, 80));
+        button->setPosition(at);
+        button->addClickEventListener([&taps](engine::Ref*) { ++taps; });
+        screen()->addChild(button);
+        return button;
+    }
+    bool tap(const std::string& path) {
+        bool found = driver->tap(path);
+        EXPECT_TRUE(found) << "nothing at " << path;
+        return found;
+    }
+};
+
+}  // namespace overlay_test

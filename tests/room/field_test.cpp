@@ -1,0 +1,247 @@
+// The outdoor field: its props over the game state, its four directions and nineteen targets,
+// the wolf's step on a turn, the stones, the bees and the apple.
+#include "RoomFixture.h"
+#include "Room/HomeLayer.h"
+#include "engine/ParticleSystem.h"
+
+using namespace room_test;
+
+namespace {
+
+struct Field : RoomFixture {
+    void SetUp() override {
+        RoomFixture::SetUp();
+        play();
+    }
+    HomeLayer* field() { return dynamic_cast<HomeLayer*>(game->getObjectLayers().front()); }
+    /// A tap on an arrow, and the turn's half second.
+    void turn(bool right) {
+        driver.tapNode(right ? game->getRightButton() : game->getLeftButton());
+        driver.advanceSeconds(0.6);
+    }
+};
+
+// One state: items got, items used, conditions complete, and the tape flag.
+struct State {
+    std::vector<int> got = {};
+    std::vector<int> used = {};
+    std::vector<int> done = {};
+    bool tape = false;
+    int stones = 0;
+};
+
+void apply(const State& state) {
+    for (int id : state.got) RoomFixture::markGot(id);
+    for (int id : state.used) RoomFixture::markUsed(id);
+    for (int id : state.done) ProgressManager::getInstance()->getCondition(id)->complate();
+    Sign::setTape(state.tape);
+    StoneTree::breakCount = state.stones;
+}
+
+struct Row {
+    const char* node;
+    State shown;
+    State hidden;
+};
+
+// Every row of the field's table, each with a state in which the node shows and one in which
+// it does not.
+const Row kRows[] = {
+    {"front/paintCan", {}, {{1043}}},
+    {"front/taxi", {}, {{}, {1040}}},
+    {"front/taxi", {{}, {1040}, {2002}, false}, {{}, {1040}, {2002}, true}},
+    {"front/fish", {}, {{1024}}},
+    {"front/mole", {{}, {}, {2011}}, {{}, {1045}, {2011}}},
+    {"front/sign", {{}, {1040}}, {}},
+    {"front/wine1", {{}, {}, {2002}}, {{}, {1045}, {2002}}},
+    {"front/wine2", {{}, {1045}}, {{1103}, {1045}}},
+    {"right/ax", {}, {{1031}}},
+    {"right/bond", {}, {{1035}}},
+    {"right/carrot", {{}, {1032}}, {}},
+    {"right/hat", {{}, {}, {2002}}, {}},
+    {"right/hamburger", {{}, {}, {2002}}, {{1108}, {}, {2002}}},
+    {"right/man", {}, {{}, {1025}}},
+    {"right/wine", {{}, {1025}}, {{1028}, {1025}}},
+    {"left/bone", {{}, {1024}}, {}},
+    {"left/cake", {{}, {1051}}, {{1105}, {1051}}},
+    {"left/carrot", {{}, {1038}}, {{1032}, {1038}}},
+    {"left/close_cake", {{}, {}, {2002}}, {{}, {1051}, {2002}}},
+    {"left/open_box", {{}, {1033}}, {}},
+    {"left/ladder", {{1019}, {}, {2002}}, {{1019}}},
+    {"left/ladder", {}, {{1019, 1042}, {}, {2002}}},
+    {"left/vase", {{1022}, {}, {2002}}, {{1022}}},
+    {"left/vase", {}, {{1022}, {1041}, {2002}}},
+    {"left/stake", {{}, {1007}}, {{}, {1007}, {2020}}},
+    {"left/wolf", {{}, {}, {2020}}, {{}, {1025}, {2020}}},
+    {"back/bow", {{}, {}, {2020}}, {{1008}, {}, {2020}}},
+    {"back/donuts", {{}, {}, {2002}}, {{1106}, {}, {2002}}},
+    {"back/girl", {}, {{}, {}, {2019}}},
+    {"back/mushroom", {{}, {}, {2002}}, {}},
+    {"back/ladder", {{}, {1019}}, {{}, {1019}, {2002}}},
+    {"back/ladder", {{}, {1019, 1042}, {2002}}, {}},
+    {"back/mole", {}, {{}, {}, {2011}}},
+    {"back/pot", {}, {{1029}}},
+    {"back/soil_car", {}, {{}, {1006}}},
+    {"back/soil_floor", {{}, {1006}}, {}},
+    {"back/wolf", {}, {{}, {}, {2020}}},
+    {"front/yellow", {}, {{}, {}, {2002}}},
+    {"front/yellow", {}, {{}, {1040}}},
+    {"right/particle", {}, {{}, {1017}}},
+    {"right/particle", {{}, {1017}, {2002}}, {{}, {1017, 1044}, {2002}}},
+    {"front/hole", {{}, {1045}}, {}},
+    {"front/pickel", {{}, {}, {2011}}, {{1038}, {}, {2011}}},
+    {"back/no_tong", {{1036}}, {}},
+    {"front/red", {}, {{}, {}, {2002}}},
+    {"back/floor", {}, {{1008}}},
+    {"front/man", {{}, {1025}}, {}},
+    {"front/apple", {}, {{}, {1018}}},
+    {"front/apple_touch", {}, {{}, {1018}}},
+    {"left/stone1", {}, {{}, {}, {}, false, 1}},
+    {"left/stone2", {{}, {}, {}, false, 1}, {{}, {}, {}, false, 2}},
+    {"left/stone3", {{}, {}, {}, false, 2}, {{}, {1038}, {}, false, 0}},
+    {"left/1", {}, {{}, {1020}}},
+    {"left/6", {}, {{}, {1020}}},
+};
+
+TEST_F(Field, EveryPropFollowsTheGameState) {
+    for (const Row& row : kRows) {
+        for (bool expectShown : {true, false}) {
+            newGame();
+            apply(expectShown ? row.shown : row.hidden);
+            HomeLayer* made = HomeLayer::create();
+            ASSERT_NE(made, nullptr);
+            ASSERT_NE(nodeOf(made, row.node), nullptr) << row.node;
+            EXPECT_EQ(shows(made, row.node), expectShown) << row.node;
+        }
+    }
+}
+
+TEST_F(Field, TheSignAndTheTaxiNeverShowTogether) {
+    for (bool roller : {false, true})
+        for (bool tape : {false, true})
+            for (bool cleared : {false, true}) {
+                newGame();
+                apply({{}, roller ? std::vector<int>{1040} : std::vector<int>{},
+                       cleared ? std::vector<int>{2002} : std::vector<int>{}, tape});
+                HomeLayer* made = HomeLayer::create();
+                bool taxi = shows(made, "front/taxi");
+                EXPECT_NE(taxi, shows(made, "front/sign")) << roller << tape << cleared;
+                EXPECT_EQ(shows(made, "front/yellow"), taxi && !cleared) << roller << tape << cleared;
+            }
+}
+
+struct Target {
+    int direction;  // turns to the right from the front
+    const char* path;
+    const char* opens;
+};
+
+TEST_F(Field, EveryTargetOpensItsView) {
+    const Target targets[] = {
+        {0, "front/house", "SignView"},       {0, "front/leaves", "Leaves"},
+        {0, "front/mole_cone", "MoleCone"},   {0, "front/bear", "Bear"},
+        {0, "front/apple_touch", "AppleTree"}, {1, "right/wood", "WoodView"},
+        {1, "right/tent", "Tent"},            {1, "right/rabbit", "RabbitView"},
+        {1, "right/mat", "PicnicView"},       {2, "back/floor", "WolfDrawingArt"},
+        {2, "back/laundry", "LaundryView"},   {2, "back/car", "Minicar"},
+        {2, "back/tree", "PotDonutsTree"},    {2, "back/well", "Well"},
+        {3, "left/tree", "Stepladder"},       {3, "left/honey", "HoneycombView"},
+        {3, "left/trash", "TrashView"},       {3, "left/trap", "Trap"},
+    };
+    int facing = 0;
+    for (const Target& t : targets) {
+        while (facing != t.direction) {
+            turn(true);
+            facing = (facing + 1) % 4;
+        }
+        ASSERT_EQ(field()->getCurrentDirection(), t.direction);
+        ASSERT_TRUE(tap(std::string("@view/") + t.path)) << t.path;
+        EXPECT_EQ(topName(), t.opens) << t.path;
+        back();
+        driver.advanceFrames(2);
+        ASSERT_EQ(topName(), "HomeLayer") << t.path;
+    }
+}
+
+// The targets that open one of two views follow what the field shows at the tap.
+TEST_F(Field, TheFloorAndTheTrapOpenByWhatTheFieldShows) {
+    struct Case {
+        State state;
+        const char* floor;  // "" : the floor is hidden
+        const char* trap;
+    };
+    const Case cases[] = {
+        {{}, "WolfDrawingArt", "Trap"},
+        {{{}, {1007}, {2020}}, "WolfArt", "WolfTrapView"},
+        {{{1008}, {1007}, {2020}}, "", "WolfTrapView"},
+        {{{1008}, {1007, 1025}, {2020}}, "", "Trap"},
+    };
+    for (const Case& c : cases) {
+        apply(c.state);
+        game->loadObjectLayers();
+        turn(false);
+        tap("@view/left/trap");
+        EXPECT_EQ(topName(), c.trap);
+        back();
+        driver.advanceFrames(2);
+        EXPECT_EQ(shows(field(), "left/wolf"), std::string(c.trap) == "WolfTrapView");
+        turn(false);
+        ASSERT_EQ(field()->getCurrentDirection(), ObjectLayer::BACK);
+        if (*c.floor) {
+            tap("@view/back/floor");
+            EXPECT_EQ(topName(), c.floor);
+            back();
+            driver.advanceFrames(2);
+        } else {
+            EXPECT_FALSE(shows(field(), "back/floor"));
+            tap("@view/back/floor");
+            EXPECT_EQ(topName(), "HomeLayer");
+        }
+        turn(true);
+        turn(true);
+        ASSERT_EQ(field()->getCurrentDirection(), ObjectLayer::FRONT);
+    }
+}
+
+TEST_F(Field, AfterTheStakeTheNextTurnBringsTheWolfToTheTrap) {
+    markUsed(1007);
+    game->loadObjectLayers();
+    EXPECT_TRUE(shows(field(), "left/stake"));
+    EXPECT_TRUE(shows(field(), "back/wolf"));
+    EXPECT_FALSE(shows(field(), "left/wolf"));
+    clock();
+    driver.tapNode(game->getRightButton());
+    at(0.2);
+    EXPECT_FALSE(isComplete(2020));
+    at(0.3);
+    EXPECT_TRUE(isComplete(2020));
+    EXPECT_FALSE(shows(field(), "left/stake"));
+    EXPECT_FALSE(shows(field(), "back/wolf"));
+    EXPECT_TRUE(shows(field(), "left/wolf"));
+    EXPECT_TRUE(shows(field(), "back/bow"));
+}
+
+TEST_F(Field, TheBeesBuzzEvenWhileHiddenAndTheAppleSwings) {
+    engine::Node* bee = nodeOf(field(), "left/1");
+    engine::Node* apple = nodeOf(field(), "front/apple");
+    ASSERT_NE(bee, nullptr);
+    float y = bee->getPositionY();
+    float lowest = y, highest = y, leftmost = 0, rightmost = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        driver.advanceFrames(1);
+        lowest = std::min(lowest, bee->getPositionY());
+        highest = std::max(highest, bee->getPositionY());
+        leftmost = std::min(leftmost, apple->getRotation());
+        rightmost = std::max(rightmost, apple->getRotation());
+    }
+    EXPECT_LE(highest - lowest, 10.01f);
+    EXPECT_GT(highest - lowest, 1.0f);
+    EXPECT_NEAR(leftmost, -30, 0.5);
+    EXPECT_NEAR(rightmost, 30, 0.5);
+    markUsed(1020);
+    game->loadObjectLayers();
+    for (int i = 1; i <= 6; ++i) EXPECT_FALSE(shows(field(), "left/" + std::to_string(i)));
+    EXPECT_GT(bee->getNumberOfRunningActions(), 0u);
+}
+
+}  // namespace

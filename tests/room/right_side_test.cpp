@@ -1,0 +1,248 @@
+// The chopping block, the tent, the cardboard box and the bone: what each shows, which item it
+// takes (and when the item goes), the refusals, and that every timed use holds input exactly as
+// long as it says.
+#include "RoomFixture.h"
+#include "Room/Bone.h"
+#include "Room/Cardboard.h"
+#include "Room/Tent.h"
+#include "Room/Story.h"
+#include "Room/WoodView.h"
+#include "engine/ParticleSystem.h"
+
+using namespace room_test;
+
+namespace {
+
+struct Views : RoomFixture {
+    void SetUp() override {
+        RoomFixture::SetUp();
+        play();
+    }
+    /// The back button does nothing just before the end of a use's block and goes back just
+    /// after it.
+    void expectBlockedUntil(double end, ObjectLayer* view) {
+        at(end - 0.05);
+        back();
+        EXPECT_EQ(top(), view) << "back before " << end;
+        at(end + 0.05);
+        EXPECT_FALSE(blocked());
+    }
+    engine::ParticleSystem* particle(ObjectLayer* view, const char* name) {
+        return dynamic_cast<engine::ParticleSystem*>(nodeOf(view, name));
+    }
+};
+
+TEST_F(Views, TheAxJerksAtAnyTapButTheOilsAndTakesNoSecondTap) {
+    ObjectLayer* view = open(WoodView::create());
+    engine::Node* ax = nodeOf(view, "ax");
+    for (int item : {0, 1033}) {
+        ItemManager::getInstance()->resetCurrentItemType();
+        if (item) {
+            hold(item);
+            select(item);
+        }
+        engine::Audio::getInstance().clearCalls();
+        tap("@view/touch");
+        EXPECT_FALSE(shows(view, "touch"));
+        EXPECT_EQ(effects(SoundManager::fileName::DIAL_LONG), 1u);
+        tap("@view/touch");  // hidden during the jerk
+        EXPECT_EQ(effects(SoundManager::fileName::DIAL_LONG), 1u);
+        driver.advanceSeconds(0.3);
+        EXPECT_NE(ax->getRotation(), 0.0f);
+        driver.advanceSeconds(0.55);
+        EXPECT_TRUE(shows(view, "touch"));
+        EXPECT_EQ(ax->getRotation(), 0.0f);
+        EXPECT_FALSE(blocked());  // the jerk blocks nothing
+    }
+}
+
+TEST_F(Views, TheOilFreesTheAxAtTheEndOfFourSeconds) {
+    ObjectLayer* view = open(WoodView::create());
+    use(1021, "@view/touch");
+    clock();
+    EXPECT_EQ(effects(SoundManager::fileName::GREATE), 1u);
+    EXPECT_TRUE(buttonsHidden());
+    at(3.9);
+    EXPECT_FALSE(used(1021));
+    EXPECT_FALSE(got(1031));
+    expectBlockedUntil(4.0, view);
+    EXPECT_TRUE(used(1021));
+    EXPECT_TRUE(got(1031));
+    EXPECT_FALSE(shows(view, "ax"));
+    closeItemView();
+    engine::Audio::getInstance().clearCalls();
+    tap("@view/touch");  // nothing left to jerk
+    EXPECT_EQ(effects(SoundManager::fileName::DIAL_LONG), 0u);
+    back();
+    driver.advanceFrames(2);
+    EXPECT_FALSE(shows(open(WoodView::create()), "ax"));
+}
+
+struct FireCase {
+    const char* name;
+    std::vector<int> used;
+    bool run2;
+    bool burning;
+    bool glueTakeable;
+    bool pieceShown;
+    bool pieceTakeable;
+};
+
+TEST_F(Views, TheFireBurnsUntilTheCanItWaitsForIsPoured) {
+    const FireCase cases[] = {
+        {"first run", {}, false, true, false, false, false},
+        {"watering can poured", {1017}, false, false, true, false, false},
+        {"second run", {1017}, true, true, true, true, false},
+        {"paint can poured", {1017, 1044}, true, false, true, true, true},
+        {"second run, watering can kept", {}, true, true, false, true, false},
+    };
+    for (const FireCase& c : cases) {
+        newGame();
+        for (int id : c.used) markUsed(id);
+        if (c.run2) complete(2002);
+        engine::Audio::getInstance().clearCalls();
+        ObjectLayer* view = open(Tent::create());
+        EXPECT_EQ(particle(view, "fire")->isActive(), c.burning) << c.name;
+        driver.advanceSeconds(2.05);
+        EXPECT_EQ(effects(SoundManager::fileName::BONFIRE), c.burning ? 3u : 0u) << c.name;
+        auto* bond = dynamic_cast<engine::Widget*>(nodeOf(view, "bond"));
+        auto* piece = dynamic_cast<engine::Widget*>(nodeOf(view, "hamburger"));
+        EXPECT_TRUE(bond->isVisible()) << c.name;
+        EXPECT_EQ(bond->isTouchEnabled(), c.glueTakeable) << c.name;
+        EXPECT_EQ(piece->isVisible(), c.pieceShown) << c.name;
+        EXPECT_EQ(piece->isTouchEnabled(), c.pieceTakeable) << c.name;
+        // Refreshing again starts no second crackle.
+        view->loadLayer();
+        view->loadLayer();
+        engine::Audio::getInstance().clearCalls();
+        driver.advanceSeconds(2.05);
+        EXPECT_EQ(effects(SoundManager::fileName::BONFIRE), c.burning ? 2u : 0u) << c.name;
+        back();
+        driver.advanceFrames(2);
+    }
+}
+
+TEST_F(Views, TheWateringCanPutsTheFireOutInFourSeconds) {
+    ObjectLayer* view = open(Tent::create());
+    hold(1017);
+    select(1017);
+    engine::Audio::getInstance().clearCalls();
+    tap("@view/touch");
+    clock();
+    EXPECT_TRUE(used(1017));  // taken at the tap
+    at(1.9);
+    EXPECT_GE(effects(SoundManager::fileName::BONFIRE), 1u);
+    at(2.1);
+    EXPECT_TRUE(particle(view, "jolo_particle")->isActive());
+    size_t crackles = effects(SoundManager::fileName::BONFIRE);
+    at(3.9);
+    EXPECT_EQ(effects(SoundManager::fileName::BONFIRE), crackles);  // the crackle stopped at 2 s
+    ASSERT_EQ(effectTimes(SoundManager::fileName::FUSE).size(), 1u);
+    EXPECT_NEAR(effectTimes(SoundManager::fileName::FUSE)[0], 3.0, 0.05);
+    EXPECT_TRUE(particle(view, "fire")->isActive());
+    at(4.05);
+    EXPECT_FALSE(particle(view, "fire")->isActive());
+    EXPECT_FALSE(particle(view, "jolo_particle")->isActive());
+    expectBlockedUntil(4.5, view);
+    tap("@view/bond");
+    driver.advanceSeconds(0.3);
+    EXPECT_TRUE(got(1035));
+}
+
+TEST_F(Views, ThePaintCanPutsTheSecondFireOutAndFreesTheBonusPiece) {
+    markUsed(1017);
+    complete(2002);
+    ObjectLayer* view = open(Tent::create());
+    engine::Audio::getInstance().clearCalls();
+    use(1044, "@view/touch");
+    clock();
+    EXPECT_TRUE(used(1044));
+    at(2.4);
+    EXPECT_TRUE(particle(view, "fire")->isActive());
+    at(2.6);
+    EXPECT_FALSE(particle(view, "fire")->isActive());
+    ASSERT_EQ(effectTimes(SoundManager::fileName::WATER_SPLASH).size(), 1u);
+    EXPECT_NEAR(effectTimes(SoundManager::fileName::WATER_SPLASH)[0], 2.5, 0.05);
+    expectBlockedUntil(3.5, view);
+    tap("@view/hamburger");
+    driver.advanceSeconds(1.5);
+    EXPECT_TRUE(got(1108));
+}
+
+// The fire takes only the can it still waits for, and nothing once it is out.
+TEST_F(Views, TheFireRefusesACanItDoesNotWaitFor) {
+    struct Case {
+        const char* name;
+        std::vector<int> used;
+        bool run2;
+        int can;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"paint can before the clear", {}, false, 1044, false},
+        {"paint can on a dead fire", {1017}, false, 1044, false},
+        {"paint can while the watering can is awaited", {}, true, 1044, false},
+        {"watering can, second run, not poured before", {}, true, 1017, true},
+    };
+    for (const Case& c : cases) {
+        newGame();
+        for (int id : c.used) markUsed(id);
+        if (c.run2) complete(2002);
+        play();  // a fresh bar
+        ObjectLayer* view = open(Tent::create());
+        use(c.can, "@view/touch");
+        EXPECT_EQ(used(c.can), c.taken) << c.name;
+        EXPECT_EQ(blocked(), c.taken) << c.name;
+        driver.advanceSeconds(5);
+        EXPECT_EQ(particle(view, "fire")->isActive(), Story::isFireBurning()) << c.name;
+        back();
+        driver.advanceFrames(2);
+    }
+}
+
+TEST_F(Views, TheCutterOpensTheBoxOnTheStake) {
+    ObjectLayer* view = open(Cardboard::create());
+    EXPECT_FALSE(shows(view, "open"));
+    EXPECT_FALSE(shows(view, "item"));
+    tap("@view/touch");  // no cutter: nothing
+    EXPECT_FALSE(blocked());
+    engine::Audio::getInstance().clearCalls();
+    use(1033, "@view/touch");
+    clock();
+    EXPECT_TRUE(used(1033));
+    at(1.9);
+    EXPECT_TRUE(effectTimes(SoundManager::fileName::CUTTER).empty());
+    at(2.1);
+    EXPECT_EQ(effectTimes(SoundManager::fileName::CUTTER).size(), 1u);
+    at(3.9);
+    EXPECT_FALSE(shows(view, "open"));
+    expectBlockedUntil(4.0, view);
+    EXPECT_TRUE(shows(view, "open"));
+    EXPECT_TRUE(shows(view, "item"));
+    EXPECT_EQ(effects(SoundManager::fileName::DOOR_CLOSE_LIGHT), 1u);
+    EXPECT_EQ(nodeOf(view, "action")->getPosition(), engine::Vec2(357, 574));
+    tap("@view/item");
+    driver.advanceSeconds(0.3);
+    EXPECT_TRUE(got(1007));
+    closeItemView();
+    back();
+    driver.advanceFrames(2);
+    ObjectLayer* again = open(Cardboard::create());
+    EXPECT_TRUE(shows(again, "open"));
+    EXPECT_FALSE(shows(again, "item"));
+}
+
+TEST_F(Views, TheBoneIsAStillPicture) {
+    ObjectLayer* view = open(Bone::create());
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(nodeOf(view, "bones"), nullptr);
+    tap("@view/bones");
+    tap("@view/front");
+    EXPECT_EQ(top(), view);
+    EXPECT_FALSE(blocked());
+    back();
+    driver.advanceFrames(2);
+    EXPECT_EQ(topName(), "HomeLayer");
+}
+
+}  // namespace

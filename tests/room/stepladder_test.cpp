@@ -27,11 +27,6 @@ struct UnderTheTree : RoomFixture {
         back();
         driver.advanceSeconds(0.2);
     }
-    /// The item view that a pick-up opens flies home (0.2 s under a block).
-    void putAway() {
-        closeItemView();
-        driver.advanceSeconds(0.25);
-    }
 };
 
 TEST_F(UnderTheTree, WhileTheSnakeIsThereEveryTapIsALungeThatLeavesThePictureAsItWas) {
@@ -145,13 +140,13 @@ TEST_F(UnderTheTree, WithTheSnakeGoneTapsTakeTheVaseThenTheLadderThenNothing) {
     EXPECT_TRUE(got(1022));
     EXPECT_EQ(props(), std::vector<int>({255, 0, 0}));
     EXPECT_FALSE(blocked());
-    putAway();
+    closeItemView();
     tap("@view/touch");
     driver.advanceSeconds(0.3);
     EXPECT_TRUE(got(1019));
     EXPECT_FALSE(got(1042));
     EXPECT_EQ(props(), std::vector<int>({0, 0, 0}));
-    putAway();
+    closeItemView();
     size_t knocks = effects(SoundManager::fileName::KNOCK2);
     tap("@view/touch");
     driver.advanceSeconds(0.5);
@@ -183,7 +178,7 @@ TEST_F(UnderTheTree, AFullInventoryTakesNeitherTheVaseNorTheLadder) {
         driver.advanceSeconds(0.5);
         EXPECT_TRUE(got(wanted)) << wanted;
         // Back to an empty bar for the next case.
-        putAway();
+        closeItemView();
         leave();
         for (int id : {1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, wanted})
             ItemManager::getInstance()->removeItem(id);
@@ -216,7 +211,7 @@ TEST_F(UnderTheTree, InTheSecondRunTheLadderIsTakenAndTheVaseOnlyKnocks) {
     tap("@view/touch");
     driver.advanceSeconds(0.3);
     EXPECT_TRUE(got(1042));
-    putAway();
+    closeItemView();
     EXPECT_EQ(props(), std::vector<int>({0, 255, 0}));
     size_t knocks = effects(SoundManager::fileName::KNOCK2);
     clock();

@@ -160,6 +160,10 @@ void TutorialSentence::dismiss(engine::ImageView* panel) {
 }
 
 TutorialSentence* TutorialSentence::present(int sentence) {
+    if (sentence < FIRST_SENTENCE || sentence >= FIRST_SENTENCE + PANEL_COUNT) {
+        engine::log("TutorialSentence: no panel for sentence %d", sentence);
+        return nullptr;
+    }
     engine::Node* screen = SceneManager::getInstance()->currentScene;
     if (!screen) {
         engine::log("TutorialSentence: no screen for sentence %d", sentence);

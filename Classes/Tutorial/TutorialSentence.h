@@ -40,8 +40,8 @@ public:
     /// 1 s later and its highlight starts to blink. Any other sentence is logged and the layer
     /// removes itself, so that no layer without a panel is left swallowing every touch.
     void showLayer(int sentence);
-    /// Makes a layer, shows the sentence's panel and adds it to the running scene. The layer,
-    /// or null when there is no screen to add it to.
+    /// Makes a layer, shows the sentence's panel and adds it to the running scene. The layer, or
+    /// null (and no step counted) for a sentence without a panel or when there is no screen.
     static TutorialSentence* present(int sentence);
 
     /// The panels "1" to "5", in order.

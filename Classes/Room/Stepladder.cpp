@@ -88,13 +88,8 @@ void Stepladder::lunge() {
     runTimeline(4.0f, {{2.2f, [this] {
                             snake->runAction(engine::EaseOut::create(engine::MoveBy::create(0.5f, engine::Vec2(0, 100)), 2));
                         }}});
-    Zoom zoom;
-    zoom.scale = 2.5f;
-    zoom.dropY = -30;
-    zoom.seconds = 2;
-    zoom.rate = 3;
-    zoom.hold = 1.7f;
-    zoomRefusal(zoom, [this] { snake->setPosition(SNAKE_REST); });
+    zoomRefusal({.scale = 2.5f, .dropY = -30, .seconds = 2, .rate = 3, .hold = 1.7f},
+                [this] { snake->setPosition(SNAKE_REST); });
 }
 
 void Stepladder::knock() {

@@ -36,41 +36,48 @@ engine::Node* pathBoard() {
     return root;
 }
 
-struct PathFault {
+/// A fault put into a good board, and the words of the problem the reading must report.
+struct BoardFault {
     const char* name;
     std::function<void(engine::Node*)> spoil;
     const char* problem;
 };
+std::string faultName(const ::testing::TestParamInfo<BoardFault>& info) { return info.param.name; }
 
-class PathBoardFaults : public ::testing::TestWithParam<PathFault> {};
+/// Reads the good board, spoils it and reads it again: the fault must be found and named.
+template <typename Board, typename Read>
+void expectFound(engine::Node* root, const BoardFault& fault, Read read) {
+    ASSERT_TRUE(read(root).isPlayable());
+    fault.spoil(root);
+    Board board = read(root);
+    ASSERT_FALSE(board.isPlayable());
+    bool named = false;
+    for (const std::string& p : board.problems) named = named || p.find(fault.problem) != std::string::npos;
+    EXPECT_TRUE(named) << board.problems.front();
+}
+
+class PathBoardFaults : public ::testing::TestWithParam<BoardFault> {};
 
 TEST_P(PathBoardFaults, AreFoundWhenTheBoardIsRead) {
     engine::testing::Driver driver;
-    engine::Node* root = pathBoard();
-    ASSERT_TRUE(TrafficLightBoard::read(root).isPlayable());
-    GetParam().spoil(root);
-    TrafficLightBoard board = TrafficLightBoard::read(root);
-    ASSERT_FALSE(board.isPlayable());
-    bool named = false;
-    for (const std::string& p : board.problems) named = named || p.find(GetParam().problem) != std::string::npos;
-    EXPECT_TRUE(named) << board.problems.front();
+    expectFound<TrafficLightBoard>(pathBoard(), GetParam(), [](engine::Node* r) { return TrafficLightBoard::read(r); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, PathBoardFaults,
     ::testing::Values(
-        PathFault{"NoGoal", [](engine::Node* r) { r->getChildByName("1")->setTag(-1); }, "0 goal lights"},
-        PathFault{"TwoGoals", [](engine::Node* r) { r->getChildByName("2")->setTag(123); }, "2 goal lights"},
-        PathFault{"RoadToNowhere", [](engine::Node* r) { r->getChildByTag(1)->setName("1,7"); }, "does not exist"},
-        PathFault{"RoadToItself", [](engine::Node* r) { r->getChildByTag(1)->setName("2,2"); }, "to itself"},
-        PathFault{"TwoRoadsOnePair", [](engine::Node* r) { child(r, "2,1", 2); }, "another road joins"},
-        PathFault{"NotARoadName", [](engine::Node* r) { r->getChildByTag(1)->setName("1;2"); }, "is no road"},
-        PathFault{"TaggedLikeARoad", [](engine::Node* r) { r->getChildByName("girl")->setTag(2); }, "is no road"},
-        PathFault{"LightWithoutRed", [](engine::Node* r) { r->getChildByName("2")->removeChildByName("red"); },
+        BoardFault{"NoGoal", [](engine::Node* r) { r->getChildByName("1")->setTag(-1); }, "0 goal lights"},
+        BoardFault{"TwoGoals", [](engine::Node* r) { r->getChildByName("2")->setTag(123); }, "2 goal lights"},
+        BoardFault{"RoadToNowhere", [](engine::Node* r) { r->getChildByTag(1)->setName("1,7"); }, "does not exist"},
+        BoardFault{"RoadToItself", [](engine::Node* r) { r->getChildByTag(1)->setName("2,2"); }, "to itself"},
+        BoardFault{"TwoRoadsOnePair", [](engine::Node* r) { child(r, "2,1", 2); }, "another road joins"},
+        BoardFault{"NotARoadName", [](engine::Node* r) { r->getChildByTag(1)->setName("1;2"); }, "is no road"},
+        BoardFault{"TaggedLikeARoad", [](engine::Node* r) { r->getChildByName("girl")->setTag(2); }, "is no road"},
+        BoardFault{"LightWithoutRed", [](engine::Node* r) { r->getChildByName("2")->removeChildByName("red"); },
                   "no \"red\""},
-        PathFault{"NumberPastAGap", [](engine::Node* r) { child(r, "flower5", -1); }, "past the gap"},
-        PathFault{"NoGrandmother", [](engine::Node* r) { r->removeChildByName("babaa"); }, "no node babaa"}),
-    [](const ::testing::TestParamInfo<PathFault>& info) { return std::string(info.param.name); });
+        BoardFault{"NumberPastAGap", [](engine::Node* r) { child(r, "flower5", -1); }, "past the gap"},
+        BoardFault{"NoGrandmother", [](engine::Node* r) { r->removeChildByName("babaa"); }, "no node babaa"}),
+    faultName);
 
 TEST(PathBoardRead, AMissingBoardIsNotPlayable) {
     EXPECT_FALSE(TrafficLightBoard::read(nullptr).isPlayable());
@@ -107,40 +114,27 @@ engine::Node* mazeBoard() {
     return root;
 }
 
-struct MazeFault {
-    const char* name;
-    std::function<void(engine::Node*)> spoil;
-    const char* problem;
-};
-
-class MazeBoardFaults : public ::testing::TestWithParam<MazeFault> {};
+class MazeBoardFaults : public ::testing::TestWithParam<BoardFault> {};
 
 TEST_P(MazeBoardFaults, AreFoundWhenTheBoardIsRead) {
     engine::testing::Driver driver;
-    engine::Node* root = mazeBoard();
-    ASSERT_TRUE(StreetTileBoard::read(root, 1).isPlayable());
-    GetParam().spoil(root);
-    StreetTileBoard board = StreetTileBoard::read(root, 1);
-    ASSERT_FALSE(board.isPlayable());
-    bool named = false;
-    for (const std::string& p : board.problems) named = named || p.find(GetParam().problem) != std::string::npos;
-    EXPECT_TRUE(named) << board.problems.front();
+    expectFound<StreetTileBoard>(mazeBoard(), GetParam(), [](engine::Node* r) { return StreetTileBoard::read(r, 1); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, MazeBoardFaults,
     ::testing::Values(
-        MazeFault{"MissingTile", [](engine::Node* r) { r->removeChildByName("13"); }, "no tile picture 13"},
-        MazeFault{"TileOutOfItsCell", [](engine::Node* r) { r->getChildByName("7")->setPosition(450, 450); },
+        BoardFault{"MissingTile", [](engine::Node* r) { r->removeChildByName("13"); }, "no tile picture 13"},
+        BoardFault{"TileOutOfItsCell", [](engine::Node* r) { r->getChildByName("7")->setPosition(450, 450); },
                   "does not lie in its row"},
-        MazeFault{"TileTurnedOddly", [](engine::Node* r) { r->getChildByName("4")->setRotation(45); },
+        BoardFault{"TileTurnedOddly", [](engine::Node* r) { r->getChildByName("4")->setRotation(45); },
                   "multiple of 90"},
-        MazeFault{"NoWolf", [](engine::Node* r) { r->removeChildByName("enemy1"); }, "no picture enemy1"},
-        MazeFault{"NoDirection", [](engine::Node* r) { r->getChildByName("girl")->setTag(4); }, "no direction"},
-        MazeFault{"GirlOutside", [](engine::Node* r) { r->getChildByName("girl")->setPosition(-10, 50); },
+        BoardFault{"NoWolf", [](engine::Node* r) { r->removeChildByName("enemy1"); }, "no picture enemy1"},
+        BoardFault{"NoDirection", [](engine::Node* r) { r->getChildByName("girl")->setTag(4); }, "no direction"},
+        BoardFault{"GirlOutside", [](engine::Node* r) { r->getChildByName("girl")->setPosition(-10, 50); },
                   "outside the field"},
-        MazeFault{"NoGoal", [](engine::Node* r) { r->removeChildByName("goal"); }, "no node goal"}),
-    [](const ::testing::TestParamInfo<MazeFault>& info) { return std::string(info.param.name); });
+        BoardFault{"NoGoal", [](engine::Node* r) { r->removeChildByName("goal"); }, "no node goal"}),
+    faultName);
 
 // ---- on the screen
 

@@ -36,6 +36,18 @@ struct Setup {
     }
 };
 
+// Each iteration changes one cell of the condition table (set, then cleared on the next pass
+// over its 109 rows) and saves.
+void changeOneCellAndSaveAll(benchmark::State& state, CsvManager* registry) {
+    int turn = 0;
+    for (auto _ : state) {
+        registry->setValue(CsvConstants::FileName::CONDITION, std::to_string(2001 + turn % 109),
+                           "isComplate", turn % 218 < 109 ? "1" : "0");
+        ++turn;
+        if (!registry->saveAll()) state.SkipWithError("saveAll failed");
+    }
+}
+
 void BM_ReadTable1000(benchmark::State& state) {
     Setup setup;
     setup.put("Big.csv", table("id,isGet,isUse,name", 1, 1000, ",0,0,Some item name"));
@@ -65,14 +77,7 @@ void BM_SaveAllProgress(benchmark::State& state) {
     registry->getCsvData(CsvConstants::FileName::ITEM);
     registry->getCsvData(CsvConstants::FileName::CONDITION);
     registry->getCsvData("Hint_English.csv");
-    int turn = 0;
-    for (auto _ : state) {
-        // One cell changes every time (set, then cleared on the next pass over the rows).
-        registry->setValue(CsvConstants::FileName::CONDITION, std::to_string(2001 + turn % 109),
-                           "isComplate", turn % 218 < 109 ? "1" : "0");
-        ++turn;
-        if (!registry->saveAll()) state.SkipWithError("saveAll failed");
-    }
+    changeOneCellAndSaveAll(state, registry);
 }
 BENCHMARK(BM_SaveAllProgress)->Unit(benchmark::kMicrosecond);
 
@@ -95,13 +100,7 @@ void BM_SaveAllAfterOneChange(benchmark::State& state) {
         }
     }
     if (!registry->saveAll()) state.SkipWithError("saveAll failed");
-    int turn = 0;
-    for (auto _ : state) {
-        registry->setValue(CsvConstants::FileName::CONDITION, std::to_string(2001 + turn % 109),
-                           "isComplate", turn % 218 < 109 ? "1" : "0");
-        ++turn;
-        if (!registry->saveAll()) state.SkipWithError("saveAll failed");
-    }
+    changeOneCellAndSaveAll(state, registry);
     state.SetLabel(std::to_string(names.size()) + " tables loaded");
 }
 BENCHMARK(BM_SaveAllAfterOneChange)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);

@@ -17,27 +17,23 @@ void BM_StoreOneSet(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreOneSet)->Unit(benchmark::kMicrosecond);
 
-void BM_StoreTenSets(benchmark::State& state) {
+// Ten sets in a row, one durable transaction each or all in one batch.
+void tenSets(benchmark::State& state, bool batched) {
     auto driver = std::make_unique<engine::testing::Driver>();
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     int turn = 0;
     for (auto _ : state) {
         ++turn;
+        if (batched) store.beginBatch();
         for (int k = 0; k < 10; ++k) store.setIntegerForKey("key" + std::to_string(k), turn);
+        if (batched) store.endBatch();
     }
 }
+
+void BM_StoreTenSets(benchmark::State& state) { tenSets(state, false); }
 BENCHMARK(BM_StoreTenSets)->Unit(benchmark::kMicrosecond);
 
-void BM_StoreTenSetsInABatch(benchmark::State& state) {
-    auto driver = std::make_unique<engine::testing::Driver>();
-    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
-    int turn = 0;
-    for (auto _ : state) {
-        ++turn;
-        engine::KeyValueStore::Batch batch;
-        for (int k = 0; k < 10; ++k) store.setIntegerForKey("key" + std::to_string(k), turn);
-    }
-}
+void BM_StoreTenSetsInABatch(benchmark::State& state) { tenSets(state, true); }
 BENCHMARK(BM_StoreTenSetsInABatch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

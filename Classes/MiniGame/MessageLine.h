@@ -13,7 +13,9 @@ public:
     /// Three blinks: a fade-out over 0.1 s, then a fade-in over 0.1 s, three times (1.2 s).
     static engine::FiniteTimeAction* blinkThrice();
     /// The store's wrong-entry display: input is blocked for 1.5 s; after 0.2 s the line turns
-    /// red, shows the error and blinks three times; 1.5 s after the call it turns black and shows
-    /// the default text again. The timing runs on the line itself.
-    static void showStoreError(engine::Text* line, const std::string& error, const std::string& defaultText);
+    /// red, shows "Incorrect." and blinks three times; 1.5 s after the call it turns black and
+    /// shows the password prompt again. The timing runs on the line itself.
+    static void showStoreError(engine::Text* line);
+    /// The store's install announcement: the line turns red and says the installation starts.
+    static void showStoreInstall(engine::Text* line);
 };

@@ -137,14 +137,12 @@ void StoreInput::onExit() {
 void StoreInput::showInstallMessage() {
     GameManager::getInstance()->createTouchBlockLayer(9.5f);
     ProgressManager::getInstance()->complateCondition(PASSWORD_ENTERED);
-    alartLabel->setTextColor(engine::Color4B(255, 0, 0, 255));
-    setAlartMessage(MessageLine::pick(START_INSTALL_JP, START_INSTALL_EN));
+    MessageLine::showStoreInstall(alartLabel);
     runAction(engine::Sequence::create({engine::DelayTime::create(2.5f), engine::CallFunc::create([this] { close(); })}));
 }
 
 void StoreInput::showErrorMessage() {
-    MessageLine::showStoreError(alartLabel, MessageLine::pick(ERROR_MESSAGE_JP, ERROR_MESSAGE_EN),
-                                MessageLine::pick(DEFALUT_MESSAGE_JP, DEFALUT_MESSAGE_EN));
+    MessageLine::showStoreError(alartLabel);
 }
 
 void StoreInput::close() {

@@ -2,15 +2,17 @@
 
 #include "Common/Common.h"
 #include "Common/Constants.h"
-#include "MiniGame/PassCodeDisplay.h"
-#include "MiniGame/StoreInput.h"
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
 #include "Screen/KeyBoardLayer.h"
 #include "MiniGame/CoinInsertLayer.h"
 #include "MiniGame/FirstGameLayer.h"
 #include "MiniGame/GameLayer.h"
+#include "MiniGame/PassCodeDisplay.h"
+#include "MiniGame/PineappleStore.h"
 #include "MiniGame/SecondGameLayer.h"
+#include "MiniGame/SmartPhoneLayer.h"
+#include "MiniGame/StoreInput.h"
 #include "Overlay/GameAdLayer.h"
 #include "Overlay/HintAlertLayer.h"
 #include "Overlay/HintViewLayer.h"
@@ -104,6 +106,9 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {SampleLayer::LAYER_NAME, {"front"}},
         {PassCodeDisplay::LAYER_NAME, PassCodeDisplay::SCENE_NODES},
         {StoreInput::LAYER_NAME, StoreInput::SCENE_NODES},
+        {SmartPhoneLayer::LAYER_NAME, SmartPhoneLayer::SCENE_NODES},
+        {SmartPhoneLayer::STATUS_BAR, {}},
+        {PineappleStore::LAYER_NAME, PineappleStore::SCENE_NODES},
         {Constants::ItemListLayer::NAME, ItemListLayer::SCENE_NODES},
         {ItemListLayer::TABLET_NAME, ItemListLayer::SCENE_NODES},
         {Constants::ItemViewLayer::NAME, ItemViewLayer::SCENE_NODES},

@@ -334,6 +334,7 @@ bool Files::writeAtomic(const std::string& path, const std::string& data) const 
         ::unlink(tmp.c_str());
         return false;
     }
+    if (_commitHook) _commitHook(path);
     if (_failStage == 2) {
         log("Files: cannot write %s: failure injected before the rename", path.c_str());
         return false;

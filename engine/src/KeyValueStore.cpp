@@ -222,50 +222,65 @@ bool KeyValueStore::get(const std::string& key, std::string& out) {
     return false;
 }
 
-bool KeyValueStore::write(const char* sql, const std::string& key, const std::string* value) {
+namespace {
+constexpr const char* kSetSql = "INSERT OR REPLACE INTO data (key, value) VALUES (?1, ?2)";
+constexpr const char* kDeleteSql = "DELETE FROM data WHERE key = ?1";
+}  // namespace
+
+bool KeyValueStore::write(const Changes& changes) {
     auto inMemory = [&] {
-        if (value)
-            _memory[key] = *value;
-        else
-            _memory.erase(key);
+        for (const auto& [key, value] : changes) {
+            if (value)
+                _memory[key] = *value;
+            else
+                _memory.erase(key);
+        }
     };
+    // One change is one statement; several are one transaction.
+    const bool transaction = changes.size() > 1;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!open()) {
             inMemory();
             return false;
         }
-        int rc = run(_db, sql, key, value, nullptr);
-        if (rc == SQLITE_DONE) return true;
+        int rc = transaction ? sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
+        std::string failedKey;
+        for (auto it = changes.begin(); rc == SQLITE_OK && it != changes.end(); ++it) {
+            const auto& [key, value] = *it;
+            rc = run(_db, value ? kSetSql : kDeleteSql, key, value ? &*value : nullptr, nullptr);
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+            else
+                failedKey = key;
+        }
+        if (rc == SQLITE_OK && transaction) rc = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return true;
         std::string err = sqlite3_errmsg(_db);
+        if (transaction && !sqlite3_get_autocommit(_db))
+            sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
         if (isDamage(rc) && attempt == 0) {
             recover(err);
             continue;
         }
-        toMemory("cannot write \"" + key + "\": " + err);
+        const std::string what = transaction ? "a batch of " + std::to_string(changes.size()) + " values"
+                                             : "\"" + failedKey + "\"";
+        toMemory("cannot write " + what + ": " + err);
         inMemory();
         return false;
     }
     return false;
 }
 
-namespace {
-constexpr const char* kSetSql = "INSERT OR REPLACE INTO data (key, value) VALUES (?1, ?2)";
-constexpr const char* kDeleteSql = "DELETE FROM data WHERE key = ?1";
-}  // namespace
-
-void KeyValueStore::set(const std::string& key, const std::string& value) {
+void KeyValueStore::change(const std::string& key, std::optional<std::string> value) {
     if (_batchDepth > 0)
-        _batch[key] = value;
+        _batch[key] = std::move(value);
     else
-        write(kSetSql, key, &value);
+        write({{key, std::move(value)}});
 }
 
-void KeyValueStore::deleteValueForKey(const std::string& key) {
-    if (_batchDepth > 0)
-        _batch[key] = std::nullopt;
-    else
-        write(kDeleteSql, key, nullptr);
-}
+void KeyValueStore::set(const std::string& key, const std::string& value) { change(key, value); }
+
+void KeyValueStore::deleteValueForKey(const std::string& key) { change(key, std::nullopt); }
 
 void KeyValueStore::beginBatch() { ++_batchDepth; }
 
@@ -279,46 +294,9 @@ void KeyValueStore::endBatch() {
 
 void KeyValueStore::writeBatch() {
     if (_batch.empty()) return;
-    const auto changes = std::move(_batch);
+    const Changes changes = std::move(_batch);
     _batch.clear();
-    auto inMemory = [&] {
-        for (const auto& [key, value] : changes) {
-            if (value)
-                _memory[key] = *value;
-            else
-                _memory.erase(key);
-        }
-    };
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!open()) {
-            inMemory();
-            return;
-        }
-        int rc = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        std::string failedKey;
-        if (rc == SQLITE_OK) {
-            for (const auto& [key, value] : changes) {
-                rc = run(_db, value ? kSetSql : kDeleteSql, key, value ? &*value : nullptr, nullptr);
-                if (rc != SQLITE_DONE) {
-                    failedKey = key;
-                    break;
-                }
-                rc = SQLITE_OK;
-            }
-        }
-        if (rc == SQLITE_OK) rc = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK) return;
-        std::string err = sqlite3_errmsg(_db);
-        if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        if (isDamage(rc) && attempt == 0) {
-            recover(err);
-            continue;
-        }
-        toMemory("cannot write a batch of " + std::to_string(changes.size()) + " values" +
-                 (failedKey.empty() ? "" : " (at \"" + failedKey + "\")") + ": " + err);
-        inMemory();
-        return;
-    }
+    write(changes);
 }
 
 bool KeyValueStore::hasKey(const std::string& key) {

@@ -103,6 +103,12 @@ Script readScript(const std::string& text) {
         } else if (cmd == "select") {
             if (n != 1 || !integer(w[1], c.number)) { fail("select takes an item number"); continue; }
             c.args = {w[1]};
+        } else if (cmd == "give" || cmd == "spend") {
+            if (n != 1 || !integer(w[1], c.number)) { fail(cmd + " takes an item number"); continue; }
+            c.args = {w[1]};
+        } else if (cmd == "complete") {
+            if (n != 1 || !integer(w[1], c.number)) { fail("complete takes a condition number"); continue; }
+            c.args = {w[1]};
         } else if (cmd == "use") {
             if (n != 2 || !integer(w[1], c.number)) { fail("use takes an item number and a path"); continue; }
             c.args = {w[1], w[2]};

@@ -3,6 +3,7 @@
 //
 //   wait SECONDS | tap PATH | tap X Y | drag PATH PATH | drag X Y X Y | select ITEM | use ITEM PATH
 //   back | left | right | background | foreground | restart
+//   give ITEM | spend ITEM | complete CONDITION
 //   expect item ITEM got|used|none | expect condition N done|open | expect hint N
 //   expect scene NAME | expect view NAME | expect visible PATH | expect hidden PATH
 //   arcade TYPE | win
@@ -10,6 +11,9 @@
 // X and Y are design points (origin bottom-left, y up), so that a recorded or random session
 // replays headless; a tap or drag whose arguments are all numbers is one at points, otherwise
 // at paths. "expect hint N" names the hint the hint button would give now (its id, 3000 on).
+// "give", "spend" and "complete" set up what a part of the story the script does not play
+// would have left: an item got (in the inventory bar), an item held and used up, a condition
+// complete, each through the game's own services.
 // "arcade" and "win" are test entries that no player has: the first pushes the arcade game frame
 // with the game of the item type (1 the traffic lights, 2 the street tiles) on the game scene,
 // the second wins the level of the game frame on top.
@@ -26,8 +30,8 @@ struct Command {
     /// "wait", "tap", ..., and for expectations "expect item", "expect condition", ...
     std::string name;
     std::vector<std::string> args;
-    /// wait: seconds; select/use/expect item: the item; expect condition, expect hint: its id;
-    /// arcade: the item type.
+    /// wait: seconds; select/use/give/spend/expect item: the item; complete, expect condition,
+    /// expect hint: its id; arcade: the item type.
     double number = 0;
     /// tap X Y: {x, y}; drag X Y X Y: {from x, from y, to x, to y}; empty for paths.
     std::vector<double> points;

@@ -147,6 +147,39 @@ bool Runner::play(const Command& c, std::string& error) {
         }
         return _driver.drag(c.args[0], c.args[1]);
     }
+    // State that other corners of the story would have set, through the services.
+    if (n == "give" || n == "spend") {
+        int id = static_cast<int>(c.number);
+        Item* item = ItemManager::getInstance()->getItem(id);
+        if (!item || item->getId().empty()) {
+            error = "there is no item " + c.args[0];
+            return false;
+        }
+        GameScene* game = SceneManager::getInstance()->getGameScene();
+        if (n == "spend") {
+            ItemManager::getInstance()->removeItem(id);
+            if (!item->isUse()) {
+                error = "the item is not held, so it cannot be used up";
+                return false;
+            }
+        } else if (game && game->getItemListLayer()) {
+            game->getItemListLayer()->addItem(id, false);
+        } else {
+            ItemManager::getInstance()->addItem(id);
+        }
+        _driver.advanceFrames(1);
+        return true;
+    }
+    if (n == "complete") {
+        Condition* condition = ProgressManager::getInstance()->getCondition(static_cast<int>(c.number));
+        if (!condition || condition->getId().empty()) {
+            error = "there is no condition " + c.args[0];
+            return false;
+        }
+        ProgressManager::getInstance()->complateCondition(static_cast<int>(c.number));
+        _driver.advanceFrames(1);
+        return true;
+    }
     if (n == "select") return select(static_cast<int>(c.number), error);
     if (n == "use") return select(static_cast<int>(c.number), error) && tapPath(c.args[1]);
     if (n == "back") return gameButton(&GameScene::getBackButton);

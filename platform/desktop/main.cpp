@@ -24,6 +24,7 @@
 #include <vector>
 #include "DesktopHost.h"
 #include "HeadlessGame.h"
+#include "KillSwitch.h"
 #include "ScriptReader.h"
 #include "ScriptRunner.h"
 #include "Shell/GameApplication.h"
@@ -143,6 +144,8 @@ void execWindowProgram(char** argv) {
 }
 #endif
 
+#ifdef VV_HAVE_WINDOW
+// The application in the window (a headless run has its own, in HeadlessGame).
 GameApplication& application() {
     static GameApplication app;
     return app;
@@ -158,9 +161,11 @@ void launch() {
 
 void background() { application().applicationDidEnterBackground(); }
 void foreground() { application().applicationWillEnterForeground(); }
+#endif
 
 // "restart": the rest of the script in a new process on the same data folder.
 int restart(char* self, const Options& o, int startAt) {
+    KillSwitch::handOver();
     std::fflush(nullptr);
     pid_t pid = fork();
     if (pid < 0) {
@@ -207,6 +212,8 @@ int runHeadless(char* self, Options o) {
     g.dataDir = o.dataDir;
     g.language = languageCode(o.lang);
     g.echoLog = std::getenv("VV_ECHO_LOG") != nullptr || o.script.empty();
+    // Test runs only: the environment may ask to watch the durable writes (KillSwitch.h).
+    if (!KillSwitch::installFromEnvironment(o.dataDir)) return 2;
     scenario::Runner::Result result;
     {
         HeadlessGame game(g);
@@ -221,6 +228,7 @@ int runHeadless(char* self, Options o) {
         }
     }
     if (result.exitCode != 0) return result.exitCode;
+    if (result.restartAt < 0) KillSwitch::finish();
     int rc = result.restartAt >= 0 ? restart(self, o, result.restartAt) : 0;
     if (rc == 0 && !o.script.empty() && o.startAt == 0)
         std::printf("game: %s passed\n", o.script.c_str());

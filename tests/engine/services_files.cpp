@@ -195,6 +195,29 @@ TEST_F(FilesTest, InjectedFailuresLeaveTheOldFileIntact) {
     EXPECT_EQ(listing(data), std::vector<std::string>{"Condition.csv"});
 }
 
+// The commit hook sees each write at the moment a crash would leave the old file beside the
+// complete temporary copy; a write that fails earlier never reaches it.
+TEST_F(FilesTest, TheCommitHookRunsBetweenTheSyncedCopyAndTheRename) {
+    Files& files = Files::getInstance();
+    std::string target = files.getWritablePath() + "Item.csv";
+    ASSERT_TRUE(files.writeAtomic(target, "old"));
+    std::vector<std::string> seen;
+    files.setCommitHook([&](const std::string& path) {
+        seen.push_back(path + " holds " + slurp(path) + ", its copy " + slurp(path + ".tmp"));
+    });
+    EXPECT_TRUE(files.writeAtomic(target, "new"));
+    files.setFailureInjection(1);
+    EXPECT_FALSE(files.writeAtomic(target, "never"));
+    files.setFailureInjection(0);
+    files.reset();
+    files.setWritablePath(data);
+    EXPECT_TRUE(files.writeAtomic(target, "kept"));  // the hook outlives a reset
+    files.setCommitHook(nullptr);
+    EXPECT_TRUE(files.writeAtomic(target, "last"));
+    EXPECT_EQ(seen, (std::vector<std::string>{target + " holds old, its copy new", target + " holds new, its copy kept"}));
+    EXPECT_EQ(slurp(target), "last");
+}
+
 TEST_F(FilesTest, AWriteThatCannotHappenReturnsFalseAndLogs) {
     Files& files = Files::getInstance();
     fs::create_directories(data + "taken");

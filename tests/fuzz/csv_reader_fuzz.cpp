@@ -39,8 +39,12 @@ void put(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
+// Content tables are a few kilobytes; larger inputs only slow the search down.
+constexpr size_t kMaxInput = 4096;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Folders folders;
+    if (size > kMaxInput) return 0;
     const std::string name = "Fuzz.csv";
     std::error_code ec;
     std::filesystem::remove(folders.resources + name, ec);

@@ -14,7 +14,7 @@ struct LockScreen : PhoneFixture {
     PassCodeDisplay* lock = nullptr;
     /// A lock screen on the held view, as the phone adds it.
     PassCodeDisplay* open() {
-        lock = PassCodeDisplay::create();
+        lock = keep(PassCodeDisplay::create());
         holder->addChild(lock);
         driver.advanceFrames(1);
         return lock;
@@ -32,14 +32,7 @@ struct LockScreen : PhoneFixture {
         return out;
     }
     /// Taps from the starting states (all 1) to the answer; the last tap is on dot 9.
-    void enterAnswer() {
-        for (int number = 1; number <= 9; ++number) {
-            int taps = 0;
-            for (float s = 1; s != PassCodeDisplay::CORRECT_SCALE[static_cast<size_t>(number - 1)]; s = s == 2 ? 0 : s + 1)
-                ++taps;
-            tapTimes(dot(number), taps);
-        }
-    }
+    void enterAnswer() { enterPassCode(lock); }
 };
 
 }  // namespace
@@ -135,6 +128,7 @@ TEST_F(LockScreen, TheAnswerIsAccepted0_3sAfterTheLastTap) {
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
     driver.advanceSeconds(2);
     EXPECT_EQ(effectsAt(SoundManager::fileName::CORRECT, 1.0f), 1u);
+    EXPECT_TRUE(savedComplete(UNLOCKED));  // the unlock is saved; the dots' states are not
 }
 
 TEST_F(LockScreen, AWrongEntryStaysLockedWithoutAnyDisplay) {

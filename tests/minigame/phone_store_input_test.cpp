@@ -16,7 +16,7 @@ const engine::Color4B RED(255, 0, 0, 255);
 struct PasswordScreen : PhoneFixture {
     StoreInput* input = nullptr;
     StoreInput* open() {
-        input = StoreInput::create();
+        input = keep(StoreInput::create());
         holder->addChild(input);
         driver.advanceFrames(1);
         return input;
@@ -29,18 +29,7 @@ struct PasswordScreen : PhoneFixture {
     }
     std::string message() const { return input->getAlartLabel()->getString(); }
     /// The taps from "Screen!" to the answer, dial by dial, the last on dial 7.
-    void enterAnswer() {
-        for (int number = 1; number <= StoreInput::BUTTOM_NUM; ++number) {
-            const auto& letters = StoreInput::PATTERN[static_cast<size_t>(number - 1)];
-            int place = dial(number)->getTag();
-            int taps = 0;
-            while (letters[static_cast<size_t>(place)] != StoreInput::CORRECT_PASSWORDS[static_cast<size_t>(number - 1)]) {
-                place = (place + 1) % static_cast<int>(letters.size());
-                ++taps;
-            }
-            tapTimes(dial(number), taps);
-        }
-    }
+    void enterAnswer() { enterPassword(input); }
     bool sceneTouchTaken() const { return !game->getBackButton()->isTouchEnabled() && game->getBlockPanel()->isTouchEnabled(); }
 };
 
@@ -148,6 +137,7 @@ TEST_F(PasswordScreen, TheAnswerIsAccepted0_3sAfterTheLastTapAndTheScreenClosesI
     EXPECT_EQ(blocks(game), 1);
     at(lastTap + 0.3 + 9.55);
     EXPECT_EQ(blocks(game), 0);
+    EXPECT_TRUE(savedComplete(ENTERED));  // the password is saved; the letters are not
 }
 
 TEST_F(PasswordScreen, ATapBesideTheDialsLeavesWithoutACheck) {

@@ -16,14 +16,43 @@ namespace inventory_test {
 
 using namespace screen_test;
 
-/// A view whose target (anchor (0, 0), 120 x 120 at (200, 300) in view points, so its scene box
-/// is 200..320 by 500..620) fits one item. Its mix counts, and takes the item when asked to.
-class TargetView : public ObjectLayer {
+/// The base of the stand-in views: one panel "front" filling the view, and touchable pictures on
+/// it (anchor (0, 0), 120 x 120, placed in view points).
+class StandInView : public ObjectLayer {
+protected:
+    engine::Panel* addFront() {
+        engine::Panel* front = engine::Panel::create();
+        front->setName("front");
+        front->setAnchorPoint(engine::Vec2(0, 0));
+        front->setContentSize(engine::Size(640, 736));
+        addChild(front);
+        directionList.pushBack(front);
+        return front;
+    }
+    engine::ImageView* addPicture(const std::string& name, float x, float y) {
+        engine::ImageView* image = engine::ImageView::create();
+        image->setName(name);
+        image->setAnchorPoint(engine::Vec2(0, 0));
+        image->setContentSize(engine::Size(120, 120));
+        image->setPosition(x, y);
+        image->setTouchEnabled(true);
+        directionList.front()->addChild(image);
+        return image;
+    }
+};
+
+/// A view whose target (at (200, 300) in view points, so its scene box is 200..320 by 500..620)
+/// fits one item. Its mix counts, and takes the item when asked to.
+class TargetView : public StandInView {
 public:
     static TargetView* make(ItemManager::ItemType accepts) {
         auto* view = engine::createAutoreleased<TargetView>(engine::Rect(0, 0, 640, 736));
         view->accepts = accepts;
-        view->build();
+        view->addFront();
+        view->target = view->addPicture("target", 200, 300);
+        view->setWidgetEvent(view->target, [view] {
+            if (view->canMix()) view->mix();
+        });
         return view;
     }
     std::string getTypeName() const override { return "TargetView"; }
@@ -38,25 +67,6 @@ public:
     ItemManager::ItemType accepts = 0;
     bool takesItem = false;
     int mixes = 0;
-
-private:
-    void build() {
-        engine::Panel* front = engine::Panel::create();
-        front->setName("front");
-        front->setContentSize(engine::Size(640, 736));
-        addChild(front);
-        directionList.pushBack(front);
-        target = engine::ImageView::create();
-        target->setName("target");
-        target->setAnchorPoint(engine::Vec2(0, 0));
-        target->setContentSize(engine::Size(120, 120));
-        target->setPosition(200, 300);
-        target->setTouchEnabled(true);
-        front->addChild(target);
-        setWidgetEvent(target, [this] {
-            if (canMix()) mix();
-        });
-    }
 };
 
 struct InventoryFixture : ScreenFixture {

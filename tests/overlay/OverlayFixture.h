@@ -100,14 +100,14 @@ struct OverlayFixture : ::testing::Test {
     static Tessel::Scene* screen() { return SceneManager::getInstance()->currentScene; }
     /// The first child of the current screen of the type, or null.
     template <typename T>
-    static T* overlay() {
+    static T* onScreen() {
         if (!screen()) return nullptr;
         for (engine::Node* child : screen()->getChildren())
             if (auto* found = dynamic_cast<T*>(child)) return found;
         return nullptr;
     }
     template <typename T>
-    static int overlays() {
+    static int countOnScreen() {
         int n = 0;
         if (screen())
             for (engine::Node* child : screen()->getChildren()) n += dynamic_cast<T*>(child) != nullptr;

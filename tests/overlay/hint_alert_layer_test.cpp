@@ -167,7 +167,7 @@ TEST_F(HintAlert, EachButtonClosesItWithItsSoundAndGivesTheMemoBackItsPermission
                                                                  : alert->getCloseButton();
         driver->tapNode(button);
         driver->advanceFrames(2);
-        EXPECT_EQ(overlays<HintAlertLayer>(), 0);
+        EXPECT_EQ(countOnScreen<HintAlertLayer>(), 0);
         EXPECT_EQ(effects(c.sound), 1u);
         EXPECT_EQ(MemoManager::getInstance()->enabled, c.memoBefore);
     }
@@ -183,7 +183,7 @@ TEST_F(HintAlert, YesRunsItsActionOnceAndNoKeepsTheAlertOpen) {
     driver->tapNode(alert->getNoButton());
     driver->tapNode(alert->getNoButton());  // within its 1 s rest
     EXPECT_EQ(no, 1);
-    EXPECT_EQ(overlays<HintAlertLayer>(), 1) << "No with an action leaves the alert open";
+    EXPECT_EQ(countOnScreen<HintAlertLayer>(), 1) << "No with an action leaves the alert open";
     EXPECT_EQ(effects(SoundManager::fileName::YES_BTN), 1u);
     driver->advanceSeconds(1.1);
     driver->tapNode(alert->getNoButton());
@@ -193,7 +193,7 @@ TEST_F(HintAlert, YesRunsItsActionOnceAndNoKeepsTheAlertOpen) {
     driver->tapAt(at);
     driver->advanceFrames(2);
     EXPECT_EQ(yes, 1);
-    EXPECT_EQ(overlays<HintAlertLayer>(), 0);
+    EXPECT_EQ(countOnScreen<HintAlertLayer>(), 0);
 }
 
 TEST_F(HintAlert, WithoutNoOnlyACentredOkIsLeftAndWithoutButtonsTheTextSitsInTheMiddle) {
@@ -207,7 +207,7 @@ TEST_F(HintAlert, WithoutNoOnlyACentredOkIsLeftAndWithoutButtonsTheTextSitsInThe
     EXPECT_FLOAT_EQ(alert->getYesButton()->getPositionX(), alert->getFrame()->getContentSize().width / 2);
     driver->tapNode(alert->getYesButton());
     driver->advanceFrames(2);
-    EXPECT_EQ(overlays<HintAlertLayer>(), 0);
+    EXPECT_EQ(countOnScreen<HintAlertLayer>(), 0);
 
     open(Message::EN_ITEM_MAX);
     alert->hiddenButtons();

@@ -29,7 +29,7 @@ struct HintView : OverlayFixture {
     /// The menu's hint button, as the player taps it; the view it opened.
     HintViewLayer* askForHint() {
         tap("MenuLayer/hint");
-        return overlay<HintViewLayer>();
+        return onScreen<HintViewLayer>();
     }
     /// Stores the text as the current hint's text, as the hint table would hold it.
     static Hint* storeCurrentHint(const std::string& text) {
@@ -54,7 +54,7 @@ TEST_F(HintView, TheMenusHintButtonShowsTheCurrentHintAboveTheMenu) {
     HintViewLayer* view = askForHint();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getLocalZOrder(), 120);
-    EXPECT_NE(overlay<MenuLayer>(), nullptr) << "the menu stays open beneath";
+    EXPECT_NE(onScreen<MenuLayer>(), nullptr) << "the menu stays open beneath";
     EXPECT_TRUE(GameManager::getInstance()->isHintViewLayer());
     EXPECT_TRUE(current->isOpen());
     EXPECT_EQ(view->getNumber()->getString(), std::to_string(current->getHintId()));
@@ -71,11 +71,11 @@ TEST_F(HintView, TheMenusHintButtonShowsTheCurrentHintAboveTheMenu) {
 
     engine::Audio::getInstance().clearCalls();
     tap("HintViewLayer/close");
-    EXPECT_EQ(overlays<HintViewLayer>(), 0);
+    EXPECT_EQ(countOnScreen<HintViewLayer>(), 0);
     EXPECT_FALSE(GameManager::getInstance()->isHintViewLayer());
     EXPECT_EQ(effects(SoundManager::fileName::NO_BTN), 1u);
     EXPECT_FLOAT_EQ(lastEffectVolume(SoundManager::fileName::NO_BTN), 0.5f);
-    EXPECT_NE(overlay<MenuLayer>(), nullptr);
+    EXPECT_NE(onScreen<MenuLayer>(), nullptr);
     current->release();
 }
 
@@ -147,15 +147,15 @@ TEST_F(HintView, TheCloseButtonWaitsWhileTapsAreIgnoredAndNothingBeneathIsReache
     ASSERT_NE(askForHint(), nullptr);
     GameManager::isTouch = true;
     tap("HintViewLayer/close");
-    EXPECT_EQ(overlays<HintViewLayer>(), 1);
+    EXPECT_EQ(countOnScreen<HintViewLayer>(), 1);
     GameManager::isTouch = false;
     // The menu's buttons lie beneath the view: a tap on one reaches the view only.
     tap("MenuLayer/back");
     EXPECT_EQ(driver->find("Yes"), nullptr) << "no question was asked";
     driver->tapAt(engine::Vec2(320, 60));  // the strip below the view's box
-    EXPECT_NE(overlay<MenuLayer>(), nullptr);
+    EXPECT_NE(onScreen<MenuLayer>(), nullptr);
     tap("HintViewLayer/close");
-    EXPECT_EQ(overlays<HintViewLayer>(), 0);
+    EXPECT_EQ(countOnScreen<HintViewLayer>(), 0);
 }
 
 TEST_F(HintView, ANullHintMakesNoView) {

@@ -4,6 +4,7 @@
 #include "Manager/Item.h"
 #include "Overlay/MenuLayer.h"
 #include "Tutorial/TutorialSentence.h"
+#include <filesystem>
 #include "engine/Files.h"
 
 using namespace inventory_test;
@@ -243,11 +244,13 @@ TEST_F(InventoryBar, ADropOnAFittingTargetShrinksAwayAndMixesOnceAfter0_7Seconds
 TEST_F(InventoryBar, AViewThatClosesDuringTheFlightGetsNoMix) {
     give({1004});
     pushTarget(1004);
+    view->retain();  // read after it has gone
     dragTo(1, engine::Vec2(260, 560));
     driver.advanceSeconds(0.3);
     game->removeObjectLayer();  // the view goes (a timer of the view's own, say)
     driver.advanceSeconds(0.6);
     EXPECT_EQ(view->mixes, 0);
+    view->release();
     EXPECT_TRUE(driver.log().contains("left before its mix"));
     EXPECT_FALSE(ItemManager::getInstance()->getItem(1004)->isUse());
     EXPECT_EQ(tags(), padded({1004})) << "the item is still held";
@@ -355,6 +358,50 @@ TEST_F(InventoryBar, AnItemNumberOutsideTheTableIsLoggedAndIgnored) {
     EXPECT_EQ(tags(), padded({1004}));
     EXPECT_TRUE(driver.log().contains("ItemListLayer: item 5000 is not in Item.csv; ignored"));
     EXPECT_TRUE(zoomViews().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Outside input: a scene file that gives a slot an item and a saved table with a row whose id is
+// not an item number. Both are logged and ignored; the bar works with the rest.
+struct BadInput : InventoryFixture {
+    void SetUp() override { ScreenFixture::SetUp(); }
+    void start() {
+        game = settledGame();
+        ASSERT_NE(game, nullptr);
+        bar = game->getItemListLayer();
+    }
+};
+
+TEST_F(BadInput, ASlotGivenAnItemByTheSceneFileStartsEmpty) {
+    const std::string folder = driver.dataDir() + "scenes_override/";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(std::string(VV_FIXTURE_SCENE_DIR) + "/GoodTaggedSlots.csb",
+                               folder + Constants::ItemListLayer::NAME);
+    engine::Files::getInstance().addSearchPath(folder);
+    start();
+    EXPECT_TRUE(driver.log().contains("gives slot 3 the item 1031; slots start empty"));
+    EXPECT_EQ(tags(), padded({}));
+    EXPECT_EQ(bar->getCurrentItemCount(), 0);
+    give({1004});
+    EXPECT_EQ(tags(), padded({1004}));
+}
+
+TEST_F(BadInput, ATableRowWhoseIdIsNoItemNumberIsIgnored) {
+    auto table = engine::Files::getInstance().getContents(kFixtures + "/manager/Item.csv");
+    ASSERT_TRUE(table.has_value());
+    std::string saved = *table;
+    size_t row = saved.find("1004,0,0");
+    ASSERT_NE(row, std::string::npos);
+    saved.replace(row, 8, "1004,1,0");
+    if (saved.back() != '\n') saved += '\n';
+    saved += "gold,1,0\n";
+    ASSERT_TRUE(engine::Files::getInstance().writeAtomic(engine::Files::getInstance().getWritablePath() + "Item.csv", saved));
+    start();
+    EXPECT_EQ(tags(), padded({1004}));
+    EXPECT_TRUE(driver.log().contains("ItemListLayer: item 0 is not in Item.csv; ignored"));
 }
 
 }  // namespace

@@ -40,6 +40,15 @@ struct Memo : OverlayFixture {
     }
     void line(engine::Vec2 from, engine::Vec2 to, int steps = 6) { driver->dragPoints(from, to, steps); }
     void dot(engine::Vec2 at) { driver->tapAt(at); }
+    /// An open memo with a line drawn and a note typed through its write button.
+    void lineAndNote(const std::string& note) {
+        settledGame();
+        ASSERT_NE(swipeOpen(), nullptr);
+        line({100, 700}, {500, 700});
+        tap("MemoLayer/obj/label");
+        driver->typeText(note);
+        driver->pressReturn();
+    }
     static int storedOpacity() { return engine::KeyValueStore::getInstance().getIntegerForKey("memo_opacity"); }
 };
 
@@ -243,12 +252,7 @@ TEST_F(Memo, ATallNoteIsScaledToFitAndTheNoteHoldsAThousandCharacters) {
 }
 
 TEST_F(Memo, ClosingHidesTheSheetAndOpeningAgainKeepsStrokesAndNote) {
-    settledGame();
-    ASSERT_NE(swipeOpen(), nullptr);
-    line({100, 700}, {500, 700});
-    tap("MemoLayer/obj/label");
-    driver->typeText("note");
-    driver->pressReturn();
+    lineAndNote("note");
     driver->advanceSeconds(0.2);
     size_t drawn = pieces().size();
 
@@ -313,7 +317,7 @@ TEST_F(Memo, TheMemoStaysShutWhileTheMenuIsOpenAndItsButtonOpensIt) {
     MemoManager::getInstance()->show();
     EXPECT_EQ(screen()->getChildByName("MemoLayer"), nullptr);
     tap("MenuLayer/memo");
-    EXPECT_EQ(overlays<MenuLayer>(), 0) << "the menu is put away";
+    EXPECT_EQ(countOnScreen<MenuLayer>(), 0) << "the menu is put away";
     memo = dynamic_cast<MemoLayer*>(screen()->getChildByName("MemoLayer"));
     ASSERT_NE(memo, nullptr);
     driver->advanceSeconds(0.35);
@@ -324,12 +328,7 @@ TEST_F(Memo, TheMemoStaysShutWhileTheMenuIsOpenAndItsButtonOpensIt) {
 }
 
 TEST_F(Memo, LeavingTheGameSceneDiscardsStrokesAndNote) {
-    settledGame();
-    ASSERT_NE(swipeOpen(), nullptr);
-    line({100, 700}, {500, 700});
-    tap("MemoLayer/obj/label");
-    driver->typeText("note");
-    driver->pressReturn();
+    lineAndNote("note");
     tap("MemoLayer/obj/close");
     driver->advanceSeconds(0.35);
     // Back to the title through the menu, and into the game again.

@@ -30,7 +30,7 @@ struct Menu : OverlayFixture {
         screen()->addChild(menu);
         return menu;
     }
-    FrameLayer* question() const { return overlay<FrameLayer>(); }
+    FrameLayer* question() const { return onScreen<FrameLayer>(); }
     /// A player's tap on the button, whatever lies above it (the driver's tap would reach the top).
     void press(const std::string& name) { ASSERT_TRUE(tap("MenuLayer/" + name)); }
 };
@@ -72,7 +72,7 @@ TEST_F(Menu, OpensDimmedAboveTheGameWithItsLabelsAndFlags) {
     driver->tapNode(game->getBackButton());
     driver->tapAt(engine::Vec2(320, 60));
     EXPECT_EQ(game->getTouchCount(), touches) << "taps are not counted while the menu is open";
-    EXPECT_NE(overlay<MenuLayer>(), nullptr);
+    EXPECT_NE(onScreen<MenuLayer>(), nullptr);
 
     host->tablet = true;
     MenuLayer* second = MenuLayer::create();
@@ -110,7 +110,7 @@ TEST_F(Menu, EachWayOutLeavesTheFlagsTheMemoAndTheTagItShould) {
         EXPECT_EQ(SceneManager::getInstance()->getSceneType(), way.at);
         EXPECT_FALSE(GameManager::getInstance()->isMenuLayer());
         EXPECT_EQ(MemoManager::getInstance()->enabled, way.memo);
-        EXPECT_EQ(overlays<MenuLayer>(), 0);
+        EXPECT_EQ(countOnScreen<MenuLayer>(), 0);
     }
 }
 
@@ -130,7 +130,7 @@ TEST_F(Menu, NoInEitherQuestionChangesNothing) {
         tap("No");
         driver->advanceSeconds(1.1);
         EXPECT_EQ(question(), nullptr);
-        EXPECT_EQ(overlay<MenuLayer>(), menu) << "the menu stays as it was";
+        EXPECT_EQ(onScreen<MenuLayer>(), menu) << "the menu stays as it was";
         EXPECT_EQ(menu->getTag(), MenuLayer::SHOWN_TAG);
         EXPECT_FALSE(menu->isLeaving());
     }
@@ -227,7 +227,7 @@ TEST_F(Menu, TheLinkButtonsOpenTheirPagesOutsideTheGame) {
         ASSERT_EQ(host->count("jumpUrl"), 1u);
         EXPECT_EQ(host->last("jumpUrl")->args[0], link.url);
         EXPECT_EQ(effects(SoundManager::fileName::YES_BTN), link.sound ? 1u : 0u);
-        EXPECT_NE(overlay<MenuLayer>(), nullptr);
+        EXPECT_NE(onScreen<MenuLayer>(), nullptr);
     }
     EXPECT_NE(NativeLauncher::Url::CATALOGUE[1], NativeLauncher::Url::MIRELLIN) << "another of the maker's titles";
 }
@@ -238,14 +238,14 @@ TEST_F(Menu, TheButtonsAnswerWhileTapsAreIgnoredElsewhere) {
     driver->advanceSeconds(0.6);
     GameManager::isTouch = true;
     press("setting");
-    EXPECT_NE(overlay<SettingLayer>(), nullptr);
+    EXPECT_NE(onScreen<SettingLayer>(), nullptr);
     tap("SettingLayer/close");
-    EXPECT_NE(overlay<SettingLayer>(), nullptr) << "the card itself does wait";
+    EXPECT_NE(onScreen<SettingLayer>(), nullptr) << "the card itself does wait";
     GameManager::isTouch = false;
     tap("SettingLayer/close");
     GameManager::isTouch = true;
     press("close");
-    EXPECT_EQ(overlays<MenuLayer>(), 0);
+    EXPECT_EQ(countOnScreen<MenuLayer>(), 0);
     GameManager::isTouch = false;
 }
 
@@ -257,13 +257,14 @@ TEST_F(Menu, TheHintButtonGivesTheCurrentHintOrTheMiniGamesOwn) {
     };
     settledGame();
     Arcade* arcade = Arcade::create();
+    arcade->retain();  // read after it leaves the stack
     game->addObjectLayer(arcade);
     openMenu();
     driver->advanceSeconds(0.6);
     int hints = DataManager::getInstance()->getHintCount();
     press("hint");
     EXPECT_EQ(arcade->rewards, 1);
-    EXPECT_EQ(overlays<HintViewLayer>(), 0);
+    EXPECT_EQ(countOnScreen<HintViewLayer>(), 0);
     EXPECT_EQ(DataManager::getInstance()->getHintCount(), hints);
     press("close");
     game->removeObjectLayer();
@@ -272,8 +273,9 @@ TEST_F(Menu, TheHintButtonGivesTheCurrentHintOrTheMiniGamesOwn) {
     driver->advanceSeconds(0.6);
     press("hint");
     EXPECT_EQ(arcade->rewards, 1);
-    EXPECT_EQ(overlays<HintViewLayer>(), 1);
+    EXPECT_EQ(countOnScreen<HintViewLayer>(), 1);
     EXPECT_EQ(DataManager::getInstance()->getHintCount(), hints + 1);
+    arcade->release();
 }
 
 TEST_F(Menu, HelpDoesNothing) {
@@ -288,7 +290,7 @@ TEST_F(Menu, HelpDoesNothing) {
     EXPECT_EQ(host->count("jumpUrl"), 0u);
     EXPECT_EQ(effects(SoundManager::fileName::YES_BTN), 0u);
     EXPECT_EQ(question(), nullptr);
-    EXPECT_EQ(overlay<MenuLayer>(), menu);
+    EXPECT_EQ(onScreen<MenuLayer>(), menu);
 }
 
 }  // namespace

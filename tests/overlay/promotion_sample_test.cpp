@@ -64,7 +64,7 @@ TEST_F(Promotion, TakesEveryTouchUntilItsCloseButtonTakesItAway) {
     EXPECT_EQ(taps, 0);
     engine::Audio::getInstance().clearCalls();
     ASSERT_TRUE(tap("GameAdLayer/display/close"));
-    EXPECT_EQ(overlays<GameAdLayer>(), 0);
+    EXPECT_EQ(countOnScreen<GameAdLayer>(), 0);
     EXPECT_EQ(effects(SoundManager::fileName::NO_BTN), 1u);
     for (engine::Vec2 at : corners) driver->tapAt(at);
     EXPECT_EQ(taps, 3) << "the game takes taps again";

@@ -23,7 +23,7 @@ struct SettingCard : OverlayFixture {
         screen()->addChild(MenuLayer::create());
         driver->advanceSeconds(0.6);
         tap("MenuLayer/setting");
-        card = overlay<SettingLayer>();
+        card = onScreen<SettingLayer>();
         return card;
     }
     engine::Widget* switchOf(const std::string& key) const { return card->getSwitch(key); }
@@ -50,7 +50,7 @@ TEST_F(SettingCard, OpensFromTheMenuWithItsLabelsInOrderAndClosesWithItsButton) 
     EXPECT_EQ(card->getParent(), screen());
     EXPECT_EQ(card->getLocalZOrder(), 0);
     EXPECT_EQ(card->getPositionY(), 124.5f);
-    EXPECT_NE(overlay<MenuLayer>(), nullptr) << "the menu stays beneath the card";
+    EXPECT_NE(onScreen<MenuLayer>(), nullptr) << "the menu stays beneath the card";
     EXPECT_FALSE(driver->log().contains("SettingLayer.csb has no"));
     SentenceManager* sentences = SentenceManager::getInstance();
     int sentence = SettingLayer::FIRST_LABEL;
@@ -70,9 +70,9 @@ TEST_F(SettingCard, OpensFromTheMenuWithItsLabelsInOrderAndClosesWithItsButton) 
 
     engine::Audio::getInstance().clearCalls();
     tap("SettingLayer/close");
-    EXPECT_EQ(overlays<SettingLayer>(), 0);
+    EXPECT_EQ(countOnScreen<SettingLayer>(), 0);
     EXPECT_EQ(effects(SoundManager::fileName::NO_BTN), 1u);
-    EXPECT_NE(overlay<MenuLayer>(), nullptr);
+    EXPECT_NE(onScreen<MenuLayer>(), nullptr);
 }
 
 TEST_F(SettingCard, OnATabletItSitsLowerAndSmallerAndOnAJapaneseDeviceItsLabelsArePictures) {

@@ -1,5 +1,7 @@
 // The tutorial pictures over the game: their start, their page turns, the skip, what their end
 // gives back to the game, and their texts by device language.
+#include "OverlayFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,49 +30,31 @@
 #include "engine/Text.h"
 #include "engine/TextureCache.h"
 
+using namespace overlay_test;
+
 namespace {
 
 const char* const PAGE_NAMES[3] = {"swipe", "memo", "hint"};
 
-/// A headless game on the game's own content, with a recording host. The page pictures of the
-/// overlay's file exist (as small files in the data folder), so that they really enter the
-/// texture cache.
-struct TutorialPictures : ::testing::Test {
-    std::unique_ptr<engine::testing::Driver> driver;
-    platform::RecordingHost* host = nullptr;
-    GameScene* game = nullptr;
+/// The overlay fixture's game, with the page pictures of the overlay's file present (as small
+/// files in the data folder), so that they really enter the texture cache.
+struct TutorialPictures : OverlayFixture {
     TutorialLayer* overlay = nullptr;
     double createdAt = 0;
     std::vector<std::string> pictures;
 
-    void SetUp() override { start("en"); }
-    void TearDown() override { stop(); }
-
-    void start(const std::string& language) {
-        engine::testing::Driver::Options options;
-        options.language = language;
-        driver = std::make_unique<engine::testing::Driver>(options);
-        resetGameServices();
-        engine::Files& files = engine::Files::getInstance();
-        for (const std::string& path : Constants::SearchPath::LIST) files.addSearchPath(path);
+    void SetUp() override {
+        OverlayFixture::SetUp();
         writePagePictures();
-        auto recording = std::make_unique<platform::RecordingHost>();
-        host = recording.get();
-        NativeLauncher::setHost(std::move(recording));
     }
-    void stop() {
-        if (driver) {
-            EXPECT_FALSE(driver->log().contains("Assert failed"));
-        }
+    void TearDown() override {
         overlay = nullptr;
-        game = nullptr;
-        resetGameServices();
-        driver.reset();
-        engine::Device::setLanguageOverride("");
+        OverlayFixture::TearDown();
     }
     void restart(const std::string& language) {
-        stop();
-        start(language);
+        overlay = nullptr;
+        OverlayFixture::restart(language);
+        writePagePictures();
     }
 
     void writePagePictures() {
@@ -93,19 +77,10 @@ struct TutorialPictures : ::testing::Test {
         engine::TextureCache::getInstance().removeAllTextures();
     }
 
-    static void complete(int condition) { ProgressManager::getInstance()->getCondition(condition)->complate(); }
-    static bool isComplete(int condition) {
-        return ProgressManager::getInstance()->getCondition(condition)->isComplate();
-    }
-
     /// The game scene of a player past the opening, settled, with its bars hidden as the opening
     /// leaves them, the memo not allowed yet and no host call recorded.
     GameScene* settledGame() {
-        complete(2001);
-        complete(2009);
-        driver->runScene(SceneManager::getInstance()->scene(SceneManager::GAME));
-        driver->advanceSeconds(2.2);
-        game = SceneManager::getInstance()->getGameScene();
+        OverlayFixture::settledGame();
         GameManager::getInstance()->hiddenButtons();
         MemoManager::getInstance()->enabled = false;
         host->clear();

@@ -11,6 +11,7 @@
 // folder already listed stays unseen, or stays found, until the search paths change. Absolute
 // paths are not kept: each is looked up on the disk when asked for. Names that are not plain
 // ("./a", "a//b", "../a") and folders that cannot be listed are looked up on the disk as well.
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -67,6 +68,10 @@ public:
     /// Test hook: make the next atomic writes fail at the given stage (0 = off, 1 = before write,
     /// 2 = after the temporary file is written but before the rename, as if the process died).
     void setFailureInjection(int stage) { _failStage = stage; }
+    /// Test hook: runs in every atomic write once the temporary file is written and synced, just
+    /// before it is renamed over the target, with the target's path (the moment at which a crash
+    /// leaves the old file and a stray temporary one). Null: none. Kept across reset().
+    void setCommitHook(std::function<void(const std::string& path)> hook) { _commitHook = std::move(hook); }
 
     void reset();
 
@@ -90,6 +95,7 @@ private:
     std::vector<std::string> _searchKeys;  // each search path in normal form, the listings' key
     std::string _writable;
     int _failStage = 0;
+    std::function<void(const std::string&)> _commitHook;
     mutable unsigned long _generation = 0;
     mutable std::unordered_map<std::string, Listing> _listings;
     mutable std::unordered_map<std::string, std::string> _resolved;  // name -> full path or ""

@@ -62,9 +62,14 @@ private:
     bool open();
     void closeDatabase();
     void writeBatch();
+    /// Key -> its new value, or none: deleted.
+    using Changes = std::map<std::string, std::optional<std::string>>;
     bool get(const std::string& key, std::string& out);
     void set(const std::string& key, const std::string& value);
-    bool write(const char* sql, const std::string& key, const std::string* value);
+    /// Into the batch when one is open, else written at once.
+    void change(const std::string& key, std::optional<std::string> value);
+    /// Writes the changes (several in one transaction); on a failure they are kept in memory.
+    bool write(const Changes& changes);
     void recover(const std::string& why);
     void toMemory(const std::string& why);
     sqlite3* _db = nullptr;
@@ -72,7 +77,7 @@ private:
     bool _memoryOnly = false;
     std::map<std::string, std::string> _memory;
     int _batchDepth = 0;
-    std::map<std::string, std::optional<std::string>> _batch;  // key -> value, or none: deleted
+    Changes _batch;
 };
 
 }  // namespace engine

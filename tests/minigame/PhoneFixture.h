@@ -54,6 +54,12 @@ struct PhoneFixture : screen_test::ScreenFixture {
         driver.advanceFrames(1);
         return view;
     }
+    /// Whether the condition reads complete from the saved tables alone (the services made again).
+    static bool savedComplete(int condition) {
+        ProgressManager::resetInstance();
+        CsvManager::resetInstance();
+        return ProgressManager::getInstance()->getCondition(condition)->isComplate();
+    }
     /// The game the top view holds (1 or 2) when it is the arcade game frame, else 0.
     int openGame() const {
         auto* frame = dynamic_cast<GameLayer*>(game->getCurrentObjectLayer());

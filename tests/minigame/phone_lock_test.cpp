@@ -128,6 +128,7 @@ TEST_F(LockScreen, TheAnswerIsAccepted0_3sAfterTheLastTap) {
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
     driver.advanceSeconds(2);
     EXPECT_EQ(effectsAt(SoundManager::fileName::CORRECT, 1.0f), 1u);
+    EXPECT_TRUE(savedComplete(UNLOCKED));  // the unlock is saved; the dots' states are not
 }
 
 TEST_F(LockScreen, AWrongEntryStaysLockedWithoutAnyDisplay) {

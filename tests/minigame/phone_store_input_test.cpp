@@ -137,6 +137,7 @@ TEST_F(PasswordScreen, TheAnswerIsAccepted0_3sAfterTheLastTapAndTheScreenClosesI
     EXPECT_EQ(blocks(game), 1);
     at(lastTap + 0.3 + 9.55);
     EXPECT_EQ(blocks(game), 0);
+    EXPECT_TRUE(savedComplete(ENTERED));  // the password is saved; the letters are not
 }
 
 TEST_F(PasswordScreen, ATapBesideTheDialsLeavesWithoutACheck) {

@@ -36,12 +36,13 @@ public:
     void resetAllData();
     /// The bonus round after the ending.
     void resetGingerBread();
+    /// Both resets put every code lock's values back to its start.
+    static void resetCodeInputs();
 
 private:
     ProgressManager() = default;
     void loadConditions();
     bool grantIncentive();
-    static void resetCodeInputs();
     engine::Vector<Condition*> conditions;
     Condition* missing = nullptr;  // retained
     bool pendingIncentive = false;

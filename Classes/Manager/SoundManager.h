@@ -71,6 +71,7 @@ public:
         static constexpr const char* DOOR_OPEN_LIGHT = "door_open_light.mp3";
         static constexpr const char* DOOR_CLOSE_LIGHT = "door_close_light.m4a";
         static constexpr const char* FALL = "stone-rolls1.mp3";
+        static constexpr const char* PICKEL = "pickel.mp3";
     };
 
     static constexpr float BGM_GAME_VOLUME = 0.5f;

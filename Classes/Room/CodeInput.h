@@ -46,7 +46,7 @@ protected:
         std::vector<int>* values = nullptr;  // the class-wide values now set
         std::vector<int> answer;
         std::string title;                   // the bar pictures' name
-        std::function<bool()> gate;          // a further test for solving (null: none)
+        std::function<bool()> gate = nullptr;  // a further test for solving (null: none)
         int states = 0;                      // state images "1" ... of each control (a dial's)
     };
     /// Creation: the view of the file, then for each value i the button "i + 1" under "front"

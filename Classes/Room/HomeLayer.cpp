@@ -150,7 +150,7 @@ void HomeLayer::setupLeftObjects() {
     rules.insert(rules.end(), {
         {n("bone"), Show::VISIBLE, [] { return used(1024); }},
         {n("cake"), Show::VISIBLE, [] { return !got(1105) && used(1051); }},
-        {n("carrot"), Show::VISIBLE, [] { return used(1038) && !got(1032); }},
+        {n("carrot"), Show::VISIBLE, [] { return Story::isCarrotFreed(); }},
         {n("close_cake"), Show::VISIBLE, [] { return !used(1051) && secondRun(); }},
         {n("open_box"), Show::VISIBLE, [] { return used(1033); }},
         {n("ladder"), Show::VISIBLE, [] { return Story::isLadderThere(); }},

@@ -1,7 +1,10 @@
 #pragma once
-// The corner of the field where the honeycomb hangs and three stones lie at the tree's foot.
-// For now the view shows its scene file and opens its closer views, nothing more.
+// The corner of the field where the honeycomb hangs in a tree and three stones lie at its foot:
+// a hub that opens the honeycomb and the stone tree close up and draws what happened in them
+// (the bees until the spray, the stones not yet broken, the carrot once freed and until taken).
+// It changes nothing itself.
 #include <string>
+#include <vector>
 #include "Screen/ObjectLayer.h"
 
 class HoneycombView : public ObjectLayer {
@@ -11,5 +14,14 @@ public:
     static HoneycombView* create();
     bool init() override;
     std::string getTypeName() const override { return "HoneycombView"; }
-    void loadLayer() override {}
+    /// The carrot, the stones and the bees from the game state.
+    void loadLayer() override;
+    void update(float) override {}
+
+private:
+    engine::Widget* honeycomb = nullptr;
+    engine::Widget* stone = nullptr;
+    engine::Widget* carrot = nullptr;
+    std::vector<engine::Widget*> bees;
+    std::vector<engine::Widget*> stones;
 };

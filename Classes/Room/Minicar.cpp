@@ -1,14 +1,66 @@
 #include "Room/Minicar.h"
 
+#include "Manager/ProgressManager.h"
+#include "Manager/SoundManager.h"
+#include "Room/Story.h"
+#include "engine/Action.h"
+
 const std::string Minicar::LAYER_NAME = "Minicar.csb";
 
 namespace {
 const ObjectLayer::Registration registration("Minicar", Minicar::LAYER_NAME, [] { return Minicar::create(); });
+
+constexpr int SCOOP = 1006;
+constexpr int ARROW_WING = 1013;
+constexpr int MOLE_GONE = 2011;
+
+engine::FiniteTimeAction* fadeOutAfter(float delay) {
+    return engine::Sequence::create({engine::DelayTime::create(delay), engine::FadeOut::create(1.0f)});
+}
 }  // namespace
 
 Minicar* Minicar::create() { return createView<Minicar>(); }
 
 bool Minicar::init() {
     if (!initView(LAYER_NAME)) return false;
+    arrow = need<engine::Widget>("arrow");
+    hole = need<engine::Widget>("hole");
+    mole = need<engine::Widget>("mole");
+    soilCar = need<engine::Widget>("soil_car");
+    scoop = need<engine::Widget>("scoop");
+    touch = need<engine::Widget>("touch");
+    car = need<engine::Widget>("car");
+    particle = need<engine::ParticleSystem>("particle");
+    particle->stopSystem();
+    engine::Widget* moleNode = mole;
+    setItemTarget(car, {{{SCOOP}, [this](int) { shovel(); }, Take::AT_TAP, [moleNode] { return moleNode->getOpacity() == 0; }}});
+    setWidgetEvent(touch, [this] { sendMoleAway(); });
+    setItemEvent(ARROW_WING, arrow);
     return finishView("Minicar");
+}
+
+void Minicar::loadLayer() {
+    applyRules({{arrow, Show::VISIBLE, [] { return !Story::got(ARROW_WING) && Story::used(SCOOP); }},
+                {hole, Show::OPACITY, [] { return Story::done(MOLE_GONE) && !Story::used(SCOOP); }},
+                {mole, Show::OPACITY, [] { return !Story::done(MOLE_GONE); }},
+                {soilCar, Show::OPACITY, [] { return !Story::used(SCOOP); }}});
+}
+
+void Minicar::sendMoleAway() {
+    if (mole->getOpacity() != 255) return;
+    runTimeline(1.0f, {});
+    ProgressManager::getInstance()->complateCondition(MOLE_GONE);
+    mole->runAction(engine::FadeOut::create(1.0f));
+    hole->runAction(engine::FadeIn::create(1.0f));
+}
+
+void Minicar::shovel() {
+    runTimeline(3.0f, {});
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::DHUKUSHI, 0.5f);
+    arrow->setVisible(true);
+    scoop->runAction(fadeOutAfter(1.0f));
+    soilCar->runAction(fadeOutAfter(1.0f));
+    hole->runAction(fadeOutAfter(2.0f));
+    scoop->setOpacity(255);
+    particle->resetSystem();
 }

@@ -1,14 +1,136 @@
 #include "Room/Stepladder.h"
 
+#include "Manager/SoundManager.h"
+#include "Room/Story.h"
+#include "engine/Action.h"
+
 const std::string Stepladder::LAYER_NAME = "Stepladder.csb";
 
 namespace {
 const ObjectLayer::Registration registration("Stepladder", Stepladder::LAYER_NAME, [] { return Stepladder::create(); });
+
+constexpr int WHISTLE = 1030;
+constexpr int HAMMER = 1041;
+constexpr int EMPTY_VASE = 1022;
+constexpr int LADDER = 1019;
+constexpr int SECOND_LADDER = 1042;
+const engine::Vec2 SNAKE_REST(305.5f, 490);
+
+SoundManager* sound() { return SoundManager::getInstance(); }
+bool shown(engine::Node* node) { return node->getOpacity() == 255; }
+bool gone(engine::Node* node) { return node->getOpacity() == 0; }
 }  // namespace
 
 Stepladder* Stepladder::create() { return createView<Stepladder>(); }
 
 bool Stepladder::init() {
     if (!initView(LAYER_NAME)) return false;
+    ladder = need<engine::Widget>("ladder");
+    pot = need<engine::Widget>("pot");
+    snake = need<engine::Widget>("snake");
+    whistle = need<engine::Node>("whistle");
+    hammer = need<engine::Node>("hammer");
+    touch = need<engine::Widget>("touch");
+    object = need<engine::Widget>("object");
+    particle = need<engine::ParticleSystem>("particle");
+    onpu = need<engine::ParticleSystem>("onpu");
+    particle->stopSystem();
+    onpu->stopSystem();
+    setItemTarget(touch, {{{WHISTLE}, [this](int) { playWhistle(); }, Take::BY_VIEW},
+                          {{HAMMER}, [this](int) { swingHammer(); }, Take::BY_VIEW}},
+                  [this] { tapped(); });
     return finishView("Stepladder");
+}
+
+std::vector<ObjectLayer::Rule> Stepladder::treeRules(engine::Node* ladder, engine::Node* pot, engine::Node* snake) {
+    return {{pot, Show::OPACITY, [] { return Story::isVaseThere(); }},
+            {ladder, Show::OPACITY, [] { return Story::isLadderThere(); }},
+            {snake, Show::OPACITY, [] { return Story::isSnakeThere(); }}};
+}
+
+void Stepladder::loadLayer() {
+    std::vector<Rule> rules = treeRules(ladder, pot, snake);
+    rules.push_back({object, Show::VISIBLE, [] { return Story::isSnakeThere(); }});
+    applyRules(rules);
+}
+
+void Stepladder::tapped() {
+    bool secondRun = Story::isSecondRun();
+    if (gone(snake) && shown(pot) && !secondRun)
+        takeVase();
+    else if (gone(snake) && shown(ladder))
+        takeLadder();
+    else if (shown(snake))
+        lunge();
+    else if (secondRun && shown(pot))
+        knock();
+}
+
+void Stepladder::takeVase() {
+    if (!checkInventoryRoom()) return;
+    runTimeline(0.25f, {}, Cover::INPUT);
+    pot->runAction(engine::Sequence::create({engine::FadeOut::create(0.2f), engine::CallFunc::create([] {
+                                                 ItemManager::getInstance()->addItem(EMPTY_VASE);
+                                             })}));
+}
+
+void Stepladder::takeLadder() {
+    if (!checkInventoryRoom()) return;
+    runTimeline(0.25f, {}, Cover::INPUT);
+    // Which ladder it is is decided when it is taken, not when the view opened.
+    ladder->runAction(engine::Sequence::create({engine::FadeOut::create(0.2f), engine::CallFunc::create([] {
+                                                    ItemManager::getInstance()->addItem(
+                                                        Story::isSecondRun() ? SECOND_LADDER : LADDER);
+                                                })}));
+}
+
+void Stepladder::lunge() {
+    runTimeline(4.0f, {{2.2f, [this] {
+                            snake->runAction(engine::EaseOut::create(engine::MoveBy::create(0.5f, engine::Vec2(0, 100)), 2));
+                        }}});
+    Zoom zoom;
+    zoom.scale = 2.5f;
+    zoom.dropY = -30;
+    zoom.seconds = 2;
+    zoom.rate = 3;
+    zoom.hold = 1.7f;
+    zoomRefusal(zoom, [this] { snake->setPosition(SNAKE_REST); });
+}
+
+void Stepladder::knock() {
+    touch->setTouchEnabled(false);
+    sound()->soundEffect(SoundManager::fileName::KNOCK2, 1.0f);
+    sound()->soundEffect(SoundManager::fileName::KNOCK2, 1.0f, 0.2f);
+    runSteps({{0.5f, [this] { touch->setTouchEnabled(true); }}});
+}
+
+void Stepladder::playWhistle() {
+    whistle->runAction(engine::FadeIn::create(1.0f));
+    runTimeline(6.0f, {
+        {1.0f, [this] {
+             onpu->resetSystem();
+             ItemManager::getInstance()->removeItem(WHISTLE);
+             sound()->soundEffect(SoundManager::fileName::RECORDER, 1.0f);
+             sound()->soundEffect(SoundManager::fileName::RECORDER, 1.0f, 1.5f);
+             sound()->soundEffect(SoundManager::fileName::POWER_DOWN, 0.5f, 4.5f);
+         }},
+        {3.0f, [this] { snake->runAction(engine::EaseIn::create(engine::MoveBy::create(0.5f, engine::Vec2(0, 100)), 2)); }},
+        {4.0f, [this] {
+             whistle->runAction(engine::FadeOut::create(1.0f));
+             onpu->stopSystem();
+         }},
+        {5.5f, [this] { snake->runAction(engine::FadeOut::create(0.5f)); }},
+        {6.0f, [this] { object->setVisible(false); }},
+    });
+}
+
+void Stepladder::swingHammer() {
+    hammer->runAction(engine::Sequence::create({engine::FadeIn::create(0.5f), engine::DelayTime::create(1.0f),
+                                                engine::FadeOut::create(0.5f)}));
+    runTimeline(2.0f, {{1.0f, [this] {
+                            particle->resetSystem();
+                            ItemManager::getInstance()->removeItem(HAMMER);
+                            sound()->soundEffect(SoundManager::fileName::BREAK_VASE, 1.0f);
+                            pot->setOpacity(0);
+                        }}});
 }

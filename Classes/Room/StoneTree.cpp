@@ -1,15 +1,57 @@
 #include "Room/StoneTree.h"
 
+#include "Manager/SoundManager.h"
+#include "Room/Story.h"
+#include "engine/Action.h"
+
 int StoneTree::breakCount = 0;
 const std::string StoneTree::LAYER_NAME = "StoneTree.csb";
 
 namespace {
 const ObjectLayer::Registration registration("StoneTree", StoneTree::LAYER_NAME, [] { return StoneTree::create(); });
+
+constexpr int PICKAXE = 1038;
+constexpr int CARROT = 1032;
 }  // namespace
 
 StoneTree* StoneTree::create() { return createView<StoneTree>(); }
 
 bool StoneTree::init() {
     if (!initView(LAYER_NAME)) return false;
+    carrot = need<engine::Widget>("carrot");
+    pickel = need<engine::Widget>("pickel");
+    touch = need<engine::Widget>("touch");
+    particle = need<engine::ParticleSystem>(pickel, "particle");
+    particle->stopSystem();
+    for (int i = 0; i < STONES; ++i) stones.pushBack(need<engine::Widget>(std::to_string(i + 1)));
+    setItemTarget(touch, {{{PICKAXE}, [this](int) { strike(); }, Take::BY_VIEW, [] { return breakCount < STONES; }}});
+    setItemEvent(CARROT, carrot);
     return finishView("StoneTree");
+}
+
+void StoneTree::loadLayer() {
+    std::vector<Rule> rules = {
+        {carrot, Show::VISIBLE, [] { return Story::isCarrotFreed(); }},
+        {touch, Show::VISIBLE, [] { return !Story::used(PICKAXE); }},
+    };
+    for (int i = 0; i < STONES; ++i)
+        rules.push_back({stones.at(static_cast<size_t>(i)), Show::OPACITY, [i] { return Story::isStoneThere(i); }});
+    applyRules(rules);
+}
+
+void StoneTree::strike() {
+    if (breakCount >= STONES) return;
+    engine::Widget* stone = stones.at(static_cast<size_t>(breakCount));
+    stone->runAction(engine::FadeOut::create(1.0f));
+    int broken = ++breakCount;
+    pickel->setOpacity(255);
+    pickel->setPosition(stone->getPosition());
+    pickel->runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::FadeOut::create(0.5f)}));
+    // Shown now, but still under the stones that are left and the target over them.
+    carrot->setVisible(true);
+    particle->resetSystem();
+    touch->setVisible(broken < STONES);
+    runTimeline(1.5f, {});
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::PICKEL, 1.0f);
+    if (broken == STONES) ItemManager::getInstance()->removeItem(PICKAXE);
 }

@@ -1,18 +1,33 @@
 #pragma once
-// The three stones piled at the foot of a tree, hiding the carrot. How many of them are broken
-// lives only for the run of the app.
-// For now the view shows its scene file and nothing more.
+// The three stones piled at the foot of a tree, hiding the carrot. Three strikes of the pickaxe
+// break them one after another, in the order "1", "2", "3"; the third uses the pickaxe up and
+// frees the carrot. How many stones are broken lives only for the run of the app (breakCount);
+// that all are broken is kept by the pickaxe's used flag.
 #include <string>
 #include "Screen/ObjectLayer.h"
+#include "engine/ParticleSystem.h"
 
 class StoneTree : public ObjectLayer {
 public:
     static const std::string LAYER_NAME;
-    /// Stones broken so far, 0 to 3; stone i is broken exactly when i < breakCount.
+    static constexpr int STONES = 3;
+    /// Stones broken so far, 0 to 3; stone i is broken exactly when i < breakCount. Not saved;
+    /// both game resets put it back to 0.
     static int breakCount;
 
     static StoneTree* create();
     bool init() override;
     std::string getTypeName() const override { return "StoneTree"; }
-    void loadLayer() override {}
+    /// The stones, the target and the carrot from the pickaxe and breakCount.
+    void loadLayer() override;
+    void update(float) override {}
+
+private:
+    /// One strike on the next stone, 1.5 s under a block. A strike past the third does nothing.
+    void strike();
+    engine::Widget* carrot = nullptr;
+    engine::Widget* pickel = nullptr;
+    engine::Widget* touch = nullptr;
+    engine::Vector<engine::Widget*> stones;
+    engine::ParticleSystem* particle = nullptr;
 };

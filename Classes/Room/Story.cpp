@@ -17,6 +17,8 @@ bool Story::isSecondRun() { return done(2002); }
 
 bool Story::isStoneThere(int index) { return !used(1038) && index >= StoneTree::breakCount; }
 
+bool Story::isCarrotFreed() { return used(1038) && !got(1032); }
+
 bool Story::isFireBurning() { return !used(1017) || (isSecondRun() && !used(1044)); }
 
 bool Story::areBeesThere() { return !used(1020); }

@@ -16,6 +16,9 @@ public:
     /// Stone `index` (0 to 2) still lies under the tree: the pickaxe (1038) is not used up and
     /// fewer than index + 1 stones are broken (StoneTree::breakCount).
     static bool isStoneThere(int index);
+    /// The carrot lies free among the broken stones: the pickaxe (1038) is used up and the carrot
+    /// (1032) is not taken yet.
+    static bool isCarrotFreed();
     /// The bonfire at the tent burns: the watering can (1017) is not poured yet, or in the second
     /// run the paint can (1044) is not.
     static bool isFireBurning();

@@ -1,19 +1,103 @@
 #include "Room/TrashView.h"
 
+#include "Manager/SoundManager.h"
 #include "Room/Bone.h"
 #include "Room/Cardboard.h"
+#include "Room/Story.h"
+#include "engine/Action.h"
 
 const std::string TrashView::LAYER_NAME = "TrashView.csb";
 
 namespace {
 const ObjectLayer::Registration registration("TrashView", TrashView::LAYER_NAME, [] { return TrashView::create(); });
+
+constexpr int FISH = 1024;
+constexpr int CUTTER = 1033;
+
+SoundManager* sound() { return SoundManager::getInstance(); }
 }  // namespace
 
 TrashView* TrashView::create() { return createView<TrashView>(); }
 
 bool TrashView::init() {
     if (!initView(LAYER_NAME)) return false;
-    bindOpen(need<engine::Widget>("box"), opens<Cardboard>());
-    bindOpen(need<engine::Widget>("bone_touch"), opens<Bone>());
-    return finishView("TrashView");
+    trashOpen = need<engine::Node>("trash_open");
+    maguro = need<engine::Node>("maguro");
+    halfOpen = need<engine::Node>("half_open");
+    boxOpen = need<engine::Widget>("box_open");
+    bread = need<engine::Widget>("bread");
+    bone = need<engine::Widget>("bone");
+    box = need<engine::Widget>("box");
+    trash = need<engine::Widget>("trash");
+    boneTouch = need<engine::Widget>("bone_touch");
+    setWidgetEvent(box, [this] { boxTapped(); });
+    bindOpen(boneTouch, opens<Bone>());
+    setItemTarget(trash, {{{FISH}, [this](int) { giveFish(); }}}, [this] { binTapped(); });
+    setBonusGameItem(BonusListLayer::DUSTBIN, bread);
+    if (!finishView("TrashView")) return false;
+    tabletLayout(30, "TrashView");
+    bread->setVisible(false);
+    return true;
+}
+
+void TrashView::loadLayer() {
+    applyRules({{boxOpen, Show::VISIBLE, [] { return Story::used(CUTTER); }},
+                {bone, Show::VISIBLE, [] { return Story::used(FISH); }},
+                {boneTouch, Show::VISIBLE, [] { return Story::used(FISH); }}});
+}
+
+void TrashView::boxTapped() {
+    showNextLayer(Cardboard::create());
+    trashOpen->setVisible(false);
+    trash->setTouchEnabled(true);
+    bread->setVisible(false);
+}
+
+void TrashView::binTapped() {
+    if (!bone->isVisible())
+        scare();
+    else if (Story::isSecondRun())
+        openLid();
+}
+
+void TrashView::scare() {
+    halfOpen->setVisible(true);
+    sound()->soundEffect(SoundManager::fileName::DOOR_CLOSE_LIGHT, 0.5f);
+    sound()->soundEffect(SoundManager::fileName::CAT, 1.0f, 2.5f);
+    runTimeline(3.5f, {});
+    Zoom zoom;
+    zoom.delay = 0.5f;
+    zoom.scale = 3;
+    zoom.dropY = -150;
+    zoom.seconds = 2;
+    zoom.rate = 3;
+    zoom.hold = 1;
+    zoomRefusal(zoom, [this] { halfOpen->setVisible(false); });
+}
+
+void TrashView::openLid() {
+    trashOpen->setVisible(true);
+    bread->setVisible(!Story::got(BonusListLayer::DUSTBIN) && Story::isSecondRun());
+    trash->setTouchEnabled(false);
+    sound()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, 0.5f);
+}
+
+void TrashView::giveFish() {
+    sound()->soundEffect(SoundManager::fileName::GREATE, 1.0f);
+    maguro->runAction(engine::FadeIn::create(1.0f));
+    runTimeline(7.0f, {
+        {2.0f, [this] {
+             halfOpen->setVisible(true);
+             sound()->soundEffect(SoundManager::fileName::CAT, 1.0f, 1.0f);
+         }},
+        {4.0f, [this] {
+             fadeWhileOnStack([this] {
+                 halfOpen->setVisible(false);
+                 maguro->setOpacity(0);
+                 bone->setVisible(true);
+                 boneTouch->setVisible(true);
+                 sound()->soundEffect(SoundManager::fileName::EAT, 1.0f);
+             });
+         }},
+    });
 }

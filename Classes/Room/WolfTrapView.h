@@ -1,6 +1,7 @@
 #pragma once
-// The wolf caught in the trap on the left of the field.
-// For now the view shows its scene file and opens its closer views, nothing more.
+// The wolf caught in the trap on the left of the field. Its one target, the trap's bolt, opens
+// the bolt close up; behind the wolf the ladder, the vase and the snake of the spot under the
+// tree stand as the stepladder view shows them. It changes nothing itself.
 #include <string>
 #include "Screen/ObjectLayer.h"
 
@@ -11,5 +12,13 @@ public:
     static WolfTrapView* create();
     bool init() override;
     std::string getTypeName() const override { return "WolfTrapView"; }
-    void loadLayer() override {}
+    /// The ladder, the vase and the snake, by their opacity, as under the tree.
+    void loadLayer() override;
+    void update(float) override {}
+
+private:
+    engine::Widget* ladder = nullptr;
+    engine::Widget* pot = nullptr;
+    engine::Widget* snake = nullptr;
+    engine::Widget* touch = nullptr;
 };

@@ -182,6 +182,7 @@ void ObjectLayer::setItemTarget(engine::Widget* target, const std::vector<ItemUs
     else
         itemTargets.push_back({target, uses});
     setWidgetEvent(target, [this, target, refused] {
+        if (areTargetsHeld()) return;
         tappedTarget = target;
         bool fits = canMix();
         tappedTarget = nullptr;
@@ -207,6 +208,7 @@ const ObjectLayer::ItemUse* ObjectLayer::fittingUse(const ItemTarget& target, bo
 bool ObjectLayer::canMix() {
     chosenTarget = chosenUse = -1;
     chosenItem = 0;
+    if (areTargetsHeld()) return false;
     for (size_t t = 0; t < itemTargets.size(); ++t) {
         const ItemTarget& target = itemTargets[t];
         if (tappedTarget && target.widget != tappedTarget) continue;
@@ -235,6 +237,11 @@ void ObjectLayer::runTimeline(float seconds, const std::vector<Step>& steps, Cov
     GameManager* gm = GameManager::getInstance();
     if (seconds > 0 && cover != Cover::NONE) gm->beginIgnoringInteractionEvents(seconds);
     if (seconds > 0 && cover == Cover::INPUT_AND_BUTTONS) gm->hiddenButtons(seconds);
+    if (seconds > 0 && cover != Cover::NONE) {
+        ++heldTimelines;
+        runAction(engine::Sequence::create(
+            {engine::DelayTime::create(seconds), engine::CallFunc::create([this] { --heldTimelines; })}));
+    }
     std::vector<Step> ordered = steps;
     std::stable_sort(ordered.begin(), ordered.end(), [](const Step& a, const Step& b) { return a.at < b.at; });
     std::vector<engine::FiniteTimeAction*> actions;
@@ -329,13 +336,20 @@ void ObjectLayer::fadeWhileOnStack(const std::function<void()>& callback, float 
 }
 
 void ObjectLayer::closeAfter(float seconds) {
-    runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::CallFunc::create([this] {
-        GameScene* game = SceneManager::getInstance()->getGameScene();
-        if (game && game->getCurrentObjectLayer() == this)
-            game->removeObjectLayer();
-        else
-            engine::log("%s: no longer the top view; it does not close itself", getTypeName().c_str());
-    })}));
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(seconds), engine::CallFunc::create([this] { closeNow(); })}));
+}
+
+void ObjectLayer::closeNow(int count) {
+    GameScene* game = SceneManager::getInstance()->getGameScene();
+    if (game && game->getCurrentObjectLayer() == this)
+        game->removeObjectLayer(count);
+    else
+        engine::log("%s: no longer the top view; it does not close itself", getTypeName().c_str());
+}
+
+void ObjectLayer::fadeClose(const std::function<int()>& count) {
+    fadeWhileOnStack([this, count] { closeNow(count ? count() : 1); });
 }
 
 void ObjectLayer::tabletLayout(float y, const std::string& title) {

@@ -229,6 +229,10 @@ public:
     // canMix is true when a use of some target fits the selected item and the finger (the first
     // such target in binding order is the one mix uses); mix runs the use canMix chose (or the
     // first that fits now), taking the item first when the use says so.
+    // While a timeline that covers input runs (runTimeline, swapItems), canMix is false and a
+    // target's tap does nothing: a use whose item stays selected until its end starts once, even
+    // when something else lifted the shared input block early.
+    bool areTargetsHeld() const { return heldTimelines > 0; }
 
     // Timed sequences. Steps run as actions on the view, so they stop when the view leaves.
 
@@ -287,6 +291,12 @@ public:
     /// After the seconds (an action on the view), the game scene pops this view, when it is
     /// still the top view; otherwise nothing happens.
     void closeAfter(float seconds);
+    /// At once: the game scene pops this view and the count - 1 views beneath it, when this view
+    /// is the top view; otherwise nothing happens (logged).
+    void closeNow(int count = 1);
+    /// The dip to black of fadeWhileOnStack, and under full black closeNow with the count that
+    /// `count` answers then (null: 1).
+    void fadeClose(const std::function<int()>& count = nullptr);
     /// On a tablet: the view's y position, and the picture "<title> 4.jpg" in the first panel's
     /// "object_bottom" when the title is not empty. Nothing on a phone.
     void tabletLayout(float y, const std::string& title = "");
@@ -318,6 +328,7 @@ private:
     int chosenTarget = -1;
     int chosenUse = -1;
     ItemManager::ItemType chosenItem = 0;
+    int heldTimelines = 0;  // covered timelines under way
     struct Resting {
         engine::Vec2 position;
         float scaleX = 1;

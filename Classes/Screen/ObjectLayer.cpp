@@ -142,7 +142,7 @@ void ObjectLayer::applyRules(const std::vector<Rule>& rules) {
         bool holds = rule.when ? rule.when() : true;
         switch (rule.show) {
             case Show::VISIBLE: rule.node->setVisible(holds); break;
-            case Show::OPACITY: rule.node->setOpacity(holds ? 255 : 0); break;
+            case Show::OPACITY: rule.node->setOpacity(holds ? rule.opacity : 0); break;
             case Show::SCALE: rule.node->setScale(holds ? 1.0f : 0.0f); break;
             case Show::TOUCH:
                 if (auto* widget = dynamic_cast<engine::Widget*>(rule.node))
@@ -360,6 +360,21 @@ void ObjectLayer::tabletLayout(float y, const std::string& title) {
         bottom->loadTexture(title + " 4.jpg");
     else
         engine::log("ObjectLayer: %s has no %s for the tablet picture", sceneFile.c_str(), BOTTOM_BAR.c_str());
+}
+
+void ObjectLayer::tabletFrame(const std::string& title, float scale) {
+    if (!NativeLauncher::isTablet() || directionList.empty()) return;
+    engine::Widget* panel = directionList.front();
+    const std::pair<std::string, std::string> pictures[] = {
+        {TOP_BAR, title + " 3.jpg"}, {BOTTOM_BAR, title + " 4.jpg"}, {"left", title + "_left.png"},
+        {"right", title + "_right.png"}};
+    for (const auto& [name, file] : pictures) {
+        if (auto* image = panel->getChildByName<engine::ImageView>(name))
+            image->loadTexture(file);
+        else
+            engine::log("ObjectLayer: %s has no %s for the tablet picture", sceneFile.c_str(), name.c_str());
+    }
+    panel->setScale(scale);
 }
 
 void ObjectLayer::close(std::function<void()> callback) {

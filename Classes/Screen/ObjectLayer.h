@@ -180,13 +180,15 @@ public:
     // Visibility rules. loadLayer sets what a view shows from the game state as an ordered table
     // of (node, property, predicate); a predicate may read a node that an earlier row has set.
 
-    /// VISIBLE: shown when the predicate holds. OPACITY: 255 when it holds, else 0. TOUCH: takes
-    /// touches when it holds. SCALE: scale 1 when it holds, else 0.
+    /// VISIBLE: shown when the predicate holds. OPACITY: the rule's opacity (255 unless given)
+    /// when it holds, else 0. TOUCH: takes touches when it holds. SCALE: scale 1 when it holds,
+    /// else 0.
     enum class Show { VISIBLE, OPACITY, TOUCH, SCALE };
     struct Rule {
         engine::Node* node;
         Show show;
         std::function<bool()> when;
+        uint8_t opacity = 255;  // OPACITY only: the opacity while the predicate holds
     };
     /// Applies the rows in order. TOUCH on a node that is not a widget is logged and skipped.
     static void applyRules(const std::vector<Rule>& rules);
@@ -300,6 +302,10 @@ public:
     /// On a tablet: the view's y position, and the picture "<title> 4.jpg" in the first panel's
     /// "object_bottom" when the title is not empty. Nothing on a phone.
     void tabletLayout(float y, const std::string& title = "");
+    /// On a tablet: the first panel's bars and side pictures ("obj_top", "object_bottom", "left",
+    /// "right") load "<title> 3.jpg", "<title> 4.jpg", "<title>_left.png" and "<title>_right.png"
+    /// (a missing one is logged and skipped), and the panel is scaled. Nothing on a phone.
+    void tabletFrame(const std::string& title, float scale);
 
 protected:
     engine::Vector<engine::Widget*> directionList;

@@ -36,7 +36,7 @@ public:
     void resetAllData();
     /// The bonus round after the ending.
     void resetGingerBread();
-    /// Both resets put every code lock's values back to its start.
+    /// Every code lock's entry back at its first value, as both resets and a new process have it.
     static void resetCodeInputs();
 
 private:

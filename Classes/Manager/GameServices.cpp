@@ -13,6 +13,7 @@
 #include "Manager/SoundManager.h"
 #include "Manager/TextureManager.h"
 #include "Manager/TimeManager.h"
+#include "Room/StoneTree.h"
 #include "Shell/NativeLauncher.h"
 #include "Tutorial/TutorialSentence.h"
 
@@ -33,4 +34,7 @@ void resetGameServices() {
     DataManager::resetInstance();
     NativeLauncher::setHost(nullptr);
     TutorialSentence::count = 0;
+    // The class-wide values of the views, which a new process starts with.
+    ProgressManager::resetCodeInputs();
+    StoneTree::breakCount = 0;
 }

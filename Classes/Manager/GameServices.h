@@ -3,6 +3,7 @@
 // benchmark can start a fresh game in the same process.
 
 /// Drops every game singleton (the next getInstance() builds it anew and reads its tables and
-/// settings again), detaches the platform host and resets the tutorial's step counter. Call it
+/// settings again), detaches the platform host, and puts the tutorial's step counter and the
+/// views' class-wide values (the code locks' entries, the stone tree's strikes) back. Call it
 /// between runs, never while a service is in use on the call stack.
 void resetGameServices();

@@ -36,12 +36,13 @@ public:
     void resetAllData();
     /// The bonus round after the ending.
     void resetGingerBread();
+    /// Every code lock's entry back at its first value, as both resets and a new process have it.
+    static void resetCodeInputs();
 
 private:
     ProgressManager() = default;
     void loadConditions();
     bool grantIncentive();
-    static void resetCodeInputs();
     engine::Vector<Condition*> conditions;
     Condition* missing = nullptr;  // retained
     bool pendingIncentive = false;

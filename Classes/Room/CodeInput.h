@@ -50,7 +50,7 @@ protected:
         std::vector<int>* values = nullptr;  // the class-wide values now set
         std::vector<int> answer;
         std::string title;                   // the bar pictures' name
-        std::function<bool()> gate;          // a further test for solving (null: none)
+        std::function<bool()> gate = nullptr;  // a further test for solving (null: none)
         int states = 0;                      // state images "1" ... of each control (a dial's)
         int buttons = 0;                     // buttons "1" ... whose presses enter a sequence
                                              // (0: one dial per value)

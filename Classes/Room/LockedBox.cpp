@@ -1,14 +1,30 @@
 #include "Room/LockedBox.h"
 
+#include "Manager/SoundManager.h"
 #include "Room/Story.h"
 #include "engine/Action.h"
 
-LockedBox::LockedBox(ObjectLayer* owner, const Locks& boxLocks, const std::function<void()>& opener)
-    : view(owner), locks(boxLocks), open(opener) {}
+LockedBox::LockedBox(ObjectLayer* owner, const Locks& boxLocks, const std::function<void()>& open)
+    : view(owner), locks(boxLocks), opener(open) {}
+
+LockedBox::LockedBox(ObjectLayer* owner, const Locks& boxLocks, const Contents& contents)
+    : view(owner), locks(boxLocks) {
+    opener = [contents] {
+        if (contents.closed) contents.closed->setVisible(false);
+        if (contents.opened) contents.opened->setVisible(true);
+        if (contents.first) contents.first->setVisible(!Story::got(contents.firstItem));
+        if (contents.second) contents.second->setVisible(!Story::got(contents.secondItem) && Story::isSecondRun());
+        if (contents.sound) SoundManager::getInstance()->soundEffect(contents.sound, 1.0f);
+    };
+}
+
+void LockedBox::open() {
+    if (opener) opener();
+}
 
 void LockedBox::tap() {
     if ((Story::done(locks.opened1) && !Story::isSecondRun()) || Story::done(locks.opened2)) {
-        if (open) open();
+        open();
     } else if (!Story::done(locks.opened1)) {
         ObjectLayer::showNextLayer(locks.input1 ? locks.input1() : nullptr);
     } else {
@@ -23,9 +39,9 @@ void LockedBox::refresh() {
     ProgressManager* progress = ProgressManager::getInstance();
     progress->complateCondition(locks.opened1);
     if (Story::isSecondRun()) progress->complateCondition(locks.opened2);
-    std::function<void()> opener = open;
+    std::function<void()> later = opener;
     view->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(locks.openDelay), engine::CallFunc::create([opener] {
-             if (opener) opener();
+        {engine::DelayTime::create(locks.openDelay), engine::CallFunc::create([later] {
+             if (later) later();
          })}));
 }

@@ -7,6 +7,7 @@
 // The owning view keeps it as a member, calls tap() from the closed box's tap and refresh() from
 // its loadLayer.
 #include <functional>
+#include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Screen/ObjectLayer.h"
 
@@ -21,8 +22,26 @@ public:
         std::function<ObjectLayer*()> input2;
         float openDelay = 1.0f;  // seconds from noticing a solved lock to opening
     };
+    /// What the box shows when it opens: the closed picture hides, the open one shows, and the
+    /// first item's widget shows while it is not got, the second's too in the second run; then
+    /// the sound plays (volume 1).
+    struct Contents {
+        engine::Widget* closed = nullptr;
+        engine::Widget* opened = nullptr;
+        ItemManager::ItemType firstItem = 0;
+        engine::Widget* first = nullptr;
+        ItemManager::ItemType secondItem = 0;
+        engine::Widget* second = nullptr;
+        const char* sound = nullptr;
+    };
     LockedBox() = default;
+    /// A box that opens through the callback.
     LockedBox(ObjectLayer* view, const Locks& locks, const std::function<void()>& open);
+    /// A box that opens by showing its contents.
+    LockedBox(ObjectLayer* view, const Locks& locks, const Contents& contents);
+
+    /// Opens the box now.
+    void open();
 
     /// The tap on the closed box: opens it when the first lock is opened in the first run, or
     /// the second lock is opened; otherwise pushes the first input while the first lock is not
@@ -36,5 +55,5 @@ public:
 private:
     ObjectLayer* view = nullptr;  // the owner
     Locks locks;
-    std::function<void()> open;
+    std::function<void()> opener;
 };

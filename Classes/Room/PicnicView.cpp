@@ -28,7 +28,8 @@ bool PicnicView::init() {
     closedBox = need<engine::Widget>("box");
     scoop = need<engine::Widget>("scoop");
 
-    box = LockedBox(this, {2015, 2016, 2105, 2106, opens<ToolboxInput>(), opens<ToolboxInput2>()}, [this] { open(); });
+    box = LockedBox(this, {2015, 2016, 2105, 2106, opens<ToolboxInput>(), opens<ToolboxInput2>()},
+                    LockedBox::Contents{closedBox, openBox, 1006, scoop, 1051, spanner, SoundManager::fileName::OPEN_RANGE});
     setWidgetEvent(closedBox, [this] { box.tap(); });
     setWidgetEvent(hatTouch, [this] { liftHat(); });
     setItemEvent(1028, wine);
@@ -56,13 +57,7 @@ void PicnicView::loadLayer() {
     box.refresh();
 }
 
-void PicnicView::open() {
-    closedBox->setVisible(false);
-    openBox->setVisible(true);
-    scoop->setVisible(!Story::got(1006));
-    spanner->setVisible(!Story::got(1051) && Story::isSecondRun());
-    SoundManager::getInstance()->soundEffect(SoundManager::fileName::OPEN_RANGE, 1.0f);
-}
+void PicnicView::open() { box.open(); }
 
 void PicnicView::liftHat() {
     openHat->setVisible(true);

@@ -24,7 +24,8 @@ bool RabbitView::init() {
     closedCase = need<engine::Widget>("suitcase");
 
     suitcase = LockedBox(this, {2013, 2014, 2103, 2104, opens<SuitcaseInput>(), opens<SuitcaseInput2>()},
-                         [this] { open(); });
+                         LockedBox::Contents{closedCase, openCase, 1009, nipper, 1046, branch,
+                                             SoundManager::fileName::DOOR_OPEN_LIGHT});
     setWidgetEvent(closedCase, [this] { suitcase.tap(); });
     setItemTarget(hand, {{{1032}, [this](int) { giveCarrot(); }, Take::BY_VIEW}});
     setItemEvent(1009, nipper);
@@ -41,13 +42,7 @@ void RabbitView::loadLayer() {
     suitcase.refresh();
 }
 
-void RabbitView::open() {
-    closedCase->setVisible(false);
-    openCase->setVisible(true);
-    nipper->setVisible(!Story::got(1009));
-    branch->setVisible(!Story::got(1046) && Story::isSecondRun());
-    SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, 1.0f);
-}
+void RabbitView::open() { suitcase.open(); }
 
 void RabbitView::giveCarrot() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);

@@ -3,8 +3,6 @@
 #include "Common/ObjectConstants.h"
 #include "Manager/SoundManager.h"
 #include "Room/Story.h"
-#include "Screen/GameScene.h"
-#include "Manager/SceneManager.h"
 #include "engine/Action.h"
 #include "engine/KeyValueStore.h"
 
@@ -71,8 +69,7 @@ void Sign::tape() {
 void Sign::close() {
     runSteps({{1.0f, [this] {
                    fadeWhileOnStack([this] {
-                       GameScene* game = SceneManager::getInstance()->getGameScene();
-                       if (game && game->getCurrentObjectLayer() == this) game->removeObjectLayer();
+                       closeNow();
                        SoundManager::getInstance()->soundEffect(SoundManager::fileName::CAR, 0.7f);
                    });
                }}});

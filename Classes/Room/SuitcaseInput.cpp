@@ -18,13 +18,12 @@ const ObjectLayer::Registration registration("SuitcaseInput", SuitcaseInput::LAY
 SuitcaseInput* SuitcaseInput::create() { return createView<SuitcaseInput>(); }
 
 bool SuitcaseInput::init() {
-    Lock lock;
-    lock.condition = 2013;
-    lock.values = &currentBarList;
-    lock.answer = CORRECT_BAR_LIST;
-    lock.title = "SuitcaseInput";
-    lock.states = 0;
-    lock.gate = [] { return Story::used(1040); };
+    Lock lock{.condition = 2013,
+              .values = &currentBarList,
+              .answer = CORRECT_BAR_LIST,
+              .title = "SuitcaseInput",
+                .gate = [] { return Story::used(1040); },
+              .states = 0};
     if (!initLock(LAYER_NAME, lock)) return false;
     tabletLayout(60);
     return true;

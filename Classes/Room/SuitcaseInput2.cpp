@@ -15,12 +15,11 @@ const ObjectLayer::Registration registration("SuitcaseInput2", SuitcaseInput2::L
 SuitcaseInput2* SuitcaseInput2::create() { return createView<SuitcaseInput2>(); }
 
 bool SuitcaseInput2::init() {
-    Lock lock;
-    lock.condition = 2103;
-    lock.values = &currentBarList;
-    lock.answer = CORRECT_BAR_LIST;
-    lock.title = "SuitcaseInput";
-    lock.states = 4;
+    Lock lock{.condition = 2103,
+              .values = &currentBarList,
+              .answer = CORRECT_BAR_LIST,
+              .title = "SuitcaseInput",
+              .states = 4};
     if (!initLock(LAYER_NAME, lock)) return false;
     tabletLayout(60, "SuitcaseInput");
     return true;

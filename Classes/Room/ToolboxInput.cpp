@@ -15,14 +15,12 @@ const ObjectLayer::Registration registration("ToolboxInput", ToolboxInput::LAYER
 ToolboxInput* ToolboxInput::create() { return createView<ToolboxInput>(); }
 
 bool ToolboxInput::init() {
-    Lock lock;
-    lock.condition = 2015;
-    lock.values = &currentBarList;
-    lock.answer = CORRECT_BAR_LIST;
-    lock.title = "ToolboxInput";
-    lock.states = 3;
-    if (!initLock(LAYER_NAME, lock)) return false;
-    return true;
+    Lock lock{.condition = 2015,
+              .values = &currentBarList,
+              .answer = CORRECT_BAR_LIST,
+              .title = "ToolboxInput",
+              .states = 3};
+    return initLock(LAYER_NAME, lock);
 }
 
 int ToolboxInput::nextValue(engine::Button* control, size_t) { return stepDial(control->getTag(), 0, 3); }

@@ -15,14 +15,12 @@ const ObjectLayer::Registration registration("ToolboxInput2", ToolboxInput2::LAY
 ToolboxInput2* ToolboxInput2::create() { return createView<ToolboxInput2>(); }
 
 bool ToolboxInput2::init() {
-    Lock lock;
-    lock.condition = 2105;
-    lock.values = &currentBarList;
-    lock.answer = CORRECT_BAR_LIST;
-    lock.title = "ToolboxInput";
-    lock.states = 4;
-    if (!initLock(LAYER_NAME, lock)) return false;
-    return true;
+    Lock lock{.condition = 2105,
+              .values = &currentBarList,
+              .answer = CORRECT_BAR_LIST,
+              .title = "ToolboxInput",
+              .states = 4};
+    return initLock(LAYER_NAME, lock);
 }
 
 int ToolboxInput2::nextValue(engine::Button* control, size_t) { return stepDial(control->getTag(), 1, 4); }

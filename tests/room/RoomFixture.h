@@ -4,9 +4,6 @@
 // the steps a player takes: hold an item, select it in the bar, tap a node of the top view, go
 // back, and wait to an absolute time.
 #include "../screen/ScreenFixture.h"
-#include "Room/BedDrawerInputTop.h"
-#include "Room/BedDrawerInputTop2.h"
-#include "Room/PostInput2.h"
 #include "Room/Sign.h"
 #include "Room/StoneTree.h"
 #include "Room/SuitcaseInput.h"
@@ -35,13 +32,7 @@ struct RoomFixture : ScreenFixture {
     /// What the views keep for the run of the app, at its start.
     static void resetViewState() {
         StoneTree::breakCount = 0;
-        SuitcaseInput::currentBarList = SuitcaseInput::DEFAULT_BAR_LIST;
-        SuitcaseInput2::currentBarList = SuitcaseInput2::DEFAULT_BAR_LIST;
-        ToolboxInput::currentBarList = ToolboxInput::DEFAULT_BAR_LIST;
-        ToolboxInput2::currentBarList = ToolboxInput2::DEFAULT_BAR_LIST;
-        PostInput2::currentPasswords = PostInput2::DEFAULT_PASSWORDS;
-        BedDrawerInputTop::currentBarList = BedDrawerInputTop::DEFAULT_BAR_LIST;
-        BedDrawerInputTop2::currentPasswords = BedDrawerInputTop2::DEFAULT_PASSWORDS;
+        ProgressManager::resetCodeInputs();
     }
     /// The settled game scene, with the state set up before it is built.
     GameScene* play() {

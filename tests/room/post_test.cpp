@@ -5,6 +5,7 @@
 #include "RoomFixture.h"
 #include "Room/Post.h"
 #include "Room/PostInput.h"
+#include "Room/PostInput2.h"
 #include "engine/Button.h"
 #include "engine/ImageView.h"
 

@@ -1,0 +1,88 @@
+// The first run's scenario script played headless, as `game --headless --script` plays it, each
+// iteration on a fresh data folder: game seconds per wall second, and the peak memory of the
+// process. The data folder lies in memory (/dev/shm) for the game's own speed, or on the disk
+// (the temporary folder), where every durable write waits for its sync.
+//   build/default/bench/bench_story_run [--benchmark_filter=...]
+// VV_STORY_SCRIPT names another script.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include "HeadlessGame.h"
+#include "ScriptReader.h"
+#include "ScriptRunner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string scriptPath() {
+    if (const char* chosen = std::getenv("VV_STORY_SCRIPT"); chosen && *chosen) return chosen;
+    return std::string(VV_SOURCE_DIR) + "/tests/scenarios/story_first_run.txt";
+}
+
+scenario::Script readScript(benchmark::State& state) {
+    std::ifstream in(scriptPath(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    scenario::Script script = scenario::readScript(text.str());
+    if (!in || !script.ok() || script.commands.empty()) state.SkipWithError(("cannot read " + scriptPath()).c_str());
+    return script;
+}
+
+std::string makeFolder(bool inMemory) {
+    fs::path base = inMemory && fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "vv-bench-story-XXXXXX").string();
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+/// Plays the whole script (a "restart" restarts the game on its folder); the game seconds
+/// played, or -1 when a command failed.
+double play(const scenario::Script& script, const std::string& dataDir) {
+    HeadlessGame::Options options;
+    options.dataDir = dataDir;
+    HeadlessGame game(options);
+    double seconds = 0;
+    size_t from = 0;
+    for (;;) {
+        scenario::Runner runner(game.driver(), script);
+        runner.setLifecycle([&game] { game.background(); }, [&game] { game.foreground(); });
+        scenario::Runner::Result result = runner.run(from);
+        seconds += game.driver().time();
+        if (result.exitCode != 0) return -1;
+        if (result.restartAt < 0) return seconds;
+        from = static_cast<size_t>(result.restartAt);
+        game.restart();
+    }
+}
+
+void BM_FirstRunScript(benchmark::State& state) {
+    const scenario::Script script = readScript(state);
+    const bool inMemory = state.range(0) == 0;
+    double gameSeconds = 0;
+    for (auto _ : state) {
+        const std::string dir = makeFolder(inMemory);
+        const double played = play(script, dir);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        if (played < 0) {
+            state.SkipWithError(("the script failed: " + scriptPath()).c_str());
+            break;
+        }
+        gameSeconds += played;
+    }
+    state.SetLabel(inMemory ? "data folder in memory" : "data folder on disk");
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+}
+
+BENCHMARK(BM_FirstRunScript)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

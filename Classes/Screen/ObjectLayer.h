@@ -41,7 +41,8 @@ public:
 
     /// Turns one direction right or left: the new panel slides in from +-1022 points over
     /// switchDuration while the old one slides out; input is blocked meanwhile. The direction
-    /// changes at once. A turn to a panel the view does not have is refused.
+    /// changes at once. Turning wraps by the number of panels (a view of two turns between them);
+    /// a view of one panel does not turn.
     virtual void switchThePoint(Direction direction);
     /// Refreshes what the view shows from the services.
     virtual void loadLayer();

@@ -43,6 +43,7 @@
 #include "Shell/SplashScene.h"
 #include "Shell/TitleScene.h"
 #include "Tutorial/Opening.h"
+#include "Tutorial/TutorialSentence.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SceneFile.h"
@@ -88,6 +89,7 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {FrameLayer::SCENE_FILE, FrameLayer::SCENE_NODES},
         {KeyBoardLayer::LAYER_NAME, KeyBoardLayer::SCENE_NODES},
         {Opening::LAYER_NAME, Opening::SCENE_NODES},
+        {TutorialSentence::LAYER_NAME, TutorialSentence::SCENE_NODES},
         {Constants::SplashScene::NAME, SplashScene::SCENE_NODES},
         {Constants::TitleScene::NAME, TitleScene::SCENE_NODES},
         {Constants::ClearScene::NAME, ClearScene::SCENE_NODES},

@@ -48,21 +48,10 @@ bool FirstGameLayer::setup() {
     std::string file = boardFile(level);
     engine::Node* root = loadBoard(file);
     TrafficLightBoard board = TrafficLightBoard::read(root);
-    if (!board.isPlayable()) {
-        for (const std::string& problem : board.problems)
-            engine::log("FirstGameLayer: %s: %s", file.c_str(), problem.c_str());
-        engine::log("FirstGameLayer: level %d does not start: its board %s is bad", level, file.c_str());
-        if (root) root->removeFromParent();
-        return false;
-    }
+    if (!board.isPlayable()) return refuseBoard(root, file, board.problems);
     girl = dynamic_cast<engine::Widget*>(root->getChildByName("girl"));
     grandmother = dynamic_cast<engine::Widget*>(root->getChildByName("babaa"));
-    if (!girl || !grandmother) {
-        engine::log("FirstGameLayer: level %d does not start: %s has no girl or grandmother widget", level,
-                    file.c_str());
-        root->removeFromParent();
-        return false;
-    }
+    if (!girl || !grandmother) return refuseBoard(root, file, {"the girl or the grandmother is no widget"});
     setupObejct(girl, 1, Collision::Me, Contact::Me);
     for (int n = 1; n <= TrafficLightBoard::MAX_NUMBER; ++n) {
         auto* light = dynamic_cast<engine::Widget*>(root->getChildByName(number(n)));
@@ -85,16 +74,7 @@ bool FirstGameLayer::setup() {
 
 void FirstGameLayer::setupObejct(engine::Node* node, int category, int collision, int contactTest) {
     engine::Vec2 offset = node == girl ? engine::Vec2(0, -25) : engine::Vec2(0, -15);
-    engine::PhysicsBody* body =
-        engine::PhysicsBody::createBox(engine::Size(20, 20), engine::PhysicsMaterial(10, 1.2f, 5), offset);
-    body->setDynamic(true);
-    body->setMass(50);
-    body->setRotationEnable(false);
-    body->setVelocityLimit(300);
-    body->setCategoryBitmask(category);
-    body->setCollisionBitmask(collision);
-    body->setContactTestBitmask(contactTest);
-    node->setPhysicsBody(body);
+    giveBody(node, engine::Size(20, 20), offset, category, collision, contactTest);
 }
 
 void FirstGameLayer::setupTrafficLight(engine::Widget* light) {

@@ -15,6 +15,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Physics.h"
 #include "engine/Text.h"
 
 namespace {
@@ -177,6 +178,28 @@ engine::Node* MiniGameLayer::loadBoard(const std::string& file) {
     root->setName(ROOT);
     base->addChild(root);
     return root;
+}
+
+bool MiniGameLayer::refuseBoard(engine::Node* root, const std::string& file, const std::vector<std::string>& problems) {
+    const std::string game = getTypeName();
+    for (const std::string& problem : problems)
+        engine::log("%s: %s: %s", game.c_str(), file.c_str(), problem.c_str());
+    engine::log("%s: level %d does not start: its board %s is bad", game.c_str(), level, file.c_str());
+    if (root) root->removeFromParent();
+    return false;
+}
+
+void MiniGameLayer::giveBody(engine::Node* node, const engine::Size& size, const engine::Vec2& offset, int category,
+                             int collision, int contactTest) {
+    engine::PhysicsBody* body = engine::PhysicsBody::createBox(size, engine::PhysicsMaterial(10, 1.2f, 5), offset);
+    body->setDynamic(true);
+    body->setMass(50);
+    body->setRotationEnable(false);
+    body->setVelocityLimit(300);
+    body->setCategoryBitmask(category);
+    body->setCollisionBitmask(collision);
+    body->setContactTestBitmask(contactTest);
+    node->setPhysicsBody(body);
 }
 
 void MiniGameLayer::startTutorial() {

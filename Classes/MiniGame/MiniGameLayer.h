@@ -96,6 +96,13 @@ protected:
     /// Replaces the board in "base" by the file's root, named "root"; null when the file cannot
     /// be loaded (the old board is gone either way).
     engine::Node* loadBoard(const std::string& file);
+    /// Logs why the board of the file cannot be played and takes it off the screen; false, for
+    /// setup() to return.
+    bool refuseBoard(engine::Node* root, const std::string& file, const std::vector<std::string>& problems);
+    /// A box body as both games make them: material density 10, restitution 1.2, friction 5,
+    /// dynamic, mass 50, no rotation, velocity limit 300, and the bitmasks given.
+    static void giveBody(engine::Node* node, const engine::Size& size, const engine::Vec2& offset, int category,
+                         int collision, int contactTest);
     /// The level buttons: titles, clear marks, colours, taps.
     void setupButtons();
     /// The texts of the tutorial pages.

@@ -63,22 +63,11 @@ bool SecondGameLayer::setup() {
     std::string file = boardFile(level);
     engine::Node* root = loadBoard(file);
     StreetTileBoard board = StreetTileBoard::read(root, level);
-    if (!board.isPlayable()) {
-        for (const std::string& problem : board.problems)
-            engine::log("SecondGameLayer: %s: %s", file.c_str(), problem.c_str());
-        engine::log("SecondGameLayer: level %d does not start: its board %s is bad", level, file.c_str());
-        if (root) root->removeFromParent();
-        return false;
-    }
+    if (!board.isPlayable()) return refuseBoard(root, file, board.problems);
     girl = dynamic_cast<engine::Widget*>(root->getChildByName("girl"));
     goal = dynamic_cast<engine::Widget*>(root->getChildByName("goal"));
     auto* enemy = dynamic_cast<engine::Widget*>(root->getChildByName("enemy1"));
-    if (!girl || !goal || !enemy) {
-        engine::log("SecondGameLayer: level %d does not start: %s has no girl, goal or enemy1 widget", level,
-                    file.c_str());
-        root->removeFromParent();
-        return false;
-    }
+    if (!girl || !goal || !enemy) return refuseBoard(root, file, {"the girl, the goal or enemy1 is no widget"});
     enemies.pushBack(enemy);
     setupObejct(enemy, 2, Collision::Enemy, Contact::Enemy);
     girlStartPosition = girl->getPosition();
@@ -113,16 +102,7 @@ engine::Widget* SecondGameLayer::getTile(int row, int column) const {
 }
 
 void SecondGameLayer::setupObejct(engine::Node* node, int category, int collision, int contactTest) {
-    engine::PhysicsBody* body = engine::PhysicsBody::createBox(engine::Size(20, 25), engine::PhysicsMaterial(10, 1.2f, 5.0f),
-                                                               engine::Vec2(0, -30));
-    body->setDynamic(true);
-    body->setMass(50);
-    body->setRotationEnable(false);
-    body->setVelocityLimit(300);
-    body->setCategoryBitmask(category);
-    body->setCollisionBitmask(collision);
-    body->setContactTestBitmask(contactTest);
-    node->setPhysicsBody(body);
+    giveBody(node, engine::Size(20, 25), engine::Vec2(0, -30), category, collision, contactTest);
 }
 
 void SecondGameLayer::setupField(engine::Widget* tile) {

@@ -1,6 +1,8 @@
 #pragma once
-// The apple tree at the front of the field.
-// For now the view shows its scene file and nothing more.
+// The apple tree at the front of the field: the apple swings on its branch for as long as the
+// view is open. The bow with its arrow (1018) shoots it down: the apple stops upright, the arrow
+// appears, and 1.5 s after the shot the bow is used up, the apple (1027) is in the inventory and
+// the view goes back to the field.
 #include <string>
 #include "Screen/ObjectLayer.h"
 
@@ -12,4 +14,12 @@ public:
     bool init() override;
     std::string getTypeName() const override { return "AppleTree"; }
     void loadLayer() override {}
+    /// 1 s later: the bow for the apple, and back to the field.
+    void close();
+    using ObjectLayer::close;
+
+private:
+    void shoot();
+    engine::Widget* arrow = nullptr;
+    engine::Widget* apple = nullptr;
 };

@@ -1,7 +1,11 @@
 #pragma once
-// The laundry line at the back of the field.
-// For now the view shows its scene file and nothing more.
+// The laundry line at the back of the field: the girl with her shopping list and the wares she
+// already has, the tongs on the line and, after the story has been cleared once, a mushroom.
+// The tongs open the line close up; the girl opens her close-up while she is there, and the
+// mushroom its picture once she has gone.
 #include <string>
+#include <vector>
+#include "Room/ShoppingList.h"
 #include "Screen/ObjectLayer.h"
 
 class LaundryView : public ObjectLayer {
@@ -11,5 +15,17 @@ public:
     static LaundryView* create();
     bool init() override;
     std::string getTypeName() const override { return "LaundryView"; }
-    void loadLayer() override {}
+    /// The list, then the girl, the mushroom, the wares in her basket, the tongs and the list's
+    /// visibility, in that order (the wares and the list show only with the girl).
+    void loadLayer() override;
+
+private:
+    engine::Widget* mushroom = nullptr;
+    engine::Widget* girl = nullptr;
+    engine::Widget* tong = nullptr;
+    engine::Widget* bread = nullptr;
+    engine::Widget* wine = nullptr;
+    engine::Widget* color = nullptr;
+    engine::Widget* list = nullptr;
+    std::vector<ShoppingList::Line> lines;
 };

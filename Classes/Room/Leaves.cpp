@@ -1,14 +1,40 @@
 #include "Room/Leaves.h"
 
+#include "Manager/SoundManager.h"
+#include "Room/Story.h"
+#include "engine/Action.h"
+#include "engine/ParticleSystem.h"
+
 const std::string Leaves::LAYER_NAME = "Leaves.csb";
 
 namespace {
 const ObjectLayer::Registration registration("Leaves", Leaves::LAYER_NAME, [] { return Leaves::create(); });
+constexpr ItemManager::ItemType TONGS = 1036;
+constexpr ItemManager::ItemType SWEET_POTATO = 1037;
 }  // namespace
 
 Leaves* Leaves::create() { return createView<Leaves>(); }
 
 bool Leaves::init() {
     if (!initView(LAYER_NAME)) return false;
+    action = need<engine::Widget>("action");
+    item = need<engine::Widget>("item");
+    particle = need<engine::ParticleSystem>("particle");
+    setItemTarget(need<engine::Widget>("touch"), {{{TONGS}, [this](int) { pickOut(); }, Take::BY_VIEW}});
     return finishView("Leaves");
+}
+
+void Leaves::loadLayer() {
+    applyRules({{item, Show::VISIBLE, [] { return !Story::got(SWEET_POTATO); }},
+                {particle, Show::VISIBLE, [] { return !Story::got(SWEET_POTATO); }}});
+}
+
+void Leaves::pickOut() {
+    // The glint keeps running until the view is next reloaded.
+    swapItems(2.0f, TONGS, SWEET_POTATO, [this] {
+        item->setVisible(false);
+        action->runAction(engine::FadeOut::create(0.2f));
+    });
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::DECORATION, 0.5f, 0.5f);
+    action->runAction(engine::FadeIn::create(1.0f));
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The heap of leaves at the front of the field.
-// For now the view shows its scene file and nothing more.
+// The heap of leaves at the front of the field, with the sweet potato (1037) glinting in it. The
+// tongs (1036) pick it out: they fade in over the heap, and at 2 s they are used up and the
+// potato is in the inventory.
 #include <string>
 #include "Screen/ObjectLayer.h"
+
+namespace engine { class ParticleSystem; }
 
 class Leaves : public ObjectLayer {
 public:
@@ -11,5 +14,12 @@ public:
     static Leaves* create();
     bool init() override;
     std::string getTypeName() const override { return "Leaves"; }
-    void loadLayer() override {}
+    /// The potato and its glint, until the potato is taken.
+    void loadLayer() override;
+
+private:
+    void pickOut();
+    engine::Widget* action = nullptr;
+    engine::Widget* item = nullptr;
+    engine::ParticleSystem* particle = nullptr;
 };

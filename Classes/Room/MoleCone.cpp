@@ -1,14 +1,89 @@
 #include "Room/MoleCone.h"
 
+#include "Manager/SoundManager.h"
+#include "Room/Sign.h"
+#include "Room/Story.h"
+#include "engine/Action.h"
+#include "engine/ParticleSystem.h"
+
 const std::string MoleCone::LAYER_NAME = "MoleCone.csb";
 
 namespace {
 const ObjectLayer::Registration registration("MoleCone", MoleCone::LAYER_NAME, [] { return MoleCone::create(); });
+constexpr ItemManager::ItemType GOLD_COIN = 1004;
+constexpr ItemManager::ItemType SWEET_POTATO = 1037;
+constexpr ItemManager::ItemType PICKAXE = 1038;
+constexpr ItemManager::ItemType RED_ROLLER = 1040;
+constexpr ItemManager::ItemType TOY_HAMMER = 1045;
+constexpr ProgressManager::ConditionType MOLE_OUT = 2011;
 }  // namespace
 
 MoleCone* MoleCone::create() { return createView<MoleCone>(); }
 
 bool MoleCone::init() {
     if (!initView(LAYER_NAME)) return false;
-    return finishView("MoleCone");
+    car = need<engine::Widget>("car");
+    mole = need<engine::Widget>("mole");
+    hammer = need<engine::Widget>("hammer");
+    open = need<engine::Widget>("open");
+    pickel = need<engine::Widget>("pickel");
+    sign = need<engine::Widget>("sign");
+    wine1 = need<engine::Widget>("wine1");
+    coin = need<engine::Widget>("coin");
+    cone = need<engine::Widget>("cone");
+    left = need<engine::Widget>("left");
+    wine2 = need<engine::Widget>("wine2");
+    no = need<engine::Widget>("no");
+    particle = need<engine::ParticleSystem>("particle");
+    particle->stopSystem();
+    setWidgetEvent(cone, [this] { liftCone(); });
+    // The hammer strikes whether or not the mole is out; the trade needs the mole as the last
+    // loadLayer showed it.
+    setItemTarget(left, {{{TOY_HAMMER}, [this](int) { strike(); }},
+                         {{SWEET_POTATO}, [this](int) { trade(); }, Take::BY_VIEW, [this] { return mole->isVisible(); }}});
+    setBonusGameItem(BonusListLayer::MOLE_CONE, wine2);
+    setItemEvent(GOLD_COIN, coin);
+    bool shown = finishView("MoleCone");
+    coin->setVisible(false);  // under the cone until it is lifted, on every opening
+    return shown;
+}
+
+void MoleCone::loadLayer() {
+    applyRules({{car, Show::VISIBLE, [] { return !Sign::isTape() || (Story::used(RED_ROLLER) && !Story::isSecondRun()); }},
+                {mole, Show::VISIBLE, [] { return Story::done(MOLE_OUT) && !Story::used(TOY_HAMMER); }},
+                {pickel, Show::OPACITY, [] { return Story::done(MOLE_OUT) && !Story::got(PICKAXE); }},
+                {sign, Show::VISIBLE, [this] { return !car->isVisible(); }},
+                {wine1, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::used(TOY_HAMMER); }},
+                {wine2, Show::VISIBLE, [] { return Story::used(TOY_HAMMER) && !Story::got(BonusListLayer::MOLE_CONE); }},
+                {car, Show::VISIBLE, [] { return !Story::used(RED_ROLLER) || (!Sign::isTape() && Story::isSecondRun()); }},
+                {no, Show::VISIBLE, [] { return !Story::done(MOLE_OUT); }}});
+}
+
+void MoleCone::liftCone() {
+    open->setVisible(true);
+    coin->setVisible(!Story::got(GOLD_COIN));
+    cone->setTouchEnabled(false);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::BTN_CUTE, 0.2f);
+}
+
+void MoleCone::strike() {
+    runTimeline(3.0f, {});
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::COLLISION, 1.0f);
+    particle->resetSystem();
+    hammer->setOpacity(255);
+    open->setVisible(false);
+    cone->setTouchEnabled(true);
+    runSteps({{1.0f, [this] {
+        wine1->runAction(engine::FadeOut::create(1.0f));
+        mole->runAction(engine::FadeOut::create(1.0f));
+        hammer->runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::FadeOut::create(1.0f)}));
+        wine2->setOpacity(0);
+        wine2->runAction(engine::FadeIn::create(1.0f));
+        wine2->setVisible(true);
+    }}});
+}
+
+void MoleCone::trade() {
+    swapItems(2.0f, SWEET_POTATO, PICKAXE);
+    pickel->runAction(engine::FadeOut::create(1.0f));
 }

@@ -1,14 +1,43 @@
 #include "Room/PotDonutsTree.h"
 
+#include "Room/PotDonutsTreeAction.h"
+#include "Room/Story.h"
+
 const std::string PotDonutsTree::LAYER_NAME = "PotDonutsTree.csb";
 
 namespace {
 const ObjectLayer::Registration registration("PotDonutsTree", PotDonutsTree::LAYER_NAME, [] { return PotDonutsTree::create(); });
+constexpr ItemManager::ItemType STEPLADDER = 1019;
+constexpr ItemManager::ItemType SECOND_LADDER = 1042;
 }  // namespace
 
 PotDonutsTree* PotDonutsTree::create() { return createView<PotDonutsTree>(); }
 
 bool PotDonutsTree::init() {
     if (!initView(LAYER_NAME)) return false;
+    donuts = need<engine::Widget>("donuts");
+    pot = need<engine::Widget>("pot");
+    touch = need<engine::Widget>("touch");
+    // The stepladder only once the wolf has walked off to the trap; the second ladder always.
+    setItemTarget(touch, {{{STEPLADDER}, [this](int) { setLadder(); }, Take::AT_TAP, [] { return Story::done(2020); }},
+                          {{SECOND_LADDER}, [this](int) { setLadder(); }}});
+    setItemEvent(1029, pot);
+    setBonusGameItem(BonusListLayer::POT_DONUTS_TREE, donuts);
     return finishView("PotDonutsTree");
+}
+
+void PotDonutsTree::loadLayer() {
+    applyRules({{pot, Show::TOUCH, [] { return Story::used(STEPLADDER) && !Story::got(1029); }},
+                {donuts, Show::TOUCH, [] { return Story::used(SECOND_LADDER) && !Story::got(1106); }},
+                {touch, Show::TOUCH, [this] { return !pot->isTouchEnabled() && !donuts->isTouchEnabled(); }}});
+}
+
+void PotDonutsTree::setLadder() {
+    // Which one can be taken follows the run, not the ladder.
+    bool cleared = Story::isSecondRun();
+    runTimeline(8.0f, {});
+    fadeWhileOnStack([] { showNextLayer(PotDonutsTreeAction::create()); });
+    donuts->setTouchEnabled(cleared);
+    pot->setTouchEnabled(!cleared);
+    touch->setTouchEnabled(false);
 }

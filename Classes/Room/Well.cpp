@@ -1,14 +1,54 @@
 #include "Room/Well.h"
 
+#include "Manager/SceneManager.h"
+#include "Manager/SoundManager.h"
+#include "Room/Story.h"
+#include "Screen/GameScene.h"
+#include "engine/Action.h"
+
 const std::string Well::LAYER_NAME = "Well.csb";
 
 namespace {
 const ObjectLayer::Registration registration("Well", Well::LAYER_NAME, [] { return Well::create(); });
+constexpr ItemManager::ItemType FISHING_ROD = 1048;
 }  // namespace
 
 Well* Well::create() { return createView<Well>(); }
 
 bool Well::init() {
     if (!initView(LAYER_NAME)) return false;
+    leaf = need<engine::Widget>("leaf");
+    fishPicture = need<engine::Widget>("fish");
+    action = need<engine::Widget>("action");
+    setItemTarget(need<engine::Widget>("touch"), {{{1016, 1043}, [this](int) { drawWater(); }},
+                                                  {{FISHING_ROD}, [this](int) { fish(); }, Take::BY_VIEW}});
     return finishView("Well");
+}
+
+void Well::loadLayer() {
+    applyRules({{fishPicture, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(BonusListLayer::WELL); }},
+                {leaf, Show::VISIBLE, [] { return Story::isSecondRun(); }}});
+}
+
+void Well::drawWater() {
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::FISHING_FINISH, 1.0f);
+    ItemManager::getInstance()->addItem(Story::isSecondRun() ? 1044 : 1017);
+}
+
+void Well::fish() {
+    bool lastFind = BonusListLayer::getGingerCount() == BonusListLayer::ENTRY_COUNT - 1;
+    runTimeline(lastFind ? 11.0f : 8.0f, {});
+    SoundManager* sound = SoundManager::getInstance();
+    sound->soundEffect(SoundManager::fileName::GREATE, 1.0f);
+    action->runAction(engine::Sequence::create(
+        {engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f), engine::CallFunc::create([this, sound] {
+             sound->soundEffect(SoundManager::fileName::FISHING_FINISH, 1.0f);
+             ItemManager::getInstance()->removeItem(FISHING_ROD);
+             runSteps({{1.0f, [] {
+                 if (GameScene* game = SceneManager::getInstance()->getGameScene())
+                     if (BonusListLayer* list = game->getBonusListLayer()) list->addGinger(BonusListLayer::WELL);
+             }}});
+             action->runAction(engine::FadeOut::create(0.2f));
+             fishPicture->runAction(engine::FadeOut::create(0.2f));
+         })}));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The ground at the back of the field once the wolf has gone to the trap.
-// For now the view shows its scene file and nothing more.
+// The ground at the back of the field once the wolf has gone to the trap: the broken bow (1008)
+// lies there until taken.
 #include <string>
 #include "Screen/ObjectLayer.h"
 

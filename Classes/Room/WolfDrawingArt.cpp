@@ -1,5 +1,7 @@
 #include "Room/WolfDrawingArt.h"
 
+#include "Room/PotDonutsTree.h"
+
 const std::string WolfDrawingArt::LAYER_NAME = "WolfDrawingArt.csb";
 
 namespace {
@@ -10,5 +12,6 @@ WolfDrawingArt* WolfDrawingArt::create() { return createView<WolfDrawingArt>(); 
 
 bool WolfDrawingArt::init() {
     if (!initView(LAYER_NAME)) return false;
+    bindOpen(need<engine::Widget>("touch"), opens<PotDonutsTree>());
     return finishView("WolfDrawingArt");
 }

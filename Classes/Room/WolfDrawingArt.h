@@ -1,6 +1,6 @@
 #pragma once
-// The drawing of the wolf on the ground at the back of the field.
-// For now the view shows its scene file and nothing more.
+// The drawing of the wolf on the ground at the back of the field; the tree behind it opens the
+// pot tree.
 #include <string>
 #include "Screen/ObjectLayer.h"
 

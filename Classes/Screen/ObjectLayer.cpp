@@ -142,7 +142,7 @@ void ObjectLayer::applyRules(const std::vector<Rule>& rules) {
         bool holds = rule.when ? rule.when() : true;
         switch (rule.show) {
             case Show::VISIBLE: rule.node->setVisible(holds); break;
-            case Show::OPACITY: rule.node->setOpacity(holds ? 255 : 0); break;
+            case Show::OPACITY: rule.node->setOpacity(holds ? rule.opacity : 0); break;
             case Show::SCALE: rule.node->setScale(holds ? 1.0f : 0.0f); break;
             case Show::TOUCH:
                 if (auto* widget = dynamic_cast<engine::Widget*>(rule.node))
@@ -182,6 +182,7 @@ void ObjectLayer::setItemTarget(engine::Widget* target, const std::vector<ItemUs
     else
         itemTargets.push_back({target, uses});
     setWidgetEvent(target, [this, target, refused] {
+        if (areTargetsHeld()) return;
         tappedTarget = target;
         bool fits = canMix();
         tappedTarget = nullptr;
@@ -207,6 +208,7 @@ const ObjectLayer::ItemUse* ObjectLayer::fittingUse(const ItemTarget& target, bo
 bool ObjectLayer::canMix() {
     chosenTarget = chosenUse = -1;
     chosenItem = 0;
+    if (areTargetsHeld()) return false;
     for (size_t t = 0; t < itemTargets.size(); ++t) {
         const ItemTarget& target = itemTargets[t];
         if (tappedTarget && target.widget != tappedTarget) continue;
@@ -235,6 +237,11 @@ void ObjectLayer::runTimeline(float seconds, const std::vector<Step>& steps, Cov
     GameManager* gm = GameManager::getInstance();
     if (seconds > 0 && cover != Cover::NONE) gm->beginIgnoringInteractionEvents(seconds);
     if (seconds > 0 && cover == Cover::INPUT_AND_BUTTONS) gm->hiddenButtons(seconds);
+    if (seconds > 0 && cover != Cover::NONE) {
+        ++heldTimelines;
+        runAction(engine::Sequence::create(
+            {engine::DelayTime::create(seconds), engine::CallFunc::create([this] { --heldTimelines; })}));
+    }
     std::vector<Step> ordered = steps;
     std::stable_sort(ordered.begin(), ordered.end(), [](const Step& a, const Step& b) { return a.at < b.at; });
     std::vector<engine::FiniteTimeAction*> actions;
@@ -329,13 +336,20 @@ void ObjectLayer::fadeWhileOnStack(const std::function<void()>& callback, float 
 }
 
 void ObjectLayer::closeAfter(float seconds) {
-    runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::CallFunc::create([this] {
-        GameScene* game = SceneManager::getInstance()->getGameScene();
-        if (game && game->getCurrentObjectLayer() == this)
-            game->removeObjectLayer();
-        else
-            engine::log("%s: no longer the top view; it does not close itself", getTypeName().c_str());
-    })}));
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(seconds), engine::CallFunc::create([this] { closeNow(); })}));
+}
+
+void ObjectLayer::closeNow(int count) {
+    GameScene* game = SceneManager::getInstance()->getGameScene();
+    if (game && game->getCurrentObjectLayer() == this)
+        game->removeObjectLayer(count);
+    else
+        engine::log("%s: no longer the top view; it does not close itself", getTypeName().c_str());
+}
+
+void ObjectLayer::fadeClose(const std::function<int()>& count) {
+    fadeWhileOnStack([this, count] { closeNow(count ? count() : 1); });
 }
 
 void ObjectLayer::tabletLayout(float y, const std::string& title) {
@@ -346,6 +360,21 @@ void ObjectLayer::tabletLayout(float y, const std::string& title) {
         bottom->loadTexture(title + " 4.jpg");
     else
         engine::log("ObjectLayer: %s has no %s for the tablet picture", sceneFile.c_str(), BOTTOM_BAR.c_str());
+}
+
+void ObjectLayer::tabletFrame(const std::string& title, float scale) {
+    if (!NativeLauncher::isTablet() || directionList.empty()) return;
+    engine::Widget* panel = directionList.front();
+    const std::pair<std::string, std::string> pictures[] = {
+        {TOP_BAR, title + " 3.jpg"}, {BOTTOM_BAR, title + " 4.jpg"}, {"left", title + "_left.png"},
+        {"right", title + "_right.png"}};
+    for (const auto& [name, file] : pictures) {
+        if (auto* image = panel->getChildByName<engine::ImageView>(name))
+            image->loadTexture(file);
+        else
+            engine::log("ObjectLayer: %s has no %s for the tablet picture", sceneFile.c_str(), name.c_str());
+    }
+    panel->setScale(scale);
 }
 
 void ObjectLayer::close(std::function<void()> callback) {
@@ -378,12 +407,13 @@ void ObjectLayer::switchThePoint(Direction direction) {
         engine::log("ObjectLayer::switchThePoint: only RIGHT and LEFT turn a view");
         return;
     }
-    int next = direction == RIGHT ? (currentDirection + 1) % 4 : (currentDirection + 3) % 4;
-    if (static_cast<size_t>(next) >= directionList.size() ||
-        static_cast<size_t>(currentDirection) >= directionList.size()) {
-        engine::log("ObjectLayer::switchThePoint: %s has no panel %d", getTypeName().c_str(), next);
+    // The turn wraps by the panels the view has: a room of two directions turns between them.
+    int panels = static_cast<int>(directionList.size());
+    if (panels < 2 || currentDirection >= panels) {
+        engine::log("ObjectLayer::switchThePoint: %s has no panel to turn to", getTypeName().c_str());
         return;
     }
+    int next = direction == RIGHT ? (currentDirection + 1) % panels : (currentDirection + panels - 1) % panels;
     engine::Widget* incoming = directionList.at(static_cast<size_t>(next));
     engine::Widget* outgoing = directionList.at(static_cast<size_t>(currentDirection));
     touchBlock(switchDuration);

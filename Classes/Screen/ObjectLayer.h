@@ -41,7 +41,8 @@ public:
 
     /// Turns one direction right or left: the new panel slides in from +-1022 points over
     /// switchDuration while the old one slides out; input is blocked meanwhile. The direction
-    /// changes at once. A turn to a panel the view does not have is refused.
+    /// changes at once. Turning wraps by the number of panels (a view of two turns between them);
+    /// a view of one panel does not turn.
     virtual void switchThePoint(Direction direction);
     /// Refreshes what the view shows from the services.
     virtual void loadLayer();
@@ -180,13 +181,15 @@ public:
     // Visibility rules. loadLayer sets what a view shows from the game state as an ordered table
     // of (node, property, predicate); a predicate may read a node that an earlier row has set.
 
-    /// VISIBLE: shown when the predicate holds. OPACITY: 255 when it holds, else 0. TOUCH: takes
-    /// touches when it holds. SCALE: scale 1 when it holds, else 0.
+    /// VISIBLE: shown when the predicate holds. OPACITY: the rule's opacity (255 unless given)
+    /// when it holds, else 0. TOUCH: takes touches when it holds. SCALE: scale 1 when it holds,
+    /// else 0.
     enum class Show { VISIBLE, OPACITY, TOUCH, SCALE };
     struct Rule {
         engine::Node* node;
         Show show;
         std::function<bool()> when;
+        uint8_t opacity = 255;  // OPACITY only: the opacity while the predicate holds
     };
     /// Applies the rows in order. TOUCH on a node that is not a widget is logged and skipped.
     static void applyRules(const std::vector<Rule>& rules);
@@ -229,6 +232,10 @@ public:
     // canMix is true when a use of some target fits the selected item and the finger (the first
     // such target in binding order is the one mix uses); mix runs the use canMix chose (or the
     // first that fits now), taking the item first when the use says so.
+    // While a timeline that covers input runs (runTimeline, swapItems), canMix is false and a
+    // target's tap does nothing: a use whose item stays selected until its end starts once, even
+    // when something else lifted the shared input block early.
+    bool areTargetsHeld() const { return heldTimelines > 0; }
 
     // Timed sequences. Steps run as actions on the view, so they stop when the view leaves.
 
@@ -287,9 +294,19 @@ public:
     /// After the seconds (an action on the view), the game scene pops this view, when it is
     /// still the top view; otherwise nothing happens.
     void closeAfter(float seconds);
+    /// At once: the game scene pops this view and the count - 1 views beneath it, when this view
+    /// is the top view; otherwise nothing happens (logged).
+    void closeNow(int count = 1);
+    /// The dip to black of fadeWhileOnStack, and under full black closeNow with the count that
+    /// `count` answers then (null: 1).
+    void fadeClose(const std::function<int()>& count = nullptr);
     /// On a tablet: the view's y position, and the picture "<title> 4.jpg" in the first panel's
     /// "object_bottom" when the title is not empty. Nothing on a phone.
     void tabletLayout(float y, const std::string& title = "");
+    /// On a tablet: the first panel's bars and side pictures ("obj_top", "object_bottom", "left",
+    /// "right") load "<title> 3.jpg", "<title> 4.jpg", "<title>_left.png" and "<title>_right.png"
+    /// (a missing one is logged and skipped), and the panel is scaled. Nothing on a phone.
+    void tabletFrame(const std::string& title, float scale);
 
 protected:
     engine::Vector<engine::Widget*> directionList;
@@ -318,6 +335,7 @@ private:
     int chosenTarget = -1;
     int chosenUse = -1;
     ItemManager::ItemType chosenItem = 0;
+    int heldTimelines = 0;  // covered timelines under way
     struct Resting {
         engine::Vec2 position;
         float scaleX = 1;

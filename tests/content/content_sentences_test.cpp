@@ -69,9 +69,9 @@ const std::vector<SentenceUse> kUsedSentences = {
     {52, "menu label: follow"},
     {53, "second mini-game retry label"},
     {54, "first mini-game start message"},
-    {55, "bonus list and clear scene entry 1; shopping list ware 1"},
-    {56, "bonus list and clear scene entry 2; shopping list ware 2"},
-    {57, "bonus list and clear scene entry 3; shopping list ware 3"},
+    {55, "bonus list and clear scene entry 1"},
+    {56, "bonus list and clear scene entry 2"},
+    {57, "bonus list and clear scene entry 3"},
     {58, "bonus list and clear scene entry 4"},
     {59, "bonus list and clear scene entry 5"},
     {60, "bonus list and clear scene entry 6"},
@@ -80,6 +80,9 @@ const std::vector<SentenceUse> kUsedSentences = {
     {63, "opening text 1"},
     {64, "opening text 2"},
     {65, "opening text 3"},
+    {66, "shopping list ware 1 (bread)"},
+    {67, "shopping list ware 2 (apple)"},
+    {68, "shopping list ware 3 (wine)"},
 };
 
 class SentenceTable : public ::testing::Test {

@@ -139,8 +139,10 @@ struct ArcadeFixture : ::testing::Test {
             if (auto* d = dynamic_cast<FrameLayer*>(child)) return d;
         return nullptr;
     }
-    /// Closes the start message with its OK button.
+    /// Closes the start message with its OK button, once the input blocks around it are over (its
+    /// own second, and the cover of a reset's fade).
     void closeStartMessage() {
+        wait(1.6);
         FrameLayer* message = dialog();
         ASSERT_NE(message, nullptr);
         ASSERT_TRUE(driver->tapNode(message->yesButton));

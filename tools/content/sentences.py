@@ -779,20 +779,21 @@ s(54,  # first mini-game: start message
   ro="Atinge un semafor ca să alegi de unde pornești!",
   bg="Докосни светофар, за да избереш откъде да започнеш!")
 
-# 55 to 62: the eight treats. 55 to 57 are also the girl's shopping list (the
-# wares bread, apple and wine); entry n of the bonus list is the treat of bonus
+# 55 to 62: the eight treats; entry n of the bonus list is the treat of bonus
 # place 1100 + n (dustbin, picnic hat, mole, well, trap, pot tree, grandmother's
-# bed, tent).
+# bed, tent). The girl's shopping list has rows of its own (66 to 68), so that
+# the bonus names can change without changing her errand.
+_BREAD = dict(en="Bread", ja="パン", ko="빵", zhs="面包", zht="麵包", fr="Pain", it="Pane",
+              de="Brot", es="Pan", nl="Brood", ru="Хлеб", hu="Kenyér", pt="Pão", ar="خبز",
+              no="Brød", pl="Chleb", tr="Ekmek", uk="Хліб", ro="Pâine", bg="Хляб")
+_APPLE = dict(en="Apple", ja="リンゴ", ko="사과", zhs="苹果", zht="蘋果", fr="Pomme", it="Mela",
+              de="Apfel", es="Manzana", nl="Appel", ru="Яблоко", hu="Alma", pt="Maçã",
+              ar="تفاحة", no="Eple", pl="Jabłko", tr="Elma", uk="Яблуко", ro="Măr", bg="Ябълка")
+_WINE = dict(en="Wine", ja="ワイン", ko="와인", zhs="葡萄酒", zht="葡萄酒", fr="Vin", it="Vino",
+             de="Wein", es="Vino", nl="Wijn", ru="Вино", hu="Bor", pt="Vinho", ar="نبيذ",
+             no="Vin", pl="Wino", tr="Şarap", uk="Вино", ro="Vin", bg="Вино")
 _TREATS = [
-    dict(en="Bread", ja="パン", ko="빵", zhs="面包", zht="麵包", fr="Pain", it="Pane",
-         de="Brot", es="Pan", nl="Brood", ru="Хлеб", hu="Kenyér", pt="Pão", ar="خبز",
-         no="Brød", pl="Chleb", tr="Ekmek", uk="Хліб", ro="Pâine", bg="Хляб"),
-    dict(en="Apple", ja="リンゴ", ko="사과", zhs="苹果", zht="蘋果", fr="Pomme", it="Mela",
-         de="Apfel", es="Manzana", nl="Appel", ru="Яблоко", hu="Alma", pt="Maçã",
-         ar="تفاحة", no="Eple", pl="Jabłko", tr="Elma", uk="Яблуко", ro="Măr", bg="Ябълка"),
-    dict(en="Wine", ja="ワイン", ko="와인", zhs="葡萄酒", zht="葡萄酒", fr="Vin", it="Vino",
-         de="Wein", es="Vino", nl="Wijn", ru="Вино", hu="Bor", pt="Vinho", ar="نبيذ",
-         no="Vin", pl="Wino", tr="Şarap", uk="Вино", ro="Vin", bg="Вино"),
+    _BREAD, _APPLE, _WINE,
     dict(en="Fish", ja="さかな", ko="생선", zhs="鱼", zht="魚", fr="Poisson", it="Pesce",
          de="Fisch", es="Pescado", nl="Vis", ru="Рыба", hu="Hal", pt="Peixe", ar="سمك",
          no="Fisk", pl="Ryba", tr="Balık", uk="Риба", ro="Pește", bg="Риба"),
@@ -881,3 +882,9 @@ s(65,
   uk="Знайди шлях через галявину й допоможи їй вибратися!",
   ro="Găsește drumul prin pajiște și ajut-o să scape!",
   bg="Намери пътя през поляната и ѝ помогни да избяга!")
+
+# 66 to 68: the wares of the girl's shopping list, in list order (items 1026 to
+# 1028). The first three treats are these wares themselves (the hat hides an
+# apple, the mole corner a wine bottle), so they share the words, not the rows.
+for _n, _texts in enumerate([_BREAD, _APPLE, _WINE]):
+    s(66 + _n, **_texts)

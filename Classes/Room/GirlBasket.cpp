@@ -1,0 +1,42 @@
+#include "Room/GirlBasket.h"
+
+#include "Room/GirlPaper.h"
+#include "Room/ShoppingList.h"
+#include "Room/Story.h"
+#include "engine/Action.h"
+
+const std::string GirlBasket::LAYER_NAME = "GirlBasket.csb";
+
+namespace {
+const ObjectLayer::Registration registration("GirlBasket", GirlBasket::LAYER_NAME, [] { return GirlBasket::create(); });
+}  // namespace
+
+GirlBasket* GirlBasket::create() { return createView<GirlBasket>(); }
+
+bool GirlBasket::init() {
+    if (!initView(LAYER_NAME)) return false;
+    apple = need<engine::Widget>("apple");
+    bread = need<engine::Widget>("bread");
+    wine = need<engine::Widget>("wine");
+    setItemTarget(need<engine::Widget>("touch"), {{{1027, 1026, 1028}, [this](int ware) { putIn(ware); }}});
+    return finishView("GirlBasket");
+}
+
+void GirlBasket::loadLayer() {
+    applyRules({{apple, Show::OPACITY, [] { return Story::used(1027); }},
+                {bread, Show::OPACITY, [] { return Story::used(1026); }},
+                {wine, Show::OPACITY, [] { return Story::used(1028); }}});
+}
+
+void GirlBasket::putIn(ItemManager::ItemType ware) {
+    engine::Widget* picture = ware == 1026 ? bread : ware == 1028 ? wine : apple;
+    picture->runAction(engine::Sequence::create(
+        {engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f), engine::CallFunc::create([this] {
+             fadeWhileOnStack([] { showNextLayer(GirlPaper::create()); });
+         })}));
+    runTimeline(10.5f, {});
+    if (ShoppingList::isComplete()) {
+        ProgressManager::getInstance()->complateCondition(ShoppingList::ALL_IN_BASKET);
+        ProgressManager::getInstance()->complateCondition(ShoppingList::ERRAND_DONE);
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The girl's shopping list, as the laundry line, the girl and the list itself show it: three
+// wares (bread 1026, apple 1027, wine 1028), each a text line "1" to "3" with its stroke "bar".
+// Ware i (0 to 2) is in the basket once its item is used, and struck once condition 2021 + i is
+// complete; the errand is done (the girl leaves) with condition 2019.
+#include <vector>
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
+#include "Screen/ObjectLayer.h"
+
+namespace engine { class Text; }
+
+class ShoppingList {
+public:
+    static constexpr int WARES = 3;
+    /// All three wares are in the basket.
+    static constexpr ProgressManager::ConditionType ALL_IN_BASKET = 2024;
+    /// The errand is done and the girl has left the field.
+    static constexpr ProgressManager::ConditionType ERRAND_DONE = 2019;
+
+    static ItemManager::ItemType ware(int i) { return 1026 + i; }
+    /// The sentence that names ware i.
+    static int sentence(int i) { return 66 + i; }
+    static ProgressManager::ConditionType struck(int i) { return 2021 + i; }
+    static bool isInBasket(int i);
+    static bool isStruck(int i);
+    /// Every ware is in the basket.
+    static bool isComplete();
+
+    struct Line {
+        engine::Text* text;
+        engine::Widget* bar;
+    };
+    /// The three lines under the node, looked up through the view's checked lookups.
+    static std::vector<Line> lookUp(ObjectLayer* view, engine::Node* under);
+    /// Writes ware i's name in the current language's font on the line; answers the text's width.
+    static float fill(const Line& line, int i);
+    /// The list as the girl holds it (the laundry line and the girl close up): each line filled,
+    /// its bar as wide as the text and shown while the ware is in the basket.
+    static void showHeld(const std::vector<Line>& lines);
+};

@@ -56,6 +56,19 @@ struct Shown {
     std::vector<const char*> hidden;
 };
 
+/// Builds the view in the state and checks what it shows.
+template <typename View>
+void expectShown(const Shown& c) {
+    RoomFixture::newGame();
+    for (int id : c.used) RoomFixture::markUsed(id);
+    for (int id : c.got) RoomFixture::markGot(id);
+    for (int id : c.done) ScreenFixture::complete(id);
+    ObjectLayer* view = View::create();
+    ASSERT_NE(view, nullptr) << c.name;
+    for (const char* path : c.visible) EXPECT_TRUE(RoomFixture::shows(view, path)) << c.name << ": " << path;
+    for (const char* path : c.hidden) EXPECT_FALSE(RoomFixture::shows(view, path)) << c.name << ": " << path;
+}
+
 TEST_F(Errand, TheLineShowsTheGirlHerWaresAndTheTongsAsTheErrandGoes) {
     const Shown cases[] = {
         {"new game", {}, {}, {}, {"girl", "tong", "color", "str"}, {"mushroom", "bread", "wine", "1/bar", "2/bar", "3/bar"}},
@@ -65,16 +78,7 @@ TEST_F(Errand, TheLineShowsTheGirlHerWaresAndTheTongsAsTheErrandGoes) {
         {"errand done", {BREAD, APPLE, WINE}, {}, {2024, 2019}, {"tong"}, {"girl", "bread", "wine", "str", "mushroom"}},
         {"second run", {BREAD, APPLE, WINE}, {TONGS}, {2024, 2019, 2002}, {"mushroom"}, {"girl", "str", "tong", "color"}},
     };
-    for (const Shown& c : cases) {
-        newGame();
-        for (int id : c.used) markUsed(id);
-        for (int id : c.got) markGot(id);
-        for (int id : c.done) complete(id);
-        ObjectLayer* view = LaundryView::create();
-        ASSERT_NE(view, nullptr);
-        for (const char* path : c.visible) EXPECT_TRUE(shows(view, path)) << c.name << ": " << path;
-        for (const char* path : c.hidden) EXPECT_FALSE(shows(view, path)) << c.name << ": " << path;
-    }
+    for (const Shown& c : cases) expectShown<LaundryView>(c);
 }
 
 TEST_F(Errand, TheGirlCloseUpShowsWhatIsInHerBasketUntilSheLeaves) {
@@ -84,16 +88,7 @@ TEST_F(Errand, TheGirlCloseUpShowsWhatIsInHerBasketUntilSheLeaves) {
         {"tongs taken", {BREAD}, {TONGS}, {}, {"bread", "top"}, {"tong"}},
         {"errand done", {BREAD, APPLE, WINE}, {}, {2019}, {"bread", "apple", "wine"}, {"girl", "paper", "basket"}},
     };
-    for (const Shown& c : cases) {
-        newGame();
-        for (int id : c.used) markUsed(id);
-        for (int id : c.got) markGot(id);
-        for (int id : c.done) complete(id);
-        ObjectLayer* view = LaundryGirl::create();
-        ASSERT_NE(view, nullptr);
-        for (const char* path : c.visible) EXPECT_TRUE(shows(view, path)) << c.name << ": " << path;
-        for (const char* path : c.hidden) EXPECT_FALSE(shows(view, path)) << c.name << ": " << path;
-    }
+    for (const Shown& c : cases) expectShown<LaundryGirl>(c);
 }
 
 // The wares are named by their own sentences, in the current language; a held list's stroke is
@@ -170,12 +165,7 @@ TEST_F(Errand, TheTongsAreTakenOnceAndTheLineShowsThemGone) {
 TEST_F(Errand, TheBasketTakesOnlyTheWaresAndShowsTheOneThatWentIn) {
     walkToBasket();
     for (int other : {0, TONGS}) {
-        ItemManager::getInstance()->resetCurrentItemType();
-        if (other) {
-            hold(other);
-            select(other);
-        }
-        tap("@view/touch");
+        tapWith(other, "@view/touch");
         EXPECT_FALSE(blocked()) << other;
         EXPECT_FALSE(used(other == 0 ? BREAD : other)) << other;
     }

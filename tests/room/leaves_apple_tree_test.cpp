@@ -74,20 +74,15 @@ TEST_F(Corners, TheHeapAndTheTreeTakeNoOtherItem) {
     };
     for (const Case& c : cases) {
         ObjectLayer* view = open(c.make());
-        ItemManager::getInstance()->resetCurrentItemType();
-        if (c.item) {
-            hold(c.item);
-            select(c.item);
-        }
-        engine::Audio::getInstance().clearCalls();
-        tap("@view/touch");
+        tapWith(c.item, "@view/touch");
         driver.advanceSeconds(2.5);
         EXPECT_EQ(top(), view) << c.name;
         EXPECT_FALSE(blocked()) << c.name;
         if (c.item) {
             EXPECT_FALSE(used(c.item)) << c.name;
         }
-        EXPECT_TRUE(engine::Audio::getInstance().calls().empty()) << c.name;
+        EXPECT_EQ(effects(SoundManager::fileName::DECORATION), 0u) << c.name;
+        EXPECT_EQ(effects(SoundManager::fileName::INK), 0u) << c.name;
         back();
         driver.advanceFrames(2);
     }

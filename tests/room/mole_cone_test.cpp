@@ -206,12 +206,7 @@ TEST_F(Mole, TheHoleTakesNothingElse) {
     complete(2011);
     open(MoleCone::create());
     for (int other : {0, RED_ROLLER, PICKAXE}) {
-        ItemManager::getInstance()->resetCurrentItemType();
-        if (other) {
-            hold(other);
-            select(other);
-        }
-        tap("@view/left");
+        tapWith(other, "@view/left");
         EXPECT_FALSE(blocked()) << other;
         if (other) {
             EXPECT_FALSE(used(other)) << other;

@@ -76,12 +76,7 @@ TEST_F(WellCorner, EitherEmptyCanComesUpFullByTheRun) {
 TEST_F(WellCorner, TheWellTakesNothingElse) {
     open(Well::create());
     for (int other : {0, 1017, 1036}) {
-        ItemManager::getInstance()->resetCurrentItemType();
-        if (other) {
-            hold(other);
-            select(other);
-        }
-        tap("@view/touch");
+        tapWith(other, "@view/touch");
         EXPECT_FALSE(blocked()) << other;
         if (other) {
             EXPECT_FALSE(used(other)) << other;

@@ -1,4 +1,30 @@
 #include "Room/BedDrawerInputTop.h"
 
+#include "Common/LockAnswers.h"
+#include "Room/Story.h"
+#include "engine/Button.h"
+
+const std::string BedDrawerInputTop::LAYER_NAME = "BedDrawerInputTop.csb";
 const std::vector<int> BedDrawerInputTop::DEFAULT_BAR_LIST = {1, 1, 1, 1, 1};
+const std::vector<int> BedDrawerInputTop::CORRECT_BAR_LIST(LockAnswers::BED_DRAWER_TOP.begin(),
+                                                           LockAnswers::BED_DRAWER_TOP.end());
 std::vector<int> BedDrawerInputTop::currentBarList = BedDrawerInputTop::DEFAULT_BAR_LIST;
+
+namespace {
+const ObjectLayer::Registration registration("BedDrawerInputTop", BedDrawerInputTop::LAYER_NAME,
+                                             [] { return BedDrawerInputTop::create(); });
+}  // namespace
+
+BedDrawerInputTop* BedDrawerInputTop::create() { return createView<BedDrawerInputTop>(); }
+
+bool BedDrawerInputTop::init() {
+    Lock lock;
+    lock.condition = 2010;
+    lock.values = &currentBarList;
+    lock.answer = CORRECT_BAR_LIST;
+    lock.states = 2;
+    lock.gate = [] { return Story::used(1024); };
+    return initLock(LAYER_NAME, lock);
+}
+
+int BedDrawerInputTop::nextValue(engine::Button* control, size_t) { return control->getTag() == 2 ? 1 : 2; }

@@ -57,44 +57,30 @@ void Stepladder::loadLayer() {
 void Stepladder::tapped() {
     bool secondRun = Story::isSecondRun();
     if (gone(snake) && shown(pot) && !secondRun)
-        takeVase();
+        take(pot, [] { return EMPTY_VASE; });
     else if (gone(snake) && shown(ladder))
-        takeLadder();
+        // Which ladder it is is decided when it is taken, not when the view opened.
+        take(ladder, [] { return Story::isSecondRun() ? SECOND_LADDER : LADDER; });
     else if (shown(snake))
         lunge();
     else if (secondRun && shown(pot))
         knock();
 }
 
-void Stepladder::takeVase() {
+void Stepladder::take(engine::Widget* prop, const std::function<ItemManager::ItemType()>& item) {
     if (!checkInventoryRoom()) return;
     runTimeline(0.25f, {}, Cover::INPUT);
-    pot->runAction(engine::Sequence::create({engine::FadeOut::create(0.2f), engine::CallFunc::create([] {
-                                                 ItemManager::getInstance()->addItem(EMPTY_VASE);
-                                             })}));
-}
-
-void Stepladder::takeLadder() {
-    if (!checkInventoryRoom()) return;
-    runTimeline(0.25f, {}, Cover::INPUT);
-    // Which ladder it is is decided when it is taken, not when the view opened.
-    ladder->runAction(engine::Sequence::create({engine::FadeOut::create(0.2f), engine::CallFunc::create([] {
-                                                    ItemManager::getInstance()->addItem(
-                                                        Story::isSecondRun() ? SECOND_LADDER : LADDER);
-                                                })}));
+    prop->runAction(engine::Sequence::create({engine::FadeOut::create(0.2f), engine::CallFunc::create([item] {
+                                                  ItemManager::getInstance()->addItem(item());
+                                              })}));
 }
 
 void Stepladder::lunge() {
     runTimeline(4.0f, {{2.2f, [this] {
                             snake->runAction(engine::EaseOut::create(engine::MoveBy::create(0.5f, engine::Vec2(0, 100)), 2));
                         }}});
-    Zoom zoom;
-    zoom.scale = 2.5f;
-    zoom.dropY = -30;
-    zoom.seconds = 2;
-    zoom.rate = 3;
-    zoom.hold = 1.7f;
-    zoomRefusal(zoom, [this] { snake->setPosition(SNAKE_REST); });
+    zoomRefusal({.scale = 2.5f, .dropY = -30, .seconds = 2, .rate = 3, .hold = 1.7f},
+                [this] { snake->setPosition(SNAKE_REST); });
 }
 
 void Stepladder::knock() {

@@ -4,6 +4,7 @@
 // take the vase (the empty vase) and the ladder. Once the story has been cleared a second ladder
 // and vase stand there: the ladder can be taken, the vase only knocked on, and the hammer smashes
 // it. Everything shown follows from the items and the second run.
+#include <functional>
 #include <string>
 #include <vector>
 #include "Screen/ObjectLayer.h"
@@ -28,10 +29,9 @@ private:
     /// A tap that uses no item: the first case that holds is taken (take the vase, take the
     /// ladder, the snake lunges, knock on the vase), or nothing.
     void tapped();
-    /// The vase, then the ladder, fade out and enter the inventory; refused with the warning when
-    /// the inventory is full.
-    void takeVase();
-    void takeLadder();
+    /// The vase or the ladder fades out and the item enters the inventory, 0.25 s under a block;
+    /// refused with the warning when the inventory is full.
+    void take(engine::Widget* prop, const std::function<ItemManager::ItemType()>& item);
     /// The snake lunges at the player: 3.7 s of zoom under a 4 s block.
     void lunge();
     /// Two knocks on the vase; the target takes no tap for 0.5 s.

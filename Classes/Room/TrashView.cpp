@@ -65,14 +65,8 @@ void TrashView::scare() {
     sound()->soundEffect(SoundManager::fileName::DOOR_CLOSE_LIGHT, 0.5f);
     sound()->soundEffect(SoundManager::fileName::CAT, 1.0f, 2.5f);
     runTimeline(3.5f, {});
-    Zoom zoom;
-    zoom.delay = 0.5f;
-    zoom.scale = 3;
-    zoom.dropY = -150;
-    zoom.seconds = 2;
-    zoom.rate = 3;
-    zoom.hold = 1;
-    zoomRefusal(zoom, [this] { halfOpen->setVisible(false); });
+    zoomRefusal({.delay = 0.5f, .scale = 3, .dropY = -150, .seconds = 2, .rate = 3, .hold = 1},
+                [this] { halfOpen->setVisible(false); });
 }
 
 void TrashView::openLid() {

@@ -142,7 +142,7 @@ void ObjectLayer::applyRules(const std::vector<Rule>& rules) {
         bool holds = rule.when ? rule.when() : true;
         switch (rule.show) {
             case Show::VISIBLE: rule.node->setVisible(holds); break;
-            case Show::OPACITY: rule.node->setOpacity(holds ? 255 : 0); break;
+            case Show::OPACITY: rule.node->setOpacity(holds ? rule.opacity : 0); break;
             case Show::SCALE: rule.node->setScale(holds ? 1.0f : 0.0f); break;
             case Show::TOUCH:
                 if (auto* widget = dynamic_cast<engine::Widget*>(rule.node))
@@ -362,6 +362,21 @@ void ObjectLayer::tabletLayout(float y, const std::string& title) {
         engine::log("ObjectLayer: %s has no %s for the tablet picture", sceneFile.c_str(), BOTTOM_BAR.c_str());
 }
 
+void ObjectLayer::tabletFrame(const std::string& title, float scale) {
+    if (!NativeLauncher::isTablet() || directionList.empty()) return;
+    engine::Widget* panel = directionList.front();
+    const std::pair<std::string, std::string> pictures[] = {
+        {TOP_BAR, title + " 3.jpg"}, {BOTTOM_BAR, title + " 4.jpg"}, {"left", title + "_left.png"},
+        {"right", title + "_right.png"}};
+    for (const auto& [name, file] : pictures) {
+        if (auto* image = panel->getChildByName<engine::ImageView>(name))
+            image->loadTexture(file);
+        else
+            engine::log("ObjectLayer: %s has no %s for the tablet picture", sceneFile.c_str(), name.c_str());
+    }
+    panel->setScale(scale);
+}
+
 void ObjectLayer::close(std::function<void()> callback) {
     elapsedTime = -1000;
     if (callback) callback();
@@ -392,12 +407,13 @@ void ObjectLayer::switchThePoint(Direction direction) {
         engine::log("ObjectLayer::switchThePoint: only RIGHT and LEFT turn a view");
         return;
     }
-    int next = direction == RIGHT ? (currentDirection + 1) % 4 : (currentDirection + 3) % 4;
-    if (static_cast<size_t>(next) >= directionList.size() ||
-        static_cast<size_t>(currentDirection) >= directionList.size()) {
-        engine::log("ObjectLayer::switchThePoint: %s has no panel %d", getTypeName().c_str(), next);
+    // The turn wraps by the panels the view has: a room of two directions turns between them.
+    int panels = static_cast<int>(directionList.size());
+    if (panels < 2 || currentDirection >= panels) {
+        engine::log("ObjectLayer::switchThePoint: %s has no panel to turn to", getTypeName().c_str());
         return;
     }
+    int next = direction == RIGHT ? (currentDirection + 1) % panels : (currentDirection + panels - 1) % panels;
     engine::Widget* incoming = directionList.at(static_cast<size_t>(next));
     engine::Widget* outgoing = directionList.at(static_cast<size_t>(currentDirection));
     touchBlock(switchDuration);
@@ -593,10 +609,15 @@ void ObjectLayer::runActions(float delay, bool fadeOutAtEnd) {
          })}));
 }
 
-bool ObjectLayer::isFingerOnTarget(engine::Widget* target) {
+bool ObjectLayer::isItemDragged() {
     GameScene* game = SceneManager::getInstance()->getGameScene();
     ItemListLayer* list = game ? game->getItemListLayer() : nullptr;
-    if (!list || !list->touchInProgress) return true;
+    return list && list->touchInProgress;
+}
+
+bool ObjectLayer::isFingerOnTarget(engine::Widget* target) {
+    if (!isItemDragged()) return true;
+    ItemListLayer* list = SceneManager::getInstance()->getGameScene()->getItemListLayer();
     if (!target) return false;
     engine::Vec2 finger = GameManager::getInstance()->getLastTouchPoint();
     finger.y -= 200;

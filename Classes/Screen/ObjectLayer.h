@@ -41,7 +41,8 @@ public:
 
     /// Turns one direction right or left: the new panel slides in from +-1022 points over
     /// switchDuration while the old one slides out; input is blocked meanwhile. The direction
-    /// changes at once. A turn to a panel the view does not have is refused.
+    /// changes at once. Turning wraps by the number of panels (a view of two turns between them);
+    /// a view of one panel does not turn.
     virtual void switchThePoint(Direction direction);
     /// Refreshes what the view shows from the services.
     virtual void loadLayer();
@@ -88,6 +89,10 @@ public:
     /// (in view points) lies strictly inside the widget's box, and then the bar's drop offset is
     /// set to the vector from the finger to the box's centre.
     bool isFingerOnTarget(engine::Widget* target);
+    /// True while a slot of the inventory bar is touched: an item is dragged, or dropped (the bar
+    /// asks canMix as the finger lifts). A tap on a target itself sees false, so a use can tell a
+    /// drop from a tap.
+    static bool isItemDragged();
     /// A transparent block over the whole screen for the seconds.
     void touchBlock(float seconds);
     /// Fits the bars of every panel ("obj_top", "object_bottom") to the screen's height.
@@ -180,13 +185,15 @@ public:
     // Visibility rules. loadLayer sets what a view shows from the game state as an ordered table
     // of (node, property, predicate); a predicate may read a node that an earlier row has set.
 
-    /// VISIBLE: shown when the predicate holds. OPACITY: 255 when it holds, else 0. TOUCH: takes
-    /// touches when it holds. SCALE: scale 1 when it holds, else 0.
+    /// VISIBLE: shown when the predicate holds. OPACITY: the rule's opacity (255 unless given)
+    /// when it holds, else 0. TOUCH: takes touches when it holds. SCALE: scale 1 when it holds,
+    /// else 0.
     enum class Show { VISIBLE, OPACITY, TOUCH, SCALE };
     struct Rule {
         engine::Node* node;
         Show show;
         std::function<bool()> when;
+        uint8_t opacity = 255;  // OPACITY only: the opacity while the predicate holds
     };
     /// Applies the rows in order. TOUCH on a node that is not a widget is logged and skipped.
     static void applyRules(const std::vector<Rule>& rules);
@@ -300,6 +307,10 @@ public:
     /// On a tablet: the view's y position, and the picture "<title> 4.jpg" in the first panel's
     /// "object_bottom" when the title is not empty. Nothing on a phone.
     void tabletLayout(float y, const std::string& title = "");
+    /// On a tablet: the first panel's bars and side pictures ("obj_top", "object_bottom", "left",
+    /// "right") load "<title> 3.jpg", "<title> 4.jpg", "<title>_left.png" and "<title>_right.png"
+    /// (a missing one is logged and skipped), and the panel is scaled. Nothing on a phone.
+    void tabletFrame(const std::string& title, float scale);
 
 protected:
     engine::Vector<engine::Widget*> directionList;

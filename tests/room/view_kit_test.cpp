@@ -100,9 +100,11 @@ TEST_F(ViewKit, RulesSetTheirPropertyInTableOrder) {
     engine::Widget* a = engine::Widget::create();
     engine::Widget* b = engine::Widget::create();
     engine::Node* c = engine::Node::create();
+    engine::Widget* cover = engine::Widget::create();
     view->addChild(a);
     view->addChild(b);
     view->addChild(c);
+    view->addChild(cover);
     bool on = true;
     std::vector<ObjectLayer::Rule> rules = {
         {a, ObjectLayer::Show::VISIBLE, [&] { return on; }},
@@ -111,6 +113,7 @@ TEST_F(ViewKit, RulesSetTheirPropertyInTableOrder) {
         {a, ObjectLayer::Show::TOUCH, [&] { return on; }},
         {c, ObjectLayer::Show::SCALE, [&] { return on; }},
         {c, ObjectLayer::Show::TOUCH, [&] { return on; }},  // not a widget: logged, skipped
+        {cover, ObjectLayer::Show::OPACITY, [&] { return !on; }, 204},  // a given opacity
     };
     for (bool state : {true, false, true}) {
         on = state;
@@ -120,6 +123,7 @@ TEST_F(ViewKit, RulesSetTheirPropertyInTableOrder) {
         EXPECT_EQ(b->getOpacity(), state ? 255 : 0);
         EXPECT_EQ(a->isTouchEnabled(), state);
         EXPECT_FLOAT_EQ(c->getScale(), state ? 1.0f : 0.0f);
+        EXPECT_EQ(cover->getOpacity(), state ? 0 : 204);
     }
     EXPECT_TRUE(driver.log().contains("is not a widget"));
 }

@@ -1,0 +1,21 @@
+#include "Room/BedGrandmother.h"
+
+#include "Room/Story.h"
+
+const std::string BedGrandmother::LAYER_NAME = "BedGrandmother.csb";
+
+namespace {
+const ObjectLayer::Registration registration("BedGrandmother", BedGrandmother::LAYER_NAME,
+                                             [] { return BedGrandmother::create(); });
+}  // namespace
+
+BedGrandmother* BedGrandmother::create() { return createView<BedGrandmother>(); }
+
+bool BedGrandmother::init() {
+    if (!initView(LAYER_NAME)) return false;
+    stake = need<engine::Widget>("stake");
+    setBonusGameItem(BonusListLayer::BED_GRANDMOTHER, stake);
+    return finishView("BedGrandmother");
+}
+
+void BedGrandmother::loadLayer() { applyRules({{stake, Show::VISIBLE, [] { return !Story::got(1107); }}}); }

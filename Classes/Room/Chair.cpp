@@ -1,0 +1,29 @@
+#include "Room/Chair.h"
+
+#include "Room/ChairLookup.h"
+#include "Room/Story.h"
+
+const std::string Chair::LAYER_NAME = "Chair.csb";
+
+namespace {
+const ObjectLayer::Registration registration("Chair", Chair::LAYER_NAME, [] { return Chair::create(); });
+}  // namespace
+
+Chair* Chair::create() { return createView<Chair>(); }
+
+bool Chair::init() {
+    if (!initView(LAYER_NAME)) return false;
+    auto* coin = need<engine::Widget>("coin");
+    auto* grandmother = need<engine::Widget>("grandmother");
+    // Nothing to look under while she sits in it.
+    bindRoutes(need<engine::Widget>("touch"),
+               {{[grandmother] { return !grandmother->isVisible(); }, opens<ChairLookup>()}});
+    rules = {
+        {grandmother, Show::VISIBLE, [] { return !Story::used(1025); }},
+        // Only shown here; it is taken under the chair.
+        {coin, Show::VISIBLE, [] { return Story::used(1025) && !Story::got(1005); }},
+    };
+    return finishView("Chair");
+}
+
+void Chair::loadLayer() { applyRules(rules); }

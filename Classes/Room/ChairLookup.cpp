@@ -1,0 +1,15 @@
+#include "Room/ChairLookup.h"
+
+const std::string ChairLookup::LAYER_NAME = "ChairLookup.csb";
+
+namespace {
+const ObjectLayer::Registration registration("ChairLookup", ChairLookup::LAYER_NAME, [] { return ChairLookup::create(); });
+}  // namespace
+
+ChairLookup* ChairLookup::create() { return createView<ChairLookup>(); }
+
+bool ChairLookup::init() {
+    if (!initView(LAYER_NAME)) return false;
+    setItemEvent(1005, need<engine::Widget>("coin"));
+    return finishView("ChairLookup");
+}

@@ -1,0 +1,18 @@
+#include "Room/GameMachine.h"
+
+#include "Room/GameCoinInsert.h"
+
+const std::string GameMachine::LAYER_NAME = "GameMachine.csb";
+
+namespace {
+const ObjectLayer::Registration registration("GameMachine", GameMachine::LAYER_NAME, [] { return GameMachine::create(); });
+}  // namespace
+
+GameMachine* GameMachine::create() { return createView<GameMachine>(); }
+
+bool GameMachine::init() {
+    if (!initView(LAYER_NAME)) return false;
+    bindOpen(need<engine::Widget>("coin"), opens<GameCoinInsert>());
+    setupScreens(2, 1, Cover::INPUT_AND_BUTTONS);
+    return finishView("GameMachine");
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The arcade machine's prize outlet: a won game's prize lies here until it is taken. The first
+// game (traffic lights) pays out the empty watering can, the second (street tiles) the whistle.
+#include <string>
+#include <vector>
+#include "Manager/ProgressManager.h"
+#include "Screen/ObjectLayer.h"
+
+class GamePocket : public ObjectLayer {
+public:
+    static const std::string LAYER_NAME;
+    static constexpr ProgressManager::ConditionType FIRST_GAME_WON = 2003;
+    static constexpr ProgressManager::ConditionType SECOND_GAME_WON = 2004;
+    static constexpr ItemManager::ItemType FIRST_PRIZE = 1016;
+    static constexpr ItemManager::ItemType SECOND_PRIZE = 1030;
+
+    static GamePocket* create();
+    bool init() override;
+    std::string getTypeName() const override { return "GamePocket"; }
+    void loadLayer() override;
+    /// The rule of a prize: it lies in the outlet once its game is won, until it is taken.
+    static Rule prizeRule(engine::Node* prize, ProgressManager::ConditionType won, ItemManager::ItemType item);
+
+private:
+    std::vector<Rule> rules;
+};

@@ -1,0 +1,130 @@
+#include "Room/GirlHand.h"
+
+#include "Common/Common.h"
+#include "Common/DataManager.h"
+#include "Manager/Animator.h"
+#include "Manager/GameManager.h"
+#include "Manager/SceneManager.h"
+#include "Manager/SoundManager.h"
+#include "Room/Story.h"
+#include "Screen/GameScene.h"
+#include "Screen/Scene.h"
+#include "Shell/NativeLauncher.h"
+#include "engine/Action.h"
+#include "engine/ImageView.h"
+#include "engine/Log.h"
+
+const std::string GirlHand::LAYER_NAME = "GirlHand.csb";
+const std::string GirlHand::MOVIE = "mov_ending_fade.mp4";
+
+namespace {
+const ObjectLayer::Registration registration("GirlHand", GirlHand::LAYER_NAME, [] { return GirlHand::create(); });
+}  // namespace
+
+GirlHand* GirlHand::create() { return createView<GirlHand>(); }
+
+bool GirlHand::init() {
+    if (!initView(LAYER_NAME, {"front", "right"})) return false;
+    auto* touch = need<engine::Widget>("touch");
+    ax = need<engine::Widget>("ax");
+    right = directionList.at(1);
+    odoroki = need<engine::Widget>(right, "odoroki");
+    image = need<engine::ImageView>(sceneRoot, "image");
+    // "right" lies over "front", transparent until the ending fades it in.
+    right->setVisible(true);
+    setItemTarget(touch, {{{1031}, [this](int) { startEnding(); }, Take::BY_VIEW, [this] { return !ending; }}});
+    if (!finishView("GirlHand")) return false;
+    if (NativeLauncher::getFrameOutHeight() < 125) {
+        auto* top = right->getChildByName<engine::ImageView>(TOP_BAR);
+        auto* bottom = right->getChildByName<engine::ImageView>(BOTTOM_BAR);
+        if (top && bottom) {
+            top->loadTexture("_Action 3.jpg");
+            bottom->loadTexture("_Action 4.jpg");
+        } else {
+            engine::log("%s: \"right\" lacks %s or %s; its bars stay as they are", LAYER_NAME.c_str(),
+                        TOP_BAR.c_str(), BOTTOM_BAR.c_str());
+        }
+    }
+    engine::Widget* front = directionList.front();
+    right->setScale(front->getScaleX(), front->getScaleY());
+    return true;
+}
+
+void GirlHand::loadLayer() { applyRules({{ax, Show::OPACITY, [] { return Story::used(1031); }}}); }
+
+void GirlHand::startEnding() {
+    ending = true;
+    bool silent = DataManager::getInstance()->getBgmVolume() == 0;
+    NativeLauncher::hideFooterBanner();
+    NativeLauncher::hideHeaderBanner();
+    runTimeline(silent ? STILLS_ENDING_SECONDS + 2 : MOVIE_ENDING_SECONDS + 2, {
+        {0, [this] { ax->runAction(engine::FadeIn::create(1.0f)); }},
+        {2, [this] { right->runAction(engine::FadeIn::create(1.0f)); }},
+        {4, [this] { odoroki->setVisible(true); }},
+        {6, [this] {
+             SoundManager::getInstance()->stopMusic();
+             right->runAction(engine::EaseInOut::create(engine::TintTo::create(2.0f, 0, 0, 0), 2));
+         }},
+        {9, [this, silent] {
+             if (silent)
+                 startGIF();
+             else
+                 showMovie();
+         }},
+    });
+}
+
+void GirlHand::showMovie() {
+    Animator::getInstance()->showMovie(MOVIE, MOVIE_SECONDS);
+    runSteps({{7, [this] { darken(1.0f, 0); }}, {9, [this] { toClearScene(); }}});
+}
+
+void GirlHand::startGIF() {
+    image->setVisible(true);
+    engine::ImageView* stills = image;
+    for (int i = 0; i < STILLS; ++i) {
+        std::string file = "Ending" + Tessel::Common::to_string(i + 1) + ".jpg";
+        stills->runAction(engine::Sequence::create({engine::DelayTime::create(static_cast<float>(i) * STILL_SECONDS),
+                                                    engine::CallFunc::create([stills, file] { stills->loadTexture(file); })}));
+    }
+    runSteps({{5, [this] { darken(2.0f, 2); }}, {7, [this] { toClearScene(); }}});
+    // The first picture at once, without waiting for the next frame.
+    image->loadTexture("Ending1.jpg");
+    image->setTouchEnabled(true);
+}
+
+void GirlHand::escape() {
+    ending = true;
+    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    NativeLauncher::hideFooterBanner();
+    NativeLauncher::hideHeaderBanner();
+    directionList.front()->runAction(engine::ScaleTo::create(5.0f, 2.0f));
+    SoundManager::getInstance()->stopMusic(5.0f);
+    if (GameScene* game = SceneManager::getInstance()->getGameScene()) game->hiddenButtons();
+    Tessel::Scene* screen = SceneManager::getInstance()->currentScene;
+    BaseLayer* white = BaseLayer::create(engine::Color4B(255, 255, 255, 255));
+    if (!screen || !white) {
+        engine::log("%s: no screen to whiten; the clear scene comes at once", LAYER_NAME.c_str());
+        SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR, 2.0f);
+        GameManager::getInstance()->endIgnoringInteractionEvents();
+        return;
+    }
+    white->setOpacity(0);
+    screen->addChild(white);
+    white->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(1.0f), engine::FadeIn::create(4.0f), engine::CallFunc::create([] {
+             SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR, 2.0f);
+             GameManager::getInstance()->endIgnoringInteractionEvents();
+         })}));
+}
+
+void GirlHand::toClearScene() {
+    ItemManager::getInstance()->removeItem(1031);
+    SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR, 2.0f, engine::Color3B::BLACK);
+}
+
+void GirlHand::darken(float seconds, float easeRate) {
+    setCascadeColorEnabled(true);
+    engine::ActionInterval* tint = engine::TintTo::create(seconds, 0, 0, 0);
+    runAction(easeRate > 0 ? static_cast<engine::FiniteTimeAction*>(engine::EaseInOut::create(tint, easeRate)) : tint);
+}

@@ -609,10 +609,15 @@ void ObjectLayer::runActions(float delay, bool fadeOutAtEnd) {
          })}));
 }
 
-bool ObjectLayer::isFingerOnTarget(engine::Widget* target) {
+bool ObjectLayer::isItemDragged() {
     GameScene* game = SceneManager::getInstance()->getGameScene();
     ItemListLayer* list = game ? game->getItemListLayer() : nullptr;
-    if (!list || !list->touchInProgress) return true;
+    return list && list->touchInProgress;
+}
+
+bool ObjectLayer::isFingerOnTarget(engine::Widget* target) {
+    if (!isItemDragged()) return true;
+    ItemListLayer* list = SceneManager::getInstance()->getGameScene()->getItemListLayer();
     if (!target) return false;
     engine::Vec2 finger = GameManager::getInstance()->getLastTouchPoint();
     finger.y -= 200;

@@ -24,6 +24,9 @@ const char* const kViews[] = {
     "PicnicView",    "WoodView",      "Tent",           "RabbitView",   "Cardboard",
     "Bone",          "StoneTree",     "HoneycombView",  "WolfTrapView", "Honeycomb",
     "WolfTrapHand",  "Stepladder",    "TrashView",      "Trap",         "Minicar",
+    "LaundryView",   "LaundryGirl",   "LaundryTongs",   "GirlBasket",   "GirlPaper",
+    "Mushrooms",     "PotDonutsTree", "PotDonutsTreeAction", "WolfDrawingArt", "WolfArt",
+    "Well",          "Leaves",        "AppleTree",      "MoleCone",
 };
 
 void BM_PushFieldView(benchmark::State& state, const std::string& name) {

@@ -24,6 +24,9 @@ const char* const kViews[] = {
     "PicnicView",    "WoodView",      "Tent",           "RabbitView",   "Cardboard",
     "Bone",          "StoneTree",     "HoneycombView",  "WolfTrapView", "Honeycomb",
     "WolfTrapHand",  "Stepladder",    "TrashView",      "Trap",         "Minicar",
+    "Bear",          "BearHand",      "BearPaint",      "SignView",     "Sign",
+    "TaxiNumber",    "Post",          "PostInput",      "PostInput2",   "HouseDoor",
+    "HouseStone",
 };
 
 void BM_PushFieldView(benchmark::State& state, const std::string& name) {

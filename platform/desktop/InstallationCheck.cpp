@@ -14,6 +14,7 @@
 #include "engine/Ref.h"
 #include "engine/ResourceReport.h"
 #include "engine/SceneFile.h"
+#include "engine/TextureCache.h"
 
 namespace {
 
@@ -167,7 +168,9 @@ std::string InstallationCheck::run() {
         }
     }
 
+    // Nothing the check looked at stays: the pictures its scene files named, the misses it met.
     files.clearSearchPaths();
+    engine::TextureCache::getInstance().reset();
     engine::setVerbose(verbose);
     engine::ResourceReport::getInstance().reset();
     return message;

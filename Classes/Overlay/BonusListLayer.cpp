@@ -48,8 +48,7 @@ bool BonusListLayer::init(const engine::Color4B& color) {
     if (!BaseLayer::init(color)) return false;
     setOpacity(100);
     const std::string& file = Constants::BonusListLayer::NAME;
-    engine::Node* root = SceneLoader::load(file);
-    if (!root) root = engine::Node::create();
+    engine::Node* root = SceneLoader::loadOrEmpty(file);
     auto* layer = sceneNodeOr<engine::ImageView>(root, Constants::BonusListLayer::LAYER, file, root);
     counter = sceneNodeOr<engine::ImageView>(layer, Constants::BonusListLayer::LABEL, file, layer);
     updateCounter();

@@ -97,8 +97,7 @@ engine::Node* HintAlertLayer::framePart(const std::string& path) const { return 
 
 bool HintAlertLayer::initWithText(const std::string& message, const std::string& image) {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    engine::Node* root = SceneLoader::load(SCENE_FILE);
-    if (!root) root = engine::Node::create();
+    engine::Node* root = SceneLoader::loadOrEmpty(SCENE_FILE);
     frame = sceneNodeOr<engine::Widget>(root, FRAME, SCENE_FILE, root);
     messageText = sceneNodeOr<engine::Text>(frame, Constants::FrameLayer::TEXT, SCENE_FILE, frame);
     setPositionY(NativeLauncher::isTablet() ? 0 : 124.5f);

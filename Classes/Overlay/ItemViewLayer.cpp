@@ -116,8 +116,7 @@ bool ItemViewLayer::initWithItemType(ItemManager::ItemType type) {
     float s = game && game->getBackButton() ? game->getBackButton()->getScale() : 1.0f;
 
     const std::string& file = Constants::ItemViewLayer::NAME;
-    engine::Node* root = SceneLoader::load(file);
-    if (!root) root = engine::Node::create();
+    engine::Node* root = SceneLoader::loadOrEmpty(file);
     panel = sceneNodeOr<engine::ImageView>(root, Constants::ItemViewLayer::LAYER, file, root);
     innerCloseButton = sceneNodeOr<engine::Button>(panel, Constants::ItemViewLayer::CLOSE, file, panel);
     // The outer button is the root's own child; the panel holds the other one of the same name.

@@ -72,8 +72,7 @@ MenuLayer::~MenuLayer() {
 
 bool MenuLayer::init(const engine::Color4B& color) {
     if (!BaseLayer::init(color)) return false;
-    root = SceneLoader::load(FILE_NAME);
-    if (!root) root = engine::Node::create();
+    root = SceneLoader::loadOrEmpty(FILE_NAME);
     setTag(SHOWN_TAG);
     setPositionY(NativeLauncher::isTablet() ? 0 : 124.5f);
     sound(SoundManager::fileName::YES_BTN);

@@ -56,8 +56,7 @@ engine::Node* FrameLayer::framePart(const std::string& path) const { return Scen
 
 bool FrameLayer::initWithText(FrameType type, const std::string& message, const std::string& picture) {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    engine::Node* root = SceneLoader::load(SCENE_FILE);
-    if (!root) root = engine::Node::create();
+    engine::Node* root = SceneLoader::loadOrEmpty(SCENE_FILE);
     frameSprite = sceneNodeOr<engine::Sprite>(root, Constants::FrameLayer::FRAME, SCENE_FILE, root);
     frameType = type;
     messageText = sceneNodeOr<engine::Text>(frameSprite, Constants::FrameLayer::TEXT, SCENE_FILE, frameSprite);

@@ -11,8 +11,10 @@ class SceneLoader {
 public:
     /// The root of the file, autoreleased; null with a log line when the file is missing or bad.
     static engine::Node* load(const std::string& name);
-    /// The root of the file, added to the parent; an empty node when the file is missing or bad
-    /// (load has logged it), so the lookups that follow fall back to empty nodes.
+    /// As load, but an empty node when the file is missing or bad (load has logged it), so the
+    /// lookups that follow fall back to empty nodes.
+    static engine::Node* loadOrEmpty(const std::string& name);
+    /// loadOrEmpty, and the root added to the parent.
     static engine::Node* loadInto(engine::Node* parent, const std::string& name);
 
     /// The node at a path of names below root ("footer/back"): each segment is the nearest

@@ -59,13 +59,7 @@ bool PassCodeDisplay::init(const engine::Color4B& color) {
     for (size_t i = 0; i < CORRECT_SCALE.size(); ++i) {
         std::string name = Tessel::Common::to_string(i + 1);
         // Only direct children are dots: each dot holds pictures named "1" and "2" itself.
-        auto* dot = dynamic_cast<engine::Widget*>(root->getChildByName(name));
-        if (!dot) {
-            engine::log("PassCodeDisplay: %s has no dot %s; using an empty one", LAYER_NAME.c_str(), name.c_str());
-            dot = engine::Widget::create();
-            dot->setName(name);
-            root->addChild(dot);
-        }
+        auto* dot = sceneChildOr<engine::Widget>(root, name, LAYER_NAME);
         dot->setTag(static_cast<int>(i) + 1);
         setupButton(dot);
         dots.push_back(dot);

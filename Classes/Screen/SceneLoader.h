@@ -35,20 +35,38 @@ public:
     static const std::vector<Contract>& contracts();
 };
 
-/// The node at the path as a T; when it is missing or of another kind the file is at fault: the
-/// miss is logged and a fresh T named after the path's last segment is added to `parent`, so the
-/// screen still works (without its picture).
+/// The stand-in for a node that the file lacks at the path (`found`: what is there instead, of
+/// another kind, or null): the miss is logged and a fresh T named after the path's last segment
+/// is added to `parent`, so the screen still works (without its picture).
 template <typename T>
-T* sceneNodeOr(engine::Node* root, const std::string& path, const std::string& file,
-               engine::Node* parent) {
-    engine::Node* found = SceneLoader::find(root, path);
-    if (T* node = dynamic_cast<T*>(found)) return node;
-    engine::log("SceneLoader: %s has no %s node %s; using an empty one", file.c_str(),
-                found ? "fitting" : "", path.c_str());
+T* sceneStandIn(const engine::Node* found, const std::string& path, const std::string& file,
+                engine::Node* parent) {
+    engine::log("SceneLoader: %s has no %snode %s; using an empty one", file.c_str(),
+                found ? "fitting " : "", path.c_str());
     T* made = T::create();
     size_t slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (!name.empty() && name[0] != '#') made->setName(name);
     if (parent) parent->addChild(made);
     return made;
+}
+
+/// The node at the path as a T; when it is missing or of another kind the file is at fault and a
+/// stand-in added to `parent` answers (see sceneStandIn).
+template <typename T>
+T* sceneNodeOr(engine::Node* root, const std::string& path, const std::string& file,
+               engine::Node* parent) {
+    engine::Node* found = SceneLoader::find(root, path);
+    if (T* node = dynamic_cast<T*>(found)) return node;
+    return sceneStandIn<T>(found, path, file, parent);
+}
+
+/// As sceneNodeOr, for a direct child of `parent` only: where a deeper node has the same name
+/// (a dot's picture "1" under dot "1"), a missing child must not be answered by it. The stand-in
+/// is added to `parent`.
+template <typename T>
+T* sceneChildOr(engine::Node* parent, const std::string& name, const std::string& file) {
+    engine::Node* found = parent->getChildByName(name);
+    if (T* node = dynamic_cast<T*>(found)) return node;
+    return sceneStandIn<T>(found, name, file, parent);
 }

@@ -39,10 +39,7 @@ std::string number(int n) { return Tessel::Common::to_string(n); }
 
 void MiniGameLayer::setLabel(engine::Node* owner, int sentence) {
     auto* label = owner ? owner->getChildByName<engine::Text>(ObjectConstants::ObjectName::LABEL) : nullptr;
-    if (!label) return;
-    SentenceManager* sentences = SentenceManager::getInstance();
-    label->setFontName(sentences->getFontName());
-    label->setString(sentences->getSentence(sentence));
+    SentenceManager::getInstance()->showSentence(label, sentence);
 }
 
 std::vector<std::string> MiniGameLayer::sceneNodes() {
@@ -126,8 +123,7 @@ void MiniGameLayer::setupButtons() {
         const std::string name = ObjectConstants::ObjectName::BUTTON + number(n);
         auto* button = sceneNodeOr<engine::Button>(buttonLayer, name, kind.layerName, buttonLayer);
         if (auto* mark = button->getChildByName<engine::Text>(ObjectConstants::ObjectName::CLEAR)) {
-            mark->setFontName(font);
-            mark->setString(sentences->getSentence(CLEAR_MARK));
+            sentences->showSentence(mark, CLEAR_MARK);
             mark->setVisible(store.getBoolForKey(kind.clearedKeyPrefix + number(n)));
         }
         bool enabled = n == 1 || opened;

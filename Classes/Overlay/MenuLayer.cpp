@@ -161,9 +161,7 @@ void MenuLayer::setupLanguage() {
     SentenceManager* sentences = SentenceManager::getInstance();
     for (const Label& entry : LABELS) {
         engine::Button* button = getButton(entry.button);
-        auto* label = sceneNodeOr<engine::Text>(button, LABEL, FILE_NAME, button);
-        label->setString(sentences->getSentence(entry.sentence));
-        label->setFontName(sentences->getFontName());
+        sentences->showSentence(sceneNodeOr<engine::Text>(button, LABEL, FILE_NAME, button), entry.sentence);
     }
 }
 

@@ -62,10 +62,7 @@ bool FrameLayer::initWithText(FrameType type, const std::string& message, const 
     messageText = sceneNodeOr<engine::Text>(frameSprite, Constants::FrameLayer::TEXT, SCENE_FILE, frameSprite);
 
     closeButton = sceneNodeOr<engine::Button>(frameSprite, "close", SCENE_FILE, frameSprite);
-    if (auto* label = closeButton->getChildByName<engine::Text>("label")) {
-        label->setFontName(SentenceManager::getInstance()->getFontName());
-        label->setString(SentenceManager::getInstance()->getSentence(CLOSE_TITLE));
-    }
+    SentenceManager::getInstance()->showSentence(closeButton->getChildByName<engine::Text>("label"), CLOSE_TITLE);
     if (!NativeLauncher::isTablet()) closeButton->setPositionY(closeButton->getPositionY() + 124.5f);
     engine::ImageView* image =
         sceneNodeOr<engine::ImageView>(frameSprite, Constants::FrameLayer::IMAGE, SCENE_FILE, frameSprite);

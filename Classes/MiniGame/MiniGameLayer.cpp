@@ -117,7 +117,6 @@ void MiniGameLayer::setupButtons() {
     setWidgetEvent(black, [this] { tutorial(); });
     SentenceManager* sentences = SentenceManager::getInstance();
     std::string font = sentences->getFontName();
-    bool opened = ProgressManager::getInstance()->getCondition(STORY_CLEARED)->isComplate();
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     for (int n = 1; n <= LEVELS; ++n) {
         const std::string name = ObjectConstants::ObjectName::BUTTON + number(n);
@@ -126,7 +125,7 @@ void MiniGameLayer::setupButtons() {
             sentences->showSentence(mark, CLEAR_MARK);
             mark->setVisible(store.getBoolForKey(kind.clearedKeyPrefix + number(n)));
         }
-        bool enabled = n == 1 || opened;
+        bool enabled = n == 1 || coloredButtons;
         button->setColor(enabled ? engine::Color3B::WHITE : engine::Color3B(128, 128, 128));
         button->setTouchEnabled(enabled);
         button->setTag(n);
@@ -139,23 +138,25 @@ void MiniGameLayer::setupButtons() {
     }
 }
 
+void MiniGameLayer::showLevelChoice(bool shown) {
+    buttonLayer->setVisible(shown);
+    hint->setVisible(!shown);
+    reset->setVisible(!shown);
+}
+
 void MiniGameLayer::chooseLevel(int chosen) {
     level = chosen;
     GameManager::getInstance()->createTouchBlockLayer(level == 1 ? 3.1f : 1.0f);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GAME_PUSH, 0.7f);
     SceneManager::getInstance()->fade(guarded([this] {
-                                          buttonLayer->setVisible(false);
+                                          showLevelChoice(false);
                                           title->runAction(engine::FadeOut::create(0));
-                                          hint->setVisible(true);
-                                          reset->setVisible(true);
                                           base->runAction(engine::FadeIn::create(0));
                                           if (!setup()) {
                                               // Back to the choice: the level cannot be played.
-                                              buttonLayer->setVisible(true);
+                                              showLevelChoice(true);
                                               title->stopAllActions();
                                               title->setOpacity(255);
-                                              hint->setVisible(false);
-                                              reset->setVisible(false);
                                               return;
                                           }
                                           if (level == 1)
@@ -230,10 +231,8 @@ bool MiniGameLayer::winCurrentLevel() {
         return false;
     }
     if (!boardLoaded) {
-        buttonLayer->setVisible(false);
+        showLevelChoice(false);
         title->setVisible(false);
-        hint->setVisible(true);
-        reset->setVisible(true);
         if (!setup()) return false;
     }
     clearAnimation();

@@ -24,6 +24,11 @@ const char* const kViews[] = {
     "PicnicView",    "WoodView",      "Tent",           "RabbitView",   "Cardboard",
     "Bone",          "StoneTree",     "HoneycombView",  "WolfTrapView", "Honeycomb",
     "WolfTrapHand",  "Stepladder",    "TrashView",      "Trap",         "Minicar",
+    // The house.
+    "House",           "BedView",           "BedWolf",        "BedGrandmother", "BedGirl",
+    "BedGuitar",       "BedDrawerView",     "BedDrawer",      "BedDrawerInputTop", "BedDrawerInputTop2",
+    "Chair",           "ChairLookup",       "GrandmotherDown", "WolfScaring",   "GirlHand",
+    "GameMachineView", "GameMachine",       "GameCoinInsert", "GamePocket",     "GameDisplay",
 };
 
 void BM_PushFieldView(benchmark::State& state, const std::string& name) {

@@ -3,7 +3,7 @@
 // when it takes its answer and how the drawer then opens by itself, and drawer files whose tags
 // could reach the wrong node.
 #include <filesystem>
-#include "RoomFixture.h"
+#include "HouseFixture.h"
 #include "Common/LockAnswers.h"
 #include "Room/BedDrawer.h"
 #include "Room/BedDrawerInputTop.h"
@@ -19,30 +19,11 @@ namespace {
 const std::string kTop = "@view/#1";
 const std::string kBottom = "@view/#2";
 
-struct Drawers : RoomFixture {
-    void SetUp() override {
-        RoomFixture::SetUp();
-        play();
-    }
-    void backTo(size_t depth) {
-        while (stackSize() > depth) {
-            back();
-            driver.advanceFrames(2);
-        }
-    }
+struct Drawers : HouseFixture {
     /// The drawers' contents shown now, by name.
-    std::string lying(ObjectLayer* view) {
-        std::string shown;
-        for (const char* item : {"item1", "item1_2", "item2", "item2_2"})
-            if (shows(view, item)) shown += (shown.empty() ? "" : " ") + std::string(item);
-        return shown;
-    }
-    std::string openDrawers(ObjectLayer* view) {
-        std::string shown;
-        for (const char* picture : {"1", "2"})
-            if (shows(view, picture)) shown += picture;
-        return shown;
-    }
+    static std::string lying(ObjectLayer* view) { return shownOf(view, {"item1", "item1_2", "item2", "item2_2"}); }
+    /// The open drawers: "1" (top), "2" (bottom), "1 2" or "".
+    static std::string openDrawers(ObjectLayer* view) { return shownOf(view, {"1", "2"}); }
     /// A tap on the drawers' panel where no drawer and no item lies.
     void tapAtPanel() {
         driver.tapAt(engine::Vec2(20, 900));
@@ -115,10 +96,7 @@ TEST_F(Drawers, AnOpenDrawerShowsWhatItStillHoldsAndAnyTapOnADrawerClosesIt) {
         tap(kBottom);
         EXPECT_EQ(openDrawers(view), "2");
         EXPECT_EQ(lying(view), secondRun ? "item2 item2_2" : "item2");
-        tap("@view/item2");
-        driver.advanceSeconds(0.3);
-        EXPECT_TRUE(got(1012));
-        closeItemView();
+        EXPECT_TRUE(take("@view/item2", 1012));
         // A tap on the empty panel closes the open drawer; with none open it does nothing.
         tapAtPanel();
         EXPECT_EQ(openDrawers(view), "");

@@ -1,7 +1,7 @@
 // The bed corner and the figures on it: what the bed shows in each run and where its taps lead,
 // the sleeping wolf's snore, the grandmother's bonus piece, the basket for the girl and the
 // guitar whose string is cut.
-#include "RoomFixture.h"
+#include "HouseFixture.h"
 #include "Room/BedGirl.h"
 #include "Room/BedGrandmother.h"
 #include "Room/BedGuitar.h"
@@ -12,26 +12,7 @@ using namespace room_test;
 
 namespace {
 
-struct Bed : RoomFixture {
-    void SetUp() override {
-        RoomFixture::SetUp();
-        play();
-    }
-    void backTo(size_t depth) {
-        while (stackSize() > depth) {
-            back();
-            driver.advanceFrames(2);
-        }
-    }
-    /// The back button does nothing just before the end of a use's block and goes back after.
-    void expectBlockedUntil(double end, ObjectLayer* view) {
-        at(end - 0.05);
-        back();
-        EXPECT_EQ(top(), view) << "back before " << end;
-        at(end + 0.05);
-        EXPECT_FALSE(blocked());
-    }
-};
+using Bed = HouseFixture;
 
 TEST_F(Bed, TheBedShowsTheRunAndItsTapsOpenWhatLiesThere) {
     struct Case {
@@ -51,17 +32,14 @@ TEST_F(Bed, TheBedShowsTheRunAndItsTapsOpenWhatLiesThere) {
          "BedGirl"},
         {"basket given, piece found", {1010, 1107}, {1025, 1049}, {2002, 2019}, "bba_girl", "BedGrandmother", "BedGirl"},
     };
-    const char* const children[] = {"bba_girl", "guitar", "string", "hammer", "stake", "wolf"};
+
     for (const Case& c : cases) {
         newGame();
         for (int id : c.got) markGot(id);
         for (int id : c.used) markUsed(id);
         for (int id : c.done) complete(id);
         ObjectLayer* bed = open(BedView::create());
-        std::string shown;
-        for (const char* child : children)
-            if (shows(bed, child)) shown += (shown.empty() ? "" : " ") + std::string(child);
-        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_EQ(shownOf(bed, {"bba_girl", "guitar", "string", "hammer", "stake", "wolf"}), c.shown) << c.name;
         tap("@view/bed");
         EXPECT_EQ(topName(), *c.bed ? c.bed : "BedView") << c.name;
         backTo(2);

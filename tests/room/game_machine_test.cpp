@@ -2,7 +2,7 @@
 // won through the game frame, the prize it leaves in the outlet, and a replay that gives no
 // second prize; the locked screens' blink, the slot's refusals, the tablet layout, and the
 // display view that joins the screens to the games the other way round.
-#include "RoomFixture.h"
+#include "HouseFixture.h"
 #include "MiniGame/GameLayer.h"
 #include "Room/GameDisplay.h"
 #include "Room/GameMachine.h"
@@ -15,17 +15,7 @@ using namespace room_test;
 
 namespace {
 
-struct Arcade : RoomFixture {
-    void SetUp() override {
-        RoomFixture::SetUp();
-        play();
-    }
-    void backTo(size_t depth) {
-        while (stackSize() > depth) {
-            back();
-            driver.advanceFrames(2);
-        }
-    }
+struct Arcade : HouseFixture {
     /// Wins the level of the game frame on top through its test entry and waits until it and the
     /// panel beneath it have gone.
     void winGame() {
@@ -105,10 +95,7 @@ TEST_F(Arcade, EachCoinOpensItsScreenItsGameAndItsPrizeOnce) {
                 ASSERT_EQ(topName(), "GamePocket") << c.name;
                 EXPECT_TRUE(visible(std::string("@view/") + c.prizeNode));
                 EXPECT_FALSE(visible(std::string("@view/") + (c.prize == 1016 ? "item2" : "item1")));
-                tap(std::string("@view/") + c.prizeNode);
-                driver.advanceSeconds(0.3);
-                EXPECT_TRUE(got(c.prize)) << c.name;
-                closeItemView();
+                EXPECT_TRUE(take(std::string("@view/") + c.prizeNode, c.prize)) << c.name;
                 back();
                 driver.advanceFrames(2);
                 EXPECT_FALSE(shows(machine, c.prizeNode));

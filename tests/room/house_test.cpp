@@ -1,7 +1,7 @@
 // The room inside the house and the two hubs it opens (the grandmother on the floor, the wolf
 // scene) with the chair: what the room shows at each stage of the story, where its taps lead, and
 // that what a closer view changes shows on the way back.
-#include "RoomFixture.h"
+#include "HouseFixture.h"
 #include "Room/Chair.h"
 #include "Room/ChairLookup.h"
 #include "Room/GrandmotherDown.h"
@@ -12,18 +12,7 @@ using namespace room_test;
 
 namespace {
 
-struct HouseViews : RoomFixture {
-    void SetUp() override {
-        RoomFixture::SetUp();
-        play();
-    }
-    void backTo(size_t depth) {
-        while (stackSize() > depth) {
-            back();
-            driver.advanceFrames(2);
-        }
-    }
-};
+using HouseViews = HouseFixture;
 
 // One stage of the story, as the other corners leave it, and what the room shows then.
 struct Stage {
@@ -36,8 +25,8 @@ struct Stage {
     const char* center; // what a tap on the middle of the room opens
 };
 
-const char* const kChildren[] = {"down", "bba_girl", "hammer", "jolo", "stake", "wolf",
-                                 "scared", "bba_chair", "oil_no", "bba_touch", "1", "2"};
+const std::vector<std::string> kChildren = {"down",   "bba_girl",  "hammer", "jolo",      "stake", "wolf",
+                                            "scared", "bba_chair", "oil_no", "bba_touch", "1",     "2"};
 
 TEST_F(HouseViews, TheRoomShowsEachStageOfTheStory) {
     const Stage stages[] = {
@@ -66,10 +55,7 @@ TEST_F(HouseViews, TheRoomShowsEachStageOfTheStory) {
         for (int id : stage.done) complete(id);
         ObjectLayer* room = open(House::create());
         ASSERT_NE(room, nullptr);
-        std::string shown;
-        for (const char* child : kChildren)
-            if (shows(room, child)) shown += (shown.empty() ? "" : " ") + std::string(child);
-        EXPECT_EQ(shown, stage.shown) << stage.name;
+        EXPECT_EQ(shownOf(room, kChildren), stage.shown) << stage.name;
         engine::Node* whistle = nodeOf(room, "whistle");
         EXPECT_TRUE(whistle->isVisible()) << "the whistle is never hidden, only scaled: " << stage.name;
         EXPECT_FLOAT_EQ(whistle->getScale(), stage.whistle ? 1.0f : 0.0f) << stage.name;
@@ -114,10 +100,7 @@ TEST_F(HouseViews, TheOilCanBeTakenInEitherCornerAndIsThenGoneFromBoth) {
         ASSERT_EQ(topName(), fromTheFloor ? "GrandmotherDown" : "WolfScaring");
         ObjectLayer* corner = top();
         EXPECT_TRUE(shows(corner, "oil"));
-        tap("@view/oil");
-        driver.advanceSeconds(0.3);
-        EXPECT_TRUE(got(1021));
-        closeItemView();
+        EXPECT_TRUE(take("@view/oil", 1021));
         back();
         driver.advanceFrames(2);
         EXPECT_TRUE(shows(room, "oil_no")) << "the room shows the change on the way back";
@@ -139,10 +122,7 @@ TEST_F(HouseViews, TheFloorCornerShowsTheCoinAndStringUntilTheyAreTakenElsewhere
     ASSERT_EQ(topName(), "Chair");
     tap("@view/touch");
     ASSERT_EQ(topName(), "ChairLookup");
-    tap("@view/coin");
-    driver.advanceSeconds(0.3);
-    EXPECT_TRUE(got(1005));
-    closeItemView();
+    EXPECT_TRUE(take("@view/coin", 1005));
     backTo(2);
     EXPECT_FALSE(shows(corner, "coin"));
     EXPECT_TRUE(shows(corner, "string"));
@@ -181,10 +161,7 @@ TEST_F(HouseViews, TheChairCanBeLookedUnderOnceTheGrandmotherHasGone) {
     EXPECT_TRUE(shows(chair, "coin"));
     tap("@view/touch");
     ASSERT_EQ(topName(), "ChairLookup");
-    tap("@view/coin");
-    driver.advanceSeconds(0.3);
-    EXPECT_TRUE(got(1005));
-    closeItemView();
+    EXPECT_TRUE(take("@view/coin", 1005));
     back();
     driver.advanceFrames(2);
     EXPECT_FALSE(shows(chair, "coin"));

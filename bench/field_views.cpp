@@ -24,6 +24,9 @@ const char* const kViews[] = {
     "PicnicView",    "WoodView",      "Tent",           "RabbitView",   "Cardboard",
     "Bone",          "StoneTree",     "HoneycombView",  "WolfTrapView", "Honeycomb",
     "WolfTrapHand",  "Stepladder",    "TrashView",      "Trap",         "Minicar",
+    "LaundryView",   "LaundryGirl",   "LaundryTongs",   "GirlBasket",   "GirlPaper",
+    "Mushrooms",     "PotDonutsTree", "PotDonutsTreeAction", "WolfDrawingArt", "WolfArt",
+    "Well",          "Leaves",        "AppleTree",      "MoleCone",
     // The house.
     "House",           "BedView",           "BedWolf",        "BedGrandmother", "BedGirl",
     "BedGuitar",       "BedDrawerView",     "BedDrawer",      "BedDrawerInputTop", "BedDrawerInputTop2",

@@ -24,6 +24,7 @@
 #include "Room/ToolboxInput2.h"
 #include "Screen/GameScene.h"
 #include "Screen/ObjectLayer.h"
+#include "Tutorial/TutorialInput.h"
 #include "engine/Director.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
@@ -176,6 +177,7 @@ void ProgressManager::resetCodeInputs() {
     BedDrawerInputTop2::currentPasswords = BedDrawerInputTop2::DEFAULT_PASSWORDS;
     StoreInput::currentPassword = StoreInput::DEFAULT_PASSWORDS;
     PassCodeDisplay::currentScale = PassCodeDisplay::DEFAULT_SCALE;
+    TutorialInput::currentBarList = TutorialInput::DEFAULT_BAR_LIST;
 }
 
 void ProgressManager::resetAllData() {

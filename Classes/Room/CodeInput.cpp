@@ -16,9 +16,10 @@ bool CodeInput::initLock(const std::string& file, const Lock& spec) {
         return false;
     }
     std::vector<int>& values = *lock.values;
-    for (size_t i = 0; i < values.size(); ++i) {
+    size_t count = lock.buttons > 0 ? static_cast<size_t>(lock.buttons) : values.size();
+    for (size_t i = 0; i < count; ++i) {
         auto* control = need<engine::Button>(Tessel::Common::to_string(static_cast<int>(i) + 1));
-        control->setTag(values[i]);
+        control->setTag(lock.buttons > 0 ? static_cast<int>(i) + 1 : values[i]);
         for (int state = 1; state <= lock.states; ++state)
             need<engine::Node>(control, Tessel::Common::to_string(state));
         controls.push_back(control);
@@ -26,12 +27,14 @@ bool CodeInput::initLock(const std::string& file, const Lock& spec) {
     if (!isComplete()) return finishView(lock.title);
     for (size_t i = 0; i < controls.size(); ++i) {
         engine::Button* control = controls[i];
-        drawValue(control, values[i], false);
+        if (lock.buttons == 0) drawValue(control, values[i], false);
         setWidgetEvent(control, [this, control, i] { tapControl(control, i); });
     }
     scheduleUpdate();
     return finishView(lock.title);
 }
+
+int CodeInput::nextValue(engine::Button* control, size_t) { return control->getTag(); }
 
 void CodeInput::drawValue(engine::Button* control, int value, bool) { showStateImage(control, value); }
 
@@ -44,9 +47,17 @@ void CodeInput::tapControl(engine::Button* control, size_t index) {
     if (Story::done(lock.condition)) return;
     elapsedTime = 0;
     int value = nextValue(control, index);
-    control->setTag(value);
-    (*lock.values)[index] = value;
-    drawValue(control, value, true);
+    std::vector<int>& values = *lock.values;
+    if (lock.buttons > 0) {
+        if (!values.empty()) {
+            values.erase(values.begin());
+            values.push_back(value);
+        }
+    } else {
+        control->setTag(value);
+        values[index] = value;
+        drawValue(control, value, true);
+    }
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 1.0f);
 }
 

@@ -11,6 +11,10 @@
 // (nextValue) and how a value is drawn (drawValue; the default is the dial: the control's state
 // image named after the value shows, the others hide). Control i is told its index when it is
 // bound, so a control's name is never parsed.
+//
+// A lock of plain buttons (Lock::buttons) keeps one control per button instead: a press drops the
+// oldest value of the list and appends the button's number, so the last presses are compared
+// with the answer.
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,17 +52,21 @@ protected:
         std::string title;                   // the bar pictures' name
         std::function<bool()> gate = nullptr;  // a further test for solving (null: none)
         int states = 0;                      // state images "1" ... of each control (a dial's)
+        int buttons = 0;                     // buttons "1" ... whose presses enter a sequence
+                                             // (0: one dial per value)
     };
     /// Creation: the view of the file, then for each value i the button "i + 1" under "front"
     /// (with its state images), its tag set to the value, drawn and bound; the update scheduled; loadLayer, show and the
-    /// bars. False when the file or a control is missing.
+    /// bars. A lock of buttons binds the buttons "1" ... instead, each tagged with its number.
+    /// False when the file or a control is missing.
     bool initLock(const std::string& file, const Lock& lock);
-    /// The value that a tap on the control gives.
-    virtual int nextValue(engine::Button* control, size_t index) = 0;
+    /// The value that a tap on the control gives; by default the control's tag (a button's number).
+    virtual int nextValue(engine::Button* control, size_t index);
     /// Draws the value on the control: at creation (`tapped` false) and after a tap.
     virtual void drawValue(engine::Button* control, int value, bool tapped);
     /// An accepted tap (nothing once the condition is complete): the wait starts again, the new
-    /// value goes into the tag and the list, is drawn, and the tap sound plays.
+    /// value goes into the tag and the list, is drawn, and the tap sound plays. On a lock of
+    /// buttons the value is appended to the list instead (the oldest drops out).
     virtual void tapControl(engine::Button* control, size_t index);
     /// Shows only the control's child named after the value (none for a value without one).
     static void showStateImage(engine::Button* control, int value);

@@ -1,7 +1,9 @@
 #pragma once
-// The road sign in front of the house, with the taxi.
-// For now the view shows its scene file and nothing more.
+// The road in front of the house: the road sign, the taxi waiting by it, the post box and the way
+// to the house door. While the taxi stands there it blocks the way; it has gone once the sign
+// carries a mark (Sign::isMarked).
 #include <string>
+#include <vector>
 #include "Screen/ObjectLayer.h"
 
 class SignView : public ObjectLayer {
@@ -11,5 +13,10 @@ public:
     static SignView* create();
     bool init() override;
     std::string getTypeName() const override { return "SignView"; }
-    void loadLayer() override {}
+    /// The mark, then the taxi (while there is no mark), the post box (while the taxi is gone),
+    /// the yellow line (first run, with the taxi) and the man (once the spanner is used).
+    void loadLayer() override;
+
+private:
+    std::vector<Rule> rules;
 };

@@ -407,12 +407,13 @@ void ObjectLayer::switchThePoint(Direction direction) {
         engine::log("ObjectLayer::switchThePoint: only RIGHT and LEFT turn a view");
         return;
     }
-    int next = direction == RIGHT ? (currentDirection + 1) % 4 : (currentDirection + 3) % 4;
-    if (static_cast<size_t>(next) >= directionList.size() ||
-        static_cast<size_t>(currentDirection) >= directionList.size()) {
-        engine::log("ObjectLayer::switchThePoint: %s has no panel %d", getTypeName().c_str(), next);
+    // The turn wraps by the panels the view has: a room of two directions turns between them.
+    int panels = static_cast<int>(directionList.size());
+    if (panels < 2 || currentDirection >= panels) {
+        engine::log("ObjectLayer::switchThePoint: %s has no panel to turn to", getTypeName().c_str());
         return;
     }
+    int next = direction == RIGHT ? (currentDirection + 1) % panels : (currentDirection + panels - 1) % panels;
     engine::Widget* incoming = directionList.at(static_cast<size_t>(next));
     engine::Widget* outgoing = directionList.at(static_cast<size_t>(currentDirection));
     touchBlock(switchDuration);
@@ -608,10 +609,15 @@ void ObjectLayer::runActions(float delay, bool fadeOutAtEnd) {
          })}));
 }
 
-bool ObjectLayer::isFingerOnTarget(engine::Widget* target) {
+bool ObjectLayer::isItemDragged() {
     GameScene* game = SceneManager::getInstance()->getGameScene();
     ItemListLayer* list = game ? game->getItemListLayer() : nullptr;
-    if (!list || !list->touchInProgress) return true;
+    return list && list->touchInProgress;
+}
+
+bool ObjectLayer::isFingerOnTarget(engine::Widget* target) {
+    if (!isItemDragged()) return true;
+    ItemListLayer* list = SceneManager::getInstance()->getGameScene()->getItemListLayer();
     if (!target) return false;
     engine::Vec2 finger = GameManager::getInstance()->getLastTouchPoint();
     finger.y -= 200;

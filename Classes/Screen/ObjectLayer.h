@@ -41,7 +41,8 @@ public:
 
     /// Turns one direction right or left: the new panel slides in from +-1022 points over
     /// switchDuration while the old one slides out; input is blocked meanwhile. The direction
-    /// changes at once. A turn to a panel the view does not have is refused.
+    /// changes at once. Turning wraps by the number of panels (a view of two turns between them);
+    /// a view of one panel does not turn.
     virtual void switchThePoint(Direction direction);
     /// Refreshes what the view shows from the services.
     virtual void loadLayer();
@@ -88,6 +89,10 @@ public:
     /// (in view points) lies strictly inside the widget's box, and then the bar's drop offset is
     /// set to the vector from the finger to the box's centre.
     bool isFingerOnTarget(engine::Widget* target);
+    /// True while a slot of the inventory bar is touched: an item is dragged, or dropped (the bar
+    /// asks canMix as the finger lifts). A tap on a target itself sees false, so a use can tell a
+    /// drop from a tap.
+    static bool isItemDragged();
     /// A transparent block over the whole screen for the seconds.
     void touchBlock(float seconds);
     /// Fits the bars of every panel ("obj_top", "object_bottom") to the screen's height.

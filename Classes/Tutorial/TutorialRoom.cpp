@@ -1,21 +1,202 @@
 #include "Tutorial/TutorialRoom.h"
 
 #include "Common/ObjectConstants.h"
-#include "engine/Widget.h"
+#include "Manager/GameManager.h"
+#include "Manager/SceneManager.h"
+#include "Manager/SentenceManager.h"
+#include "Manager/SoundManager.h"
+#include "Room/Story.h"
+#include "Screen/GameScene.h"
+#include "Shell/NativeLauncher.h"
+#include "Tutorial/TutorialBox.h"
+#include "Tutorial/TutorialCorn.h"
+#include "Tutorial/TutorialSentence.h"
+#include "engine/Action.h"
+#include "engine/Button.h"
+#include "engine/ImageView.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "engine/TextureCache.h"
 
-TutorialRoom* TutorialRoom::create() {
-    return engine::createAutoreleased<TutorialRoom>(engine::Rect(0, 0, 640, 736));
+namespace {
+constexpr int TUTORIAL_DONE = 2001;
+constexpr int SCREWDRIVER = 1097;
+constexpr int SKIP_TITLE = 51;
+constexpr int FIRST_SENTENCE = 40;
+constexpr int TURN_SENTENCE = 41;
+// The zoom towards the door: the point of "front" that stays in place while it grows.
+const engine::Vec2 DOOR_ANCHOR(0.56f, 0.52f);
+
+BaseLayer* whiteCover() {
+    BaseLayer* white = BaseLayer::create(engine::Color4B(255, 255, 255, 255));
+    if (white) white->setOpacity(0);
+    return white;
+}
+}  // namespace
+
+const std::string TutorialRoom::LAYER_NAME = "TutorialRoom.csb";
+const std::string TutorialRoom::SKIP_BUTTON = "skip";
+
+namespace {
+const ObjectLayer::Registration registration("TutorialRoom", TutorialRoom::LAYER_NAME,
+                                             [] { return TutorialRoom::create(); });
+}  // namespace
+
+TutorialRoom* TutorialRoom::create() { return createView<TutorialRoom>(); }
+
+bool TutorialRoom::init() {
+    if (!initView(LAYER_NAME, {ObjectConstants::ObjectName::FRONT, ObjectConstants::ObjectName::RIGHT})) return false;
+    corn = need<engine::Widget>("corn");
+    door = need<engine::Widget>("open");
+    box = need<engine::Widget>("box");
+    if (!isComplete()) return finishView("");
+
+    setupSkipButton();
+    ProgressManager::getInstance()->resetAllData();
+    SoundManager::getInstance()->play(SoundManager::fileName::BGM_MINI_GAME_1, SoundManager::BGM_MINI_GAME_VOLUME);
+    setWidgetEvent(door, [this] { tapDoor(); });
+    setWidgetEvent(corn, [this] {
+        zoomed = true;
+        showNextLayer(TutorialCorn::create());
+    });
+    setWidgetEvent(box, [this] {
+        zoomed = true;
+        showNextLayer(TutorialBox::create());
+    });
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { showFirstStep(); })}));
+    return finishView("");
 }
 
-bool TutorialRoom::init(const engine::Rect& rect) {
-    if (!ObjectLayer::init(rect)) return false;
-    for (const std::string& name : {ObjectConstants::ObjectName::FRONT, ObjectConstants::ObjectName::RIGHT}) {
-        engine::Panel* panel = engine::Panel::create();
-        panel->setName(name);
-        panel->setContentSize(engine::Size(640, 736));
-        panel->setVisible(directionList.empty());
-        addChild(panel);
-        directionList.pushBack(panel);
+TutorialRoom::~TutorialRoom() {
+    if (directionList.empty()) return;
+    if (auto* picture = dynamic_cast<engine::ImageView*>(directionList.front()))
+        engine::TextureCache::getInstance().removeTextureForKey(picture->getTextureFile());
+}
+
+TutorialRoom* TutorialRoom::onStack() {
+    GameScene* game = SceneManager::getInstance()->getGameScene();
+    if (!game) return nullptr;
+    for (ObjectLayer* view : game->getObjectLayers())
+        if (auto* room = dynamic_cast<TutorialRoom*>(view)) return room;
+    return nullptr;
+}
+
+void TutorialRoom::showFirstStep() {
+    TutorialSentence::present(FIRST_SENTENCE);
+    if (GameScene* game = SceneManager::getInstance()->getGameScene()) game->getRightButton()->setVisible(false);
+}
+
+void TutorialRoom::loadLayer() {
+    applyRules({{corn, Show::OPACITY, [] { return Story::used(SCREWDRIVER); }},
+                {corn, Show::TOUCH, [] { return !Story::used(SCREWDRIVER); }},
+                {door, Show::TOUCH, [] { return Story::used(SCREWDRIVER); }},
+                {box, Show::VISIBLE, [] { return !Story::got(SCREWDRIVER); }}});
+    if (!zoomed || TutorialSentence::count != 1) return;
+    TutorialSentence::present(TURN_SENTENCE);
+    runAction(engine::Sequence::create({engine::DelayTime::create(1.5f), engine::CallFunc::create([] {
+        if (GameScene* game = SceneManager::getInstance()->getGameScene()) game->getRightButton()->setVisible(true);
+    })}));
+}
+
+void TutorialRoom::tapDoor() {
+    if (door->getOpacity() == 0) {
+        door->setOpacity(255);
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN, 1.0f);
+        return;
     }
+    escape();
+}
+
+void TutorialRoom::setupSkipButton() {
+    engine::Node* screen = SceneManager::getInstance()->currentScene;
+    if (!screen) {
+        engine::log("TutorialRoom: no screen for the skip button");
+        return;
+    }
+    engine::Button* skip = engine::Button::create("clear", "", "");
+    skip->setName(SKIP_BUTTON);
+    skip->setTitleColor(engine::Color3B::BLACK);
+    skip->setTitleFontSize(26);
+    skip->setScale9Enabled(true);
+    skip->setContentSize(engine::Size(150, 100));
+    SentenceManager* sentences = SentenceManager::getInstance();
+    skip->setTitleFontName(sentences->getFontName());
+    skip->setTitleText(sentences->getSentence(SKIP_TITLE));
+    float titleWidth = 0;
+    if (engine::Text* measure = engine::Text::create(skip->getTitleText(), skip->getTitleFontName(),
+                                                     skip->getTitleFontSize()))
+        titleWidth = measure->getContentSize().width;
+    skip->setPosition(640 - titleWidth / 2 - 20, 1385 - NativeLauncher::getFrameOutHeight() - 100);
+    // The button outlives no room it could reach: it asks for the room on the stack when tapped.
+    setWidgetEvent(skip, [] {
+        if (TutorialRoom* room = onStack())
+            room->close();
+        else
+            engine::log("TutorialRoom: skip without a tutorial room");
+    });
+    screen->addChild(skip, SKIP_Z);
+}
+
+bool TutorialRoom::beginLeaving(const char* how) {
+    if (leaving) {
+        engine::log("TutorialRoom: already leaving; the %s does nothing", how);
+        return false;
+    }
+    leaving = true;
     return true;
+}
+
+void TutorialRoom::close() {
+    if (!beginLeaving("skip")) return;
+    GameManager::getInstance()->beginIgnoringInteractionEvents(4.0f);
+    ProgressManager::getInstance()->complateCondition(TUTORIAL_DONE);
+    BaseLayer* white = whiteCover();
+    engine::Node* screen = SceneManager::getInstance()->currentScene;
+    SoundManager::getInstance()->stopMusic();
+    if (white && screen) {
+        white->setContentSize(engine::Size(1000, 1800));
+        white->setPosition(-100, -300);
+        white->runAction(engine::Sequence::create(
+            {engine::EaseInOut::create(engine::FadeIn::create(3.0f), 2), engine::DelayTime::create(1.0f),
+             engine::CallFunc::create([] { SceneManager::getInstance()->sceneWithFade(SceneManager::GAME); })}));
+        screen->addChild(white);
+    } else {
+        SceneManager::getInstance()->sceneWithFade(SceneManager::GAME);
+    }
+    TutorialSentence::count = 0;
+}
+
+void TutorialRoom::escape() {
+    if (!beginLeaving("door")) return;
+    ProgressManager::getInstance()->complateCondition(TUTORIAL_DONE);
+    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    NativeLauncher::hideFooterBanner();
+    NativeLauncher::hideHeaderBanner();
+    if (!directionList.empty()) {
+        // The anchor moves to the door without moving the picture, which then grows around it.
+        engine::Widget* front = directionList.front();
+        const engine::Size& size = front->getContentSize();
+        engine::Vec2 origin = front->getPosition() - engine::Vec2(front->getAnchorPoint().x * size.width,
+                                                                  front->getAnchorPoint().y * size.height);
+        front->setAnchorPoint(DOOR_ANCHOR);
+        front->setPosition(origin + engine::Vec2(DOOR_ANCHOR.x * size.width, DOOR_ANCHOR.y * size.height));
+        front->runAction(engine::ScaleTo::create(3.0f, 2.0f));
+    }
+    BaseLayer* white = whiteCover();
+    engine::Node* screen = SceneManager::getInstance()->currentScene;
+    SoundManager::getInstance()->stopMusic(3.0f);
+    if (GameScene* game = SceneManager::getInstance()->getGameScene()) game->hiddenButtons();
+    auto leave = [] {
+        SceneManager::getInstance()->sceneWithFade(SceneManager::GAME, 2.0f);
+        GameManager::getInstance()->endIgnoringInteractionEvents();
+    };
+    if (white && screen) {
+        white->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(1.0f), engine::FadeIn::create(2.0f), engine::CallFunc::create(leave)}));
+        screen->addChild(white);
+    } else {
+        leave();
+    }
+    TutorialSentence::count = 0;
 }

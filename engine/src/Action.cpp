@@ -611,6 +611,7 @@ struct ActionManager::Entry {
         Action* action;
         unsigned generation;  // the update in progress when it was added
         unsigned long frame;  // the frame in progress when it was added (0: between frames)
+        unsigned long order;  // its place in the start order of all actions
     };
     std::vector<Slot> slots;
     bool paused;
@@ -645,7 +646,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     action->retain();
     // An action added during a frame (or during an update) takes its first step in the next one.
-    e->slots.push_back({action, _updating ? _generation : 0u, detail::frameStamp()});
+    e->slots.push_back({action, _updating ? _generation : 0u, detail::frameStamp(), ++_started});
     action->startWithTarget(target);
 }
 
@@ -738,20 +739,31 @@ void ActionManager::update(float dt) {
     _updating = true;
     unsigned current = ++_generation;
     unsigned long frame = detail::frameStamp();
-    for (size_t i = 0; i < _entries.size(); ++i) {
-        Entry* e = _entries[i];
-        for (size_t j = 0; j < e->slots.size(); ++j) {
-            if (e->dead || e->paused) break;
-            Action* action = e->slots[j].action;
-            if (!action || e->slots[j].generation == current) continue;
-            if (frame != 0 && e->slots[j].frame == frame) continue;
-            action->retain();
-            action->step(dt);
-            // The slot may have been cleared (or the vector grown) by the step itself.
-            if (j < e->slots.size() && e->slots[j].action == action && action->isDone())
-                clearSlot(e->slots[j].action);
-            action->release();
-        }
+    // The actions of this update in start order. While it runs, entries are only marked dead and
+    // slots only cleared or appended, so an (entry, index) pair keeps naming the same slot.
+    struct Due {
+        unsigned long order;
+        Entry* entry;
+        size_t slot;
+    };
+    static std::vector<Due> due;
+    due.clear();
+    for (Entry* e : _entries)
+        for (size_t j = 0; j < e->slots.size(); ++j)
+            if (e->slots[j].action) due.push_back({e->slots[j].order, e, j});
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.order < b.order; });
+    for (const Due& d : due) {
+        Entry* e = d.entry;
+        if (e->dead || e->paused) continue;
+        Entry::Slot& slot = e->slots[d.slot];
+        Action* action = slot.action;
+        if (!action || slot.order != d.order || slot.generation == current) continue;
+        if (frame != 0 && slot.frame == frame) continue;
+        action->retain();
+        action->step(dt);
+        // The slot may have been cleared (or the vector grown) by the step itself.
+        if (e->slots[d.slot].action == action && action->isDone()) clearSlot(e->slots[d.slot].action);
+        action->release();
     }
     _updating = false;
     for (size_t i = 0; i < _entries.size();) {

@@ -116,6 +116,25 @@ TEST_F(CoreActions, SameNodeActionsRunInStartOrder) {
     EXPECT_EQ(trace, "abcabc");
 }
 
+// Across nodes too: of two actions due in one frame the one started first steps first, however
+// long the other node has been running actions. (A service's timer on the scene, started before a
+// view's own step of the same length, must end first, or it ends what that step has just begun.)
+TEST_F(CoreActions, ActionsDueInOneFrameRunInStartOrderAcrossNodes) {
+    Node* early = addNode();
+    Node* later = addNode();
+    std::string trace;
+    early->runAction(RepeatForever::create(DelayTime::create(1)));  // it has had actions all along
+    frames(3);
+    later->runAction(Sequence::create({DelayTime::create(0.7f), CallFunc::create([&] { trace += "timer "; })}));
+    early->runAction(Sequence::create({EaseInOut::create(ScaleTo::create(0.5f, 0), 2), DelayTime::create(0.2f),
+                                       CallFunc::create([&] { trace += "step "; })}));
+    later->runAction(Sequence::create({DelayTime::create(0.7f), CallFunc::create([&] { trace += "second "; })}));
+    frames(41);
+    EXPECT_EQ(trace, "");
+    frames(1);
+    EXPECT_EQ(trace, "timer step second ");
+}
+
 TEST_F(CoreActions, ToActionsReadTheirStartValueWhenTheyStart) {
     Node* n = addNode();
     FadeTo* fade = FadeTo::create(0.5f, 0);  // made while the opacity is 255

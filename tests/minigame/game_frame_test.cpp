@@ -103,6 +103,26 @@ TEST_F(Frame, LeavingTheGameSceneWithAGameRunningTouchesNothingOfTheNextScreen) 
     game = nullptr;
 }
 
+// A fade's callback runs from the scene 0.75 s or 1.5 s later: a game that is gone by then is
+// left alone (the level choice and the hint both wait on one).
+TEST_F(Frame, AGameGoneBeforeItsFadeEndsIsLeftAlone) {
+    complete(2002);
+    openArcade(2);
+    ASSERT_TRUE(tap("@view/button2"));
+    game->removeObjectLayer();
+    wait(0.1);
+    ASSERT_NE(SceneManager::getInstance()->getTopView(), frame);
+    frame = nullptr;
+    wait(2.0);
+    openArcade(1);
+    chooseLevel(2);
+    frame->incentive();
+    game->removeObjectLayer();
+    frame = nullptr;
+    wait(3.0);
+    EXPECT_EQ(game->getObjectLayers().size(), 3u) << "the field and the two machines";
+}
+
 TEST_F(Frame, HintsReachTheGameItHolds) {
     complete(2002);
     openArcade(2);

@@ -74,6 +74,31 @@ TEST_F(PathGame, AfterTheStoryEveryLevelOpensInItsColourAndShowsItsClearMark) {
     }
 }
 
+// A level title wider than 170 points widens its button to the title and 20 more, 90 high.
+TEST_F(PathGame, AWideLevelTitleWidensItsButton) {
+    const std::string folder = driver->dataDir() + "sentences/";
+    std::filesystem::create_directories(folder);
+    auto shipped = engine::Files::getInstance().getContents(engine::Files::getInstance().fullPathForFilename("Sentence2.csv"));
+    ASSERT_TRUE(shipped.has_value());
+    std::string table = *shipped;
+    size_t row = table.find("\n25,Level 1,");
+    ASSERT_NE(row, std::string::npos);
+    table.replace(row, std::string("\n25,Level 1,").size(), "\n25,The first and easiest level,");
+    ASSERT_TRUE(engine::Files::getInstance().writeAtomic(folder + "Sentence2.csv", table));
+    useBoards(folder);
+    openArcade(1);
+    auto* wide = dynamic_cast<engine::Button*>(driver->find("@view/button1"));
+    auto* plain = dynamic_cast<engine::Button*>(driver->find("@view/button2"));
+    ASSERT_NE(wide, nullptr);
+    ASSERT_EQ(wide->getTitleText(), "The first and easiest level");
+    float width = engine::Text::create(wide->getTitleText(), wide->getTitleFontName(), wide->getTitleFontSize())
+                      ->getContentSize()
+                      .width;
+    ASSERT_GT(width, 170.0f);
+    EXPECT_EQ(wide->getContentSize(), engine::Size(width + 20, 90));
+    EXPECT_EQ(plain->getContentSize(), engine::Size(260, 80)) << "a narrow title keeps the file's size";
+}
+
 TEST_F(PathGame, LevelOneTeachesThreePagesThenAsksForAStartLight) {
     openArcade(1);
     chooseLevel(1);

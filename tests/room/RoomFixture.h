@@ -84,6 +84,17 @@ struct RoomFixture : ScreenFixture {
         hold(id);
         return select(id) && driver.tap(path);
     }
+    /// Taps the node with the item selected, or with nothing selected for 0.
+    bool tapWith(int id, const std::string& path) {
+        ItemManager::getInstance()->resetCurrentItemType();
+        return id ? use(id, path) : driver.tap(path);
+    }
+    /// Holds the item and drags it from its slot onto the node of the top view, where the finger
+    /// lifts (the bar then asks the view whether the item fits).
+    bool drop(int id, const std::string& path) {
+        hold(id);
+        return driver.drag("@items/#" + std::to_string(id), path);
+    }
     bool tap(const std::string& path) { return driver.tap(path); }
     engine::Node* find(const std::string& path) { return driver.find(path); }
     /// The item zoom view that a pick-up opens goes away.

@@ -1,8 +1,9 @@
-// The two views whose box opens with two code locks: the picnic mat's toolbox and the rabbit's
-// suitcase. Which lock a tap asks for, how a solved lock opens the box on the way back, and what
-// the open box holds.
+// The views whose box opens with two code locks: the picnic mat's toolbox, the rabbit's suitcase
+// and the post box by the road. Which lock a tap asks for, how a solved lock opens the box on the
+// way back, and what the open box holds.
 #include "RoomFixture.h"
 #include "Room/PicnicView.h"
+#include "Room/Post.h"
 #include "Room/RabbitView.h"
 #include <sstream>
 
@@ -30,6 +31,8 @@ const Box kBoxes[] = {
      "ToolboxInput2", "scoop", 1006, "spanner", 1051, SoundManager::fileName::OPEN_RANGE},
     {"RabbitView", ObjectLayer::opens<RabbitView>(), "suitcase", "open", 2013, 2014, 2103, 2104, "SuitcaseInput",
      "SuitcaseInput2", "nipper", 1009, "branch", 1046, SoundManager::fileName::DOOR_OPEN_LIGHT},
+    {"Post", ObjectLayer::opens<Post>(), "touch", "open", 2017, 2018, 2107, 2108, "PostInput", "PostInput2",
+     "spray", 1020, "basket", 1049, SoundManager::fileName::OPEN_RANGE},
 };
 
 struct Containers : RoomFixture {

@@ -101,6 +101,8 @@ TEST_F(HoneycombCloseUp, TheEmptyVaseIsFilledOnlyOnceTheBeesAreGone) {
     EXPECT_FALSE(used(1022));
     EXPECT_FALSE(got(1023));
     EXPECT_TRUE(blocked());
+    back();
+    EXPECT_EQ(topName(), "Honeycomb");
     at(1.55);
     EXPECT_TRUE(used(1022));
     EXPECT_TRUE(got(1023));

@@ -116,6 +116,8 @@ TEST_F(UnderTheTree, TheWhistleDrivesTheSnakeOff) {
     at(5.95);
     EXPECT_TRUE(blocked());
     EXPECT_TRUE(visible("@view/object"));
+    back();
+    EXPECT_EQ(topName(), "Stepladder");
     at(6.05);
     EXPECT_FALSE(blocked());
     EXPECT_EQ(opacity("@view/snake"), 0);
@@ -134,6 +136,8 @@ TEST_F(UnderTheTree, WithTheSnakeGoneTapsTakeTheVaseThenTheLadderThenNothing) {
     tap("@view/touch");
     EXPECT_TRUE(blocked());
     EXPECT_FALSE(buttonsHidden());
+    back();  // shown, but the block takes the tap
+    EXPECT_EQ(topName(), "Stepladder");
     at(0.15);
     EXPECT_FALSE(got(1022));
     at(0.3);
@@ -261,6 +265,8 @@ TEST_F(UnderTheTree, TheHammerSmashesTheVase) {
     EXPECT_EQ(effects(SoundManager::fileName::BREAK_VASE), 1u);
     at(1.95);
     EXPECT_TRUE(blocked());
+    back();
+    EXPECT_EQ(topName(), "Stepladder");
     at(2.05);
     EXPECT_FALSE(blocked());
     EXPECT_EQ(opacity("@view/hammer"), 0);

@@ -125,6 +125,8 @@ TEST_F(TrapView, TheSecondSpannerOpensTheTrapOnTheBonusPiece) {
     EXPECT_FALSE(visible("@view/cake"));
     EXPECT_TRUE(visible("@view/close"));
     EXPECT_TRUE(blocked());
+    back();
+    EXPECT_EQ(topName(), "Trap");
     at(3.05);
     EXPECT_TRUE(visible("@view/cake"));
     EXPECT_FALSE(visible("@view/close"));

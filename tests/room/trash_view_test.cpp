@@ -87,6 +87,8 @@ TEST_F(Dustbin, TheFishBringsTheCatOutAndLeavesTheBone) {
     EXPECT_EQ(effects(SoundManager::fileName::EAT), 1u);
     at(6.95);
     EXPECT_TRUE(blocked());
+    tap("@view/bone_touch");
+    EXPECT_EQ(topName(), "TrashView");
     at(7.05);
     EXPECT_FALSE(blocked());
     EXPECT_FALSE(buttonsHidden());

@@ -108,11 +108,16 @@ TEST_F(WolfTrap, TheSpannerUndoesTheBoltAndTheDarkLeadsBackToTheField) {
     at(4.55);
     EXPECT_EQ(topName(), "HomeLayer");
     EXPECT_EQ(stackSize(), 1u);
+    // The field takes no tap until the dark has cleared.
     at(5.95);
     EXPECT_TRUE(blocked());
+    tap("@view/front/house");
+    EXPECT_EQ(topName(), "HomeLayer");
     at(6.05);
     EXPECT_FALSE(blocked());
     EXPECT_FALSE(buttonsHidden());
+    tap("@view/front/house");
+    EXPECT_EQ(topName(), "SignView");
 }
 
 // Only a view that is still on the stack pops itself and the trap view: had the bolt view gone

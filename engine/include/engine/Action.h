@@ -3,7 +3,9 @@
 //
 // Contracts (fixed step of 1/60 s):
 // - An action started in frame N first advances in frame N+1 by that frame's delta.
-// - Actions on one node run in the order they were started.
+// - Actions run in the order they were started, on one node and across nodes: of two actions
+//   due in the same frame, the one started first steps first (a timer that a service runs on the
+//   scene ends before a later step of the same length on a view).
 // - Interval actions end exactly on their target value (fades land on exact integers).
 // - "To" actions read their start value when they start, not when they are made.
 // - Sequence hands the time left over by a finished child to the next one in the same frame, so
@@ -356,6 +358,7 @@ private:
     struct Entry;
     std::vector<Entry*> _entries;  // in order of the first action's start
     unsigned _generation = 0;
+    unsigned long _started = 0;    // actions started so far: each slot's place in the start order
     bool _updating = false;
     Entry* find(const Node* target) const;
 };

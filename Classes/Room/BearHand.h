@@ -1,0 +1,18 @@
+#pragma once
+// The bear's paw close up: the full vase buys the fish it holds.
+#include <string>
+#include "Screen/ObjectLayer.h"
+
+class BearHand : public ObjectLayer {
+public:
+    static const std::string LAYER_NAME;
+
+    static BearHand* create();
+    bool init() override;
+    std::string getTypeName() const override { return "BearHand"; }
+    /// The fish is opaque until it is got, then transparent.
+    void loadLayer() override;
+
+private:
+    engine::Widget* fish = nullptr;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The red paint close up: the white roller dipped into it becomes the red roller. The empty paint
+// can lies here too; it can be taken only once the story has been cleared.
+#include <string>
+#include <vector>
+#include "Screen/ObjectLayer.h"
+
+class BearPaint : public ObjectLayer {
+public:
+    static const std::string LAYER_NAME;
+
+    static BearPaint* create();
+    bool init() override;
+    std::string getTypeName() const override { return "BearPaint"; }
+    /// The red paint in the first run; the can until it is got, touchable in the second run.
+    void loadLayer() override;
+
+private:
+    std::vector<Rule> rules;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// The stone beside the house door close up, with the cutter lying by it.
+#include <string>
+#include "Screen/ObjectLayer.h"
+
+class HouseStone : public ObjectLayer {
+public:
+    static const std::string LAYER_NAME;
+
+    static HouseStone* create();
+    bool init() override;
+    std::string getTypeName() const override { return "HouseStone"; }
+    /// The cutter's pick-up shows it while it is not got.
+    void loadLayer() override {}
+};

@@ -1,0 +1,46 @@
+#include "Room/Post.h"
+
+#include "Manager/SoundManager.h"
+#include "Room/PostInput.h"
+#include "Room/PostInput2.h"
+#include "Room/Story.h"
+
+const std::string Post::LAYER_NAME = "Post.csb";
+
+namespace {
+const ObjectLayer::Registration registration("Post", Post::LAYER_NAME, [] { return Post::create(); });
+}  // namespace
+
+Post* Post::create() { return createView<Post>(); }
+
+bool Post::init() {
+    if (!initView(LAYER_NAME)) return false;
+    openBox = need<engine::Widget>("open");
+    spray = need<engine::Widget>("spray");
+    basket = need<engine::Widget>("basket");
+    closedBox = need<engine::Widget>("touch");
+    auto* man = need<engine::Widget>("man");
+
+    box = LockedBox(this, {2017, 2018, 2107, 2108, opens<PostInput>(), opens<PostInput2>()}, [this] { open(); });
+    setWidgetEvent(closedBox, [this] { box.tap(); });
+    setItemEvent(1020, spray);
+    setItemEvent(1049, basket);
+    // Only the open box shows what lies inside.
+    spray->setVisible(false);
+    basket->setVisible(false);
+    rules = {{man, Show::VISIBLE, [] { return Story::used(1025); }}};
+    return finishView("Post");
+}
+
+void Post::loadLayer() {
+    box.refresh();
+    applyRules(rules);
+}
+
+void Post::open() {
+    closedBox->setVisible(false);
+    openBox->setVisible(true);
+    spray->setVisible(!Story::got(1020));
+    basket->setVisible(!Story::got(1049) && Story::isSecondRun());
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::OPEN_RANGE, 1.0f);
+}

@@ -1,0 +1,73 @@
+#include "Tutorial/TutorialBox.h"
+
+#include "Manager/GameManager.h"
+#include "Manager/SoundManager.h"
+#include "Room/Story.h"
+#include "Tutorial/TutorialCorn.h"
+#include "Tutorial/TutorialInput.h"
+#include "Tutorial/TutorialSentence.h"
+#include "engine/Action.h"
+
+namespace {
+constexpr int LOCK_SOLVED = 2095;
+constexpr int BOX_OPENED = 2096;
+constexpr int SCREWDRIVER = 1097;
+constexpr int HANDLE = 1099;
+constexpr int HANDLE_SENTENCE = 43;
+}  // namespace
+
+const std::string TutorialBox::LAYER_NAME = "TutorialBox.csb";
+
+namespace {
+const ObjectLayer::Registration registration("TutorialBox", TutorialBox::LAYER_NAME,
+                                             [] { return TutorialBox::create(); });
+}  // namespace
+
+TutorialBox* TutorialBox::create() { return createView<TutorialBox>(); }
+
+bool TutorialBox::init() {
+    if (!initView(LAYER_NAME)) return false;
+    lid = need<engine::Widget>("open");
+    handle = need<engine::Widget>("item");
+    bolt = need<engine::Node>("bolt");
+    setWidgetEvent(lid, [this] {
+        if (Story::done(BOX_OPENED) && lid->getOpacity() == 0)
+            open();
+        else
+            showNextLayer(TutorialInput::create());
+    });
+    bindOpen(need<engine::Widget>("corn"), opens<TutorialCorn>());
+    setItemEvent(HANDLE, handle);
+    handle->setVisible(false);
+    return finishView("TutorialBox");
+}
+
+void TutorialBox::loadLayer() {
+    if (Story::done(LOCK_SOLVED) && !Story::done(BOX_OPENED)) {
+        ProgressManager::getInstance()->complateCondition(BOX_OPENED);
+        runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { open(); })}));
+    }
+    applyRules({{bolt, Show::VISIBLE, [] { return !Story::used(SCREWDRIVER); }}});
+}
+
+void TutorialBox::open() {
+    lid->setTouchEnabled(false);
+    lid->setOpacity(255);
+    handle->setVisible(!Story::got(HANDLE));
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::OPEN_RANGE, 0.5f);
+}
+
+void TutorialBox::setItemEvent(ItemManager::ItemType item, engine::Widget* widget) {
+    widget->setVisible(!Story::got(item));
+    widget->setCascadeOpacityEnabled(true);
+    setWidgetEvent(widget, [item, widget] {
+        GameManager::getInstance()->createTouchBlockLayer(0.2f);
+        widget->setTouchEnabled(false);
+        widget->runAction(engine::Sequence::create({engine::FadeOut::create(0.2f), engine::CallFunc::create([item] {
+            ItemManager* items = ItemManager::getInstance();
+            items->addItem(item);
+            items->resetCurrentItemType();
+            TutorialSentence::present(HANDLE_SENTENCE);
+        })}));
+    });
+}

@@ -1,0 +1,193 @@
+// The two ways out of the tutorial, through the door and with the skip button: what they leave
+// (condition 2001, the step at 0), their timings through white to a new game scene with the
+// opening, and that each runs once, whatever is tapped while the scene changes.
+#include "TutorialFixture.h"
+#include "Room/HomeLayer.h"
+#include "Tutorial/Opening.h"
+#include "engine/Button.h"
+
+using namespace tutorial_test;
+
+namespace {
+
+struct Endings : TutorialFixture {
+    /// White layers of the endings on the current screen, by size.
+    static std::vector<BaseLayer*> whiteLayers(const engine::Size& size) {
+        std::vector<BaseLayer*> found;
+        for (engine::Node* child : screen()->getChildren())
+            if (auto* layer = dynamic_cast<BaseLayer*>(child))
+                if (layer->getContentSize() == size && layer->getColor() == engine::Color3B::WHITE)
+                    found.push_back(layer);
+        return found;
+    }
+    engine::Widget* skipButton() { return dynamic_cast<engine::Widget*>(node(TutorialRoom::SKIP_BUTTON)); }
+    /// The new game scene: the field at the bottom, the opening above it.
+    void expectTheStoryStarts() {
+        EXPECT_FALSE(engine::Director::getInstance().isInTransition());
+        GameScene* next = SceneManager::getInstance()->getGameScene();
+        ASSERT_NE(next, nullptr);
+        EXPECT_NE(next, game);
+        ASSERT_EQ(next->getObjectLayers().size(), 2u);
+        EXPECT_NE(dynamic_cast<HomeLayer*>(next->getObjectLayers().at(0)), nullptr);
+        EXPECT_NE(dynamic_cast<Opening*>(next->getObjectLayers().at(1)), nullptr);
+        EXPECT_TRUE(isComplete(2001));
+        EXPECT_EQ(step(), 0);
+    }
+};
+
+TEST_F(Endings, TheSkipButtonSitsAboveTheRoomAndItsInstructions) {
+    beginTutorial();
+    engine::Widget* skip = skipButton();
+    ASSERT_NE(skip, nullptr);
+    auto* button = dynamic_cast<engine::Button*>(skip);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(skip->getParent(), screen());
+    EXPECT_EQ(skip->getLocalZOrder(), TutorialRoom::SKIP_Z);
+    EXPECT_EQ(button->getTitleText(), SentenceManager::getInstance()->getSentence(51));
+    EXPECT_EQ(button->getTitleFontSize(), 26);
+    EXPECT_EQ(button->getTitleColor(), engine::Color3B::BLACK);
+    EXPECT_EQ(skip->getContentSize(), engine::Size(150, 100));
+    // At the top right: the title's width from the right edge, 100 points below the top.
+    EXPECT_LT(skip->getPositionX(), 620);
+    EXPECT_GT(skip->getPositionX(), 320);
+    EXPECT_FLOAT_EQ(skip->getPositionY(), 1385 - 100);
+    ASSERT_EQ(panelUp(), 1);  // an instruction is up, and the skip still takes the tap
+    driver->tapNode(skip);
+    EXPECT_TRUE(room()->isLeaving());
+}
+
+// The skip at several points of the course: always the same way out.
+TEST_F(Endings, TheSkipLeavesThroughWhiteToTheStoryFromAnyStep) {
+    for (const char* at : {"the first instruction is tapped away", "the third instruction is tapped away",
+                           "the fourth instruction is tapped away", "the screwdriver is used on the screw"}) {
+        SCOPED_TRACE(at);
+        restart("en");
+        beginTutorial();
+        playCourse(at);
+        double skipped = driver->time();
+        driver->tapNode(skipButton());
+        EXPECT_TRUE(isComplete(2001));
+        EXPECT_EQ(step(), 0);
+        EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
+        std::vector<BaseLayer*> white = whiteLayers(engine::Size(1000, 1800));
+        ASSERT_EQ(white.size(), 1u);
+        EXPECT_EQ(white[0]->getPosition(), engine::Vec2(-100, -300));
+        EXPECT_LT(white[0]->getOpacity(), 10);
+        driver->advanceSeconds(skipped + 3.05 - driver->time());
+        EXPECT_EQ(white[0]->getOpacity(), 255);
+        EXPECT_EQ(SceneManager::getInstance()->getGameScene(), game);  // still this scene
+        driver->advanceSeconds(skipped + 4.05 - driver->time());
+        EXPECT_NE(SceneManager::getInstance()->getGameScene(), game);  // the new one is built
+        driver->advanceSeconds(2.2);  // its own fade through white, and its opening pushed
+        expectTheStoryStarts();
+    }
+}
+
+TEST_F(Endings, TheDoorZoomsIntoTheRoomAndLeavesThroughWhite) {
+    beginTutorial();
+    playCourse("the door opens");
+    tap("@view/front/open");
+    ASSERT_EQ(opacity("@view/front/open"), 255);
+    host->clear();
+    engine::Widget* front = room()->getDirectionList().front();
+    engine::Vec2 doorBefore = front->convertToWorldSpace(engine::Vec2(0.56f * 640, 0.52f * 736));
+    double opened = driver->time();
+    tap("@view/front/open");
+    EXPECT_TRUE(room()->isLeaving());
+    EXPECT_TRUE(isComplete(2001));
+    EXPECT_EQ(step(), 0);
+    EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
+    EXPECT_EQ(host->count("hideFooterBanner"), 1u);
+    EXPECT_EQ(host->count("hideHeaderBanner"), 1u);
+    EXPECT_FALSE(game->getHeader()->isVisible());
+    EXPECT_FALSE(game->getFooter()->isVisible());
+    // The room grows around the door, which stays where it was, while the screen turns white.
+    EXPECT_EQ(front->getAnchorPoint(), engine::Vec2(0.56f, 0.52f));
+    std::vector<BaseLayer*> white = whiteLayers(engine::Size(640, 1385));
+    ASSERT_EQ(white.size(), 1u);
+    driver->advanceSeconds(opened - driver->time() + 0.95);
+    EXPECT_LT(white[0]->getOpacity(), 10);
+    driver->advanceSeconds(opened - driver->time() + 1.5);
+    EXPECT_GT(front->getScaleX(), 1.1f);
+    engine::Vec2 doorNow = front->convertToWorldSpace(engine::Vec2(0.56f * 640, 0.52f * 736));
+    EXPECT_NEAR(doorNow.x, doorBefore.x, 0.5f);
+    EXPECT_NEAR(doorNow.y, doorBefore.y, 0.5f);
+    driver->advanceSeconds(opened - driver->time() + 2.95);
+    EXPECT_EQ(SceneManager::getInstance()->getGameScene(), game);
+    driver->advanceSeconds(opened - driver->time() + 3.05);
+    EXPECT_EQ(white[0]->getOpacity(), 255);
+    EXPECT_NE(SceneManager::getInstance()->getGameScene(), game);
+    EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
+    driver->advanceSeconds(2.2);
+    expectTheStoryStarts();
+}
+
+// A second skip or door tap while the scene changes (here with the input blocks taken away, as if
+// a timer had ended them early) does nothing: one fade, one new game scene.
+TEST_F(Endings, ASecondEndingWhileTheSceneChangesDoesNothing) {
+    const struct {
+        const char* first;
+        const char* then;
+    } cases[] = {{"skip", "skip"}, {"skip", "door"}, {"door", "door"}, {"door", "skip"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " then " + c.then);
+        restart("en");
+        beginTutorial();
+        playCourse("the door opens");
+        tap("@view/front/open");  // the door stands open
+        ASSERT_EQ(opacity("@view/front/open"), 255);
+        auto tapEnding = [this](const std::string& which) {
+            if (which == "skip")
+                driver->tapNode(skipButton());
+            else
+                tap("@view/front/open");
+        };
+        double started = driver->time();
+        tapEnding(c.first);
+        ASSERT_TRUE(room()->isLeaving());
+        driver->advanceSeconds(0.5);
+        liftBlocks();
+        driver->log().clear();
+        tapEnding(c.then);
+        // The skip button lies above the white of either ending and meets the refusal; the door
+        // lies under it, so its tap goes nowhere.
+        if (std::string(c.then) == "skip") {
+            EXPECT_TRUE(driver->log().contains("TutorialRoom: already leaving"));
+        }
+        EXPECT_EQ(whiteLayers(engine::Size(1000, 1800)).size() + whiteLayers(engine::Size(640, 1385)).size(), 1u);
+        driver->advanceSeconds(started + 4.1 - driver->time());
+        GameScene* next = SceneManager::getInstance()->getGameScene();
+        ASSERT_NE(next, game);
+        ASSERT_NE(next, nullptr);
+        driver->advanceSeconds(6);
+        EXPECT_EQ(SceneManager::getInstance()->getGameScene(), next);  // no second change
+        EXPECT_EQ(next->getObjectLayers().size(), 2u);
+        EXPECT_EQ(step(), 0);
+    }
+}
+
+// Ending the program during the tutorial: the next start asks again, and a new tutorial starts
+// from a new game.
+TEST_F(Endings, AfterAnEndInTheMiddleTheTutorialIsOfferedAgainFromTheStart) {
+    beginTutorial();
+    playCourse("the handle is taken");
+    ASSERT_TRUE(isComplete(2095));
+    restartProcess();
+    driver->runScene(SceneManager::getInstance()->scene(SceneManager::GAME));
+    game = SceneManager::getInstance()->getGameScene();
+    EXPECT_FALSE(isComplete(2001));
+    EXPECT_TRUE(game->getObjectLayers().empty());
+    driver->advanceSeconds(1.1);
+    ASSERT_TRUE(tap("Yes"));
+    driver->advanceSeconds(4.2);
+    ASSERT_EQ(topName(), "TutorialRoom");
+    EXPECT_FALSE(isComplete(2095));
+    EXPECT_FALSE(isComplete(2096));
+    EXPECT_EQ(TutorialInput::currentBarList, TutorialInput::DEFAULT_BAR_LIST);
+    EXPECT_TRUE(ItemManager::getInstance()->getItem(1098)->isGet());
+    EXPECT_FALSE(ItemManager::getInstance()->getItem(1099)->isGet());
+    EXPECT_EQ(step(), 1);
+    EXPECT_EQ(panelUp(), 1);
+}
+
+}  // namespace

@@ -27,6 +27,9 @@ const char* const kViews[] = {
     "LaundryView",   "LaundryGirl",   "LaundryTongs",   "GirlBasket",   "GirlPaper",
     "Mushrooms",     "PotDonutsTree", "PotDonutsTreeAction", "WolfDrawingArt", "WolfArt",
     "Well",          "Leaves",        "AppleTree",      "MoleCone",
+    "Bear",          "BearHand",      "BearPaint",      "SignView",     "Sign",
+    "TaxiNumber",    "Post",          "PostInput",      "PostInput2",   "HouseDoor",
+    "HouseStone",
     // The house.
     "House",           "BedView",           "BedWolf",        "BedGrandmother", "BedGirl",
     "BedGuitar",       "BedDrawerView",     "BedDrawer",      "BedDrawerInputTop", "BedDrawerInputTop2",

@@ -111,6 +111,13 @@ struct RoomFixture : ScreenFixture {
     }
     /// The game scene's back button.
     void back() { driver.tapNode(game->getBackButton()); }
+    /// Back to the field at the bottom of the stack.
+    void home() {
+        while (stackSize() > 1) {
+            back();
+            driver.advanceFrames(2);
+        }
+    }
     ObjectLayer* top() const { return game->getCurrentObjectLayer(); }
     std::string topName() const { return top() ? top()->getTypeName() : "(none)"; }
     size_t stackSize() const { return game->getObjectLayers().size(); }

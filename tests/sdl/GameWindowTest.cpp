@@ -127,7 +127,7 @@ size_t distinctColours(const Shot& shot) {
     return colours.size();
 }
 
-// The splash is a white colour layer with the icon's placeholder in the middle; the title shows
+// The splash is a white colour layer with the icon's labelled placeholder in the middle; the title shows
 // its backdrop's and its name's placeholders, each in the colour of its picture's name, with the
 // names written on them.
 TEST_F(GameWindowTest, SplashAndTitleRenderTheirLayersAndPlaceholders) {
@@ -135,7 +135,12 @@ TEST_F(GameWindowTest, SplashAndTitleRenderTheirLayersAndPlaceholders) {
     EXPECT_TRUE(near(designPixel(splash, 320, 100), Color3B::WHITE, 2)) << designPixel(splash, 320, 100);
     EXPECT_TRUE(near(designPixel(splash, 60, 1300), Color3B::WHITE, 2)) << designPixel(splash, 60, 1300);
     Color3B icon = sdl::placeholderColor("splash_icon.png");
-    EXPECT_TRUE(near(designPixel(splash, 320, 692), icon)) << designPixel(splash, 320, 692);
+    EXPECT_TRUE(near(designPixel(splash, 280, 735), icon)) << designPixel(splash, 280, 735);
+    // The icon's box is labelled: its name and its picture's name are written across its middle.
+    EXPECT_GT(sdltest::countDesignPixels(splash, 270, 670, 370, 715,
+                                         [](const sdltest::Pixel& p) { return p.r + p.g + p.b < 200; }),
+              60)
+        << "the splash icon's placeholder is unlabelled";
 
     freshData();
     Shot title = screenshot(720);

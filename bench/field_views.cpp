@@ -30,6 +30,11 @@ const char* const kViews[] = {
     "Bear",          "BearHand",      "BearPaint",      "SignView",     "Sign",
     "TaxiNumber",    "Post",          "PostInput",      "PostInput2",   "HouseDoor",
     "HouseStone",
+    // The house.
+    "House",           "BedView",           "BedWolf",        "BedGrandmother", "BedGirl",
+    "BedGuitar",       "BedDrawerView",     "BedDrawer",      "BedDrawerInputTop", "BedDrawerInputTop2",
+    "Chair",           "ChairLookup",       "GrandmotherDown", "WolfScaring",   "GirlHand",
+    "GameMachineView", "GameMachine",       "GameCoinInsert", "GamePocket",     "GameDisplay",
 };
 
 void BM_PushFieldView(benchmark::State& state, const std::string& name) {

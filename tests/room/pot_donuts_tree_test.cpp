@@ -160,6 +160,20 @@ TEST_F(PotTree, TheRunDecidesWhetherThePotOrTheDonutsCanBeTaken) {
     }
 }
 
+// The ladder scene opens in the dark only over a tree that is still on the stack.
+TEST_F(PotTree, TheLadderSceneDoesNotOpenOverATreeThatHasGone) {
+    complete(2020);
+    open(PotDonutsTree::create());
+    use(STEPLADDER, "@view/touch");
+    clock();
+    at(1.0);
+    game->removeObjectLayer();
+    at(9);
+    EXPECT_EQ(topName(), "HomeLayer");
+    EXPECT_EQ(stackSize(), 1u);
+    EXPECT_TRUE(driver.log().contains("after the view has left"));
+}
+
 // The ladder scene goes back only while it is still on the stack.
 TEST_F(PotTree, TheLadderSceneThatHasGoneDoesNotCloseAgain) {
     complete(2020);

@@ -1,10 +1,12 @@
 // The desktop program.
-//   game [--headless] [--script FILE] [--data-dir DIR] [--lang KEY] [--frames N] [--screenshot FILE]
+//   game [--headless] [--script FILE] [--fast N] [--data-dir DIR] [--lang KEY] [--frames N]
+//        [--screenshot FILE]
 // Without --headless (and with a display) the game runs in a window; --frames N ends it after N
 // frames and --screenshot FILE writes the last one as a PNG. --headless runs the application on
-// the headless driver; --script FILE plays a scenario there and exits 0 only when every
-// expectation held. For tests of the window, --click X,Y@FRAME (repeatable) clicks at a window
-// point and --close-at FRAME closes the window as its user would.
+// the headless driver. --script FILE plays a scenario and exits 0 only when every expectation
+// held: in the window when there is one (ScriptWindow.h; --fast N draws only every Nth frame and
+// does not wait for the clock), headless otherwise. For tests of the window, --click X,Y@FRAME
+// (repeatable) clicks at a window point and --close-at FRAME closes the window as its user would.
 //
 // The window backend is a program of its own ("game_window", beside "game"), built from this file
 // with the window: "game" links none of the window's libraries and starts that program, with the
@@ -27,6 +29,9 @@
 #include "KillSwitch.h"
 #include "ScriptReader.h"
 #include "ScriptRunner.h"
+#ifdef VV_HAVE_WINDOW
+#include "ScriptWindow.h"
+#endif
 #include "Shell/GameApplication.h"
 #include "Shell/NativeLauncher.h"
 #include "engine/Device.h"
@@ -46,6 +51,7 @@ struct Options {
     std::string lang;
     int frames = -1;
     std::string screenshot;
+    int fast = 0;     // a script in the window: draw every Nth frame, unpaced (0: all, paced)
     int startAt = 0;  // internal: the command a restarted process goes on with
     // Test runs of the window: scripted clicks ("X,Y@FRAME", window points) and a close.
     std::vector<std::string> clicks;
@@ -54,7 +60,7 @@ struct Options {
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: game [--headless] [--script FILE] [--data-dir DIR] [--lang KEY] "
+                 "usage: game [--headless] [--script FILE] [--fast N] [--data-dir DIR] [--lang KEY] "
                  "[--frames N] [--screenshot FILE]\n");
 }
 
@@ -79,6 +85,11 @@ bool parse(int argc, char** argv, Options& o) {
             o.headless = true;
         } else if (a == "--script") {
             if (!value(o.script)) return false;
+        } else if (a == "--fast") {
+            if (!value(v) || !parseInt(v.c_str(), o.fast) || o.fast < 1) {
+                std::fprintf(stderr, "game: --fast takes a number of frames, 1 or more\n");
+                return false;
+            }
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return false;
         } else if (a == "--lang") {
@@ -163,8 +174,9 @@ void background() { application().applicationDidEnterBackground(); }
 void foreground() { application().applicationWillEnterForeground(); }
 #endif
 
-// "restart": the rest of the script in a new process on the same data folder.
-int restart(char* self, const Options& o, int startAt) {
+// "restart": the rest of the script in a new process on the same data folder (in a window of its
+// own when this one played in the window).
+int restart(char* self, const Options& o, int startAt, bool inWindow) {
     KillSwitch::handOver();
     std::fflush(nullptr);
     pid_t pid = fork();
@@ -174,8 +186,12 @@ int restart(char* self, const Options& o, int startAt) {
     }
     if (pid == 0) {
         std::string at = std::to_string(startAt);
-        std::vector<std::string> args = {self, "--headless", "--script", o.script, "--data-dir",
-                                         o.dataDir, "--start-at", at};
+        std::vector<std::string> args = {self, "--script", o.script, "--data-dir", o.dataDir, "--start-at", at};
+        if (!inWindow) args.push_back("--headless");
+        if (o.fast > 0) {
+            args.push_back("--fast");
+            args.push_back(std::to_string(o.fast));
+        }
         if (!o.lang.empty()) {
             args.push_back("--lang");
             args.push_back(o.lang);
@@ -192,7 +208,21 @@ int restart(char* self, const Options& o, int startAt) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
-int runHeadless(char* self, Options o) {
+#ifdef VV_HAVE_WINDOW
+// The window a script plays in; it opens when the game launches.
+std::unique_ptr<ScriptWindow> scriptWindow(const Options& o, HeadlessGame::Options& game) {
+    ScriptWindow::Options w;
+    w.title = GameApplication::VIEW_NAME;
+    w.drawEvery = o.fast;
+    auto window = std::make_unique<ScriptWindow>(w);
+    game.beforeLaunch = [raw = window.get()] { raw->open(); };
+    return window;
+}
+#endif
+
+// The game on the headless driver, for a plain run or a script; a script plays in the window
+// when inWindow (the window program only).
+int runHeadless(char* self, Options o, bool inWindow = false) {
     scenario::Script script;
     if (!o.script.empty()) {
         std::ifstream in(o.script, std::ios::binary);
@@ -216,11 +246,22 @@ int runHeadless(char* self, Options o) {
     if (!KillSwitch::installFromEnvironment(o.dataDir)) return 2;
     scenario::Runner::Result result;
     {
+#ifdef VV_HAVE_WINDOW
+        std::unique_ptr<ScriptWindow> window = inWindow ? scriptWindow(o, g) : nullptr;
+#endif
         HeadlessGame game(g);
         if (!o.script.empty()) {
             scenario::Runner runner(game.driver(), script);
             runner.setLifecycle([&game] { game.background(); }, [&game] { game.foreground(); });
+#ifdef VV_HAVE_WINDOW
+            if (window) window->attach(game, runner);
+#endif
             result = runner.run(static_cast<size_t>(o.startAt));
+#ifdef VV_HAVE_WINDOW
+            // The window closes before the game ends, and before a restart opens the next one.
+            inWindow = window && window->isOpen();
+            window.reset();
+#endif
         } else {
             game.driver().advanceFrames(o.frames < 0 ? 600 : o.frames);
             std::printf("game: headless run of %d frames ended on %s\n",
@@ -229,7 +270,7 @@ int runHeadless(char* self, Options o) {
     }
     if (result.exitCode != 0) return result.exitCode;
     if (result.restartAt < 0) KillSwitch::finish();
-    int rc = result.restartAt >= 0 ? restart(self, o, result.restartAt) : 0;
+    int rc = result.restartAt >= 0 ? restart(self, o, result.restartAt, inWindow) : 0;
     if (rc == 0 && !o.script.empty() && o.startAt == 0)
         std::printf("game: %s passed\n", o.script.c_str());
     return rc;
@@ -244,16 +285,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (o.dataDir.empty()) o.dataDir = defaultDataDir();
-    if (!o.script.empty()) o.headless = true;
     if (o.headless) {
         if (!o.screenshot.empty()) std::fprintf(stderr, "game: --screenshot needs the window; ignored\n");
         if (!o.clicks.empty() || o.closeAt > 0) std::fprintf(stderr, "game: --click and --close-at need the window; ignored\n");
         return runHeadless(argv[0], o);
     }
     const bool hasDisplay = displayPresent();
-    // A screenshot needs no screen: SDL draws into memory then, at the canvas size.
-    const bool wantsWindow = hasDisplay || !o.screenshot.empty();
+    // A screenshot needs no screen: SDL draws into memory then, at the canvas size. A script
+    // takes its own screenshots.
+    const bool wantsWindow = hasDisplay || (!o.screenshot.empty() && o.script.empty());
 #ifdef VV_HAVE_WINDOW
+    if (wantsWindow && !o.script.empty()) {
+        if (!o.screenshot.empty() || !o.clicks.empty() || o.closeAt > 0)
+            std::fprintf(stderr, "game: --screenshot, --click and --close-at are not for a script; ignored\n");
+        return runHeadless(argv[0], o, true);
+    }
     if (wantsWindow) {
         const bool offscreen = !hasDisplay;
         if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);

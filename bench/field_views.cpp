@@ -24,6 +24,17 @@ const char* const kViews[] = {
     "PicnicView",    "WoodView",      "Tent",           "RabbitView",   "Cardboard",
     "Bone",          "StoneTree",     "HoneycombView",  "WolfTrapView", "Honeycomb",
     "WolfTrapHand",  "Stepladder",    "TrashView",      "Trap",         "Minicar",
+    "LaundryView",   "LaundryGirl",   "LaundryTongs",   "GirlBasket",   "GirlPaper",
+    "Mushrooms",     "PotDonutsTree", "PotDonutsTreeAction", "WolfDrawingArt", "WolfArt",
+    "Well",          "Leaves",        "AppleTree",      "MoleCone",
+    "Bear",          "BearHand",      "BearPaint",      "SignView",     "Sign",
+    "TaxiNumber",    "Post",          "PostInput",      "PostInput2",   "HouseDoor",
+    "HouseStone",
+    // The house.
+    "House",           "BedView",           "BedWolf",        "BedGrandmother", "BedGirl",
+    "BedGuitar",       "BedDrawerView",     "BedDrawer",      "BedDrawerInputTop", "BedDrawerInputTop2",
+    "Chair",           "ChairLookup",       "GrandmotherDown", "WolfScaring",   "GirlHand",
+    "GameMachineView", "GameMachine",       "GameCoinInsert", "GamePocket",     "GameDisplay",
 };
 
 void BM_PushFieldView(benchmark::State& state, const std::string& name) {

@@ -1,6 +1,6 @@
 // The first run's scenario script played headless, as `game --headless --script` plays it, each
-// iteration on a fresh data folder: game seconds per wall second, and the peak memory of the
-// process. The data folder lies in memory (/dev/shm) for the game's own speed, or on the disk
+// iteration on a fresh data folder: game seconds per wall second (and per second of processor
+// time), and the peak memory of the process. The data folder lies in memory (/dev/shm) for the game's own speed, or on the disk
 // (the temporary folder), where every durable write waits for its sync.
 //   build/default/bench/bench_story_run [--benchmark_filter=...]
 // VV_STORY_SCRIPT names another script.
@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,10 +62,18 @@ double play(const scenario::Script& script, const std::string& dataDir) {
     }
 }
 
+double cpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 void BM_FirstRunScript(benchmark::State& state) {
     const scenario::Script script = readScript(state);
     const bool inMemory = state.range(0) == 0;
     double gameSeconds = 0;
+    const double cpuBefore = cpuSeconds();
     for (auto _ : state) {
         const std::string dir = makeFolder(inMemory);
         const double played = play(script, dir);
@@ -78,6 +87,8 @@ void BM_FirstRunScript(benchmark::State& state) {
     }
     state.SetLabel(inMemory ? "data folder in memory" : "data folder on disk");
     state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    // The same against the processor time of this process, which a busy machine does not stretch.
+    state.counters["game_s_per_cpu_s"] = gameSeconds / std::max(cpuSeconds() - cpuBefore, 1e-9);
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;

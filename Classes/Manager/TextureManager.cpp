@@ -59,7 +59,8 @@ void TextureManager::didLoadResource(engine::Texture* texture, const std::string
     if (pendingCount > 0) --pendingCount;
     if (!texture) {
         ++failedCount;
-        engine::log("TextureManager: %s could not be loaded", file.c_str());
+        // The picture cache counts the miss for the run's summary; the name is a detail.
+        engine::logVerbose("TextureManager: %s could not be loaded", file.c_str());
         return;
     }
     ++loadedCount;

@@ -137,8 +137,7 @@ void MiniGameLayer::setupButtons() {
         button->setTitleText(sentences->getSentence(levelTitleSentence(n)));
         button->setTitleFontName(font);
         button->loadTextureNormal(coloredButtons ? COLORED_BUTTONS[n - 1] : button->getNormalFile());
-        engine::Text* measure = engine::Text::create(button->getTitleText(), font, button->getTitleFontSize());
-        float width = measure->getContentSize().width;
+        float width = button->getTitleRenderSize().width;
         if (width > WIDE_TITLE) button->setContentSize(engine::Size(width + 20, 90));
         setWidgetEvent(button, [this, button] { chooseLevel(button->getTag()); });
     }

@@ -32,8 +32,11 @@ bool StreetTileBoard::isInField(const engine::Vec2& p) {
 }
 
 int StreetTileBoard::cellIndex(float coordinate, float scale, int size) {
-    int index = static_cast<int>(std::floor(coordinate / (scale * 100)));
-    return std::clamp(index, 0, size - 1);
+    // Clamped before it becomes a whole number: a board file may put a node anywhere, or nowhere.
+    float cell = std::floor(coordinate / (scale * 100));
+    if (!(cell > 0)) return 0;
+    if (cell >= static_cast<float>(size - 1)) return size - 1;
+    return static_cast<int>(cell);
 }
 
 bool StreetTileBoard::entersOpenSide(int direction, const engine::Vec2& delta, float threshold, const Route& route) {

@@ -1,14 +1,12 @@
 #include "Overlay/ItemLayer.h"
 
 #include "Screen/SceneLoader.h"
+#include "Screen/ScreenParts.h"
 
 const std::string ItemLayer::PICTURE = "Driver.jpg";
 
 void ItemLayer::setWidgetEvent(engine::Widget* widget, const std::function<void()>& action) {
-    if (!widget) return;
-    widget->addTouchEventListener([action](engine::Ref*, engine::Widget::TouchEventType type) {
-        if (type == engine::Widget::TouchEventType::ENDED && action) action();
-    });
+    ScreenParts::onTouchEnded(widget, action);
 }
 
 bool ItemLayer::initModel(ItemManager::ItemType type, const std::string& sceneFile, const std::string& picture) {

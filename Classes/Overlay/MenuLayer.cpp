@@ -12,6 +12,7 @@
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
 #include "Screen/SceneLoader.h"
+#include "Screen/ScreenParts.h"
 #include "Screen/Scene.h"
 #include "Shell/NativeLauncher.h"
 #include "engine/Action.h"
@@ -103,10 +104,7 @@ engine::Button* MenuLayer::getButton(const std::string& name) const {
 void MenuLayer::close() { removeFromParent(); }
 
 void MenuLayer::setWidgetEvent(engine::Widget* widget, const std::function<void()>& action) {
-    if (!widget) return;
-    widget->addTouchEventListener([action](engine::Ref*, engine::Widget::TouchEventType type) {
-        if (type == engine::Widget::TouchEventType::ENDED && action) action();
-    });
+    ScreenParts::onTouchEnded(widget, action);
 }
 
 void MenuLayer::setupButtons() {

@@ -89,10 +89,7 @@ bool TutorialLayer::init(const engine::Color4B& color) {
     skipButton->runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::FadeIn::create(1.0f)}));
     skipButton->setTitleFontName(sentences->getFontName());
     skipButton->setTitleText(sentences->getSentence(SKIP_TITLE));
-    float titleWidth = 0;
-    if (engine::Text* measure = engine::Text::create(skipButton->getTitleText(), skipButton->getTitleFontName(),
-                                                     skipButton->getTitleFontSize()))
-        titleWidth = measure->getContentSize().width;
+    float titleWidth = skipButton->getTitleRenderSize().width;
     skipButton->setPosition(640 - titleWidth / 2 - 20, 1385 - NativeLauncher::getFrameOutHeight() - 100);
 
     touchArea = sceneNodeOr<engine::Widget>(root, TOUCH, file, root);

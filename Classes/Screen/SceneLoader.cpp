@@ -35,7 +35,6 @@
 #include "Overlay/TutorialLayer.h"
 #include "Overlay/Vase.h"
 #include "Room/GameDisplay.h"
-#include "Room/House.h"
 #include "Shell/ClearScene.h"
 #include "Shell/CreditScene.h"
 #include "Shell/LineAt.h"
@@ -126,10 +125,9 @@ const std::vector<SceneLoader::Contract>& SceneLoader::contracts() {
         {FishingRod::LAYER_NAME, FishingRod::SCENE_NODES},
         {Driver::LAYER_NAME, Driver::SCENE_NODES},
         {Bow::LAYER_NAME, Bow::SCENE_NODES},
-        // Room views that no other screen or view refers to, listed so that the program links
-        // them (and the lint builds them with the other registered views).
+        // A room view that no other screen or view opens, listed so that the program links it
+        // (and the lint builds it with the other registered views).
         {GameDisplay::LAYER_NAME, {"front"}},
-        {House::LAYER_NAME, {"front"}},
         };
         for (int level = 1; level <= MiniGameLayer::LEVELS; ++level) {
             all.push_back({MiniGameLayer::boardFile(FirstGameLayer::BOARD_PREFIX, level), FirstGameLayer::BOARD_NODES});

@@ -41,8 +41,8 @@ T* sceneNodeOr(engine::Node* root, const std::string& path, const std::string& f
                engine::Node* parent) {
     engine::Node* found = SceneLoader::find(root, path);
     if (T* node = dynamic_cast<T*>(found)) return node;
-    engine::log("SceneLoader: %s has no %s node %s; using an empty one", file.c_str(),
-                found ? "fitting" : "", path.c_str());
+    engine::log("SceneLoader: %s has no %snode %s; using an empty one", file.c_str(),
+                found ? "fitting " : "", path.c_str());
     T* made = T::create();
     size_t slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);

@@ -7,6 +7,7 @@
 #include "Manager/SceneManager.h"
 #include "Screen/GameScene.h"
 #include "Screen/PageLayer.h"
+#include "Screen/ScreenParts.h"
 #include "Tutorial/Opening.h"
 #include "engine/Action.h"
 #include "engine/Button.h"
@@ -61,9 +62,7 @@ engine::Button* SentenceLayer::createButton(const engine::Vec2& position, const 
     button->setPosition(position);
     button->setOpacity(0);
     button->setTouchEnabled(false);
-    button->addTouchEventListener([callback](engine::Ref*, engine::Widget::TouchEventType type) {
-        if (type == engine::Widget::TouchEventType::ENDED && callback) callback();
-    });
+    ScreenParts::onTouchEnded(button, callback);
     if (title.empty()) button->loadTextureNormal(Constants::ImageFileName::AGAIN);
     addChild(button);
     return button;

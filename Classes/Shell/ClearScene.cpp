@@ -15,7 +15,7 @@
 #include "Screen/FrameLayer.h"
 #include "Screen/SceneLoader.h"
 #include "Shell/NativeLauncher.h"
-#include "Shell/ScreenParts.h"
+#include "Screen/ScreenParts.h"
 #include "engine/Action.h"
 #include "engine/Button.h"
 #include "engine/Device.h"

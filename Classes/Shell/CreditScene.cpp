@@ -4,7 +4,7 @@
 #include "Manager/SceneManager.h"
 #include "Screen/SceneLoader.h"
 #include "Shell/NativeLauncher.h"
-#include "Shell/ScreenParts.h"
+#include "Screen/ScreenParts.h"
 #include "engine/Action.h"
 #include "engine/Widget.h"
 

@@ -18,7 +18,7 @@
 #include "Shell/ClearScene.h"
 #include "Shell/LineAt.h"
 #include "Shell/NativeLauncher.h"
-#include "Shell/ScreenParts.h"
+#include "Screen/ScreenParts.h"
 #include "engine/Action.h"
 #include "engine/Button.h"
 #include "engine/Device.h"

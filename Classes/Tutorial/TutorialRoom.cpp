@@ -15,7 +15,6 @@
 #include "engine/Button.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
-#include "engine/Text.h"
 #include "engine/TextureCache.h"
 
 namespace {
@@ -123,11 +122,9 @@ void TutorialRoom::setupSkipButton() {
     SentenceManager* sentences = SentenceManager::getInstance();
     skip->setTitleFontName(sentences->getFontName());
     skip->setTitleText(sentences->getSentence(SKIP_TITLE));
-    float titleWidth = 0;
-    if (engine::Text* measure = engine::Text::create(skip->getTitleText(), skip->getTitleFontName(),
-                                                     skip->getTitleFontSize()))
-        titleWidth = measure->getContentSize().width;
-    skip->setPosition(640 - titleWidth / 2 - 20, 1385 - NativeLauncher::getFrameOutHeight() - 100);
+    // Its centre half the title's width and 20 points from the right edge, 100 below the top.
+    skip->setPosition(640 - skip->getTitleRenderSize().width / 2 - 20,
+                      1385 - NativeLauncher::getFrameOutHeight() - 100);
     // The button outlives no room it could reach: it asks for the room on the stack when tapped.
     setWidgetEvent(skip, [] {
         if (TutorialRoom* room = onStack())

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/ResourceReport.h"
 
 namespace engine {
 
@@ -33,7 +34,8 @@ bool Audio::resolve(const std::string& file, std::string& path) {
     }
     if (std::find(_missing.begin(), _missing.end(), file) == _missing.end()) {
         _missing.push_back(file);
-        log("Audio: sound file not found: %s", file.c_str());
+        ResourceReport::getInstance().missing(ResourceReport::Kind::SOUND, file,
+                                              "Audio: sound file not found: " + file);
     }
     return false;
 }

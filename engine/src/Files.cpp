@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/ResourceReport.h"
 
 namespace fs = std::filesystem;
 
@@ -119,8 +120,9 @@ void Files::addSearchPath(const std::string& path) {
     _searchPaths.push_back(full);
     _searchKeys.push_back(folderKey(full));
     forget();
-    if (!isDir(full) && _missingPathLogged.insert(full).second)
-        log("Files: search path does not exist (kept): %s", full.c_str());
+    if (!isDir(full))
+        ResourceReport::getInstance().missing(ResourceReport::Kind::SEARCH_PATH, full,
+                                              "Files: search path does not exist (kept): " + full);
 }
 
 void Files::clearSearchPaths() {
@@ -384,7 +386,6 @@ void Files::reset() {
     _writable.clear();
     _failStage = 0;
     _missLogged.clear();
-    _missingPathLogged.clear();
     _writableLogged.clear();
 }
 

@@ -65,7 +65,8 @@ int openAt(const std::string& path, sqlite3** out, std::string& err) {
     if ((rc = sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
         return fail(rc);
     sqlite3_stmt* st = nullptr;
-    if ((rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr)) != SQLITE_OK)
+    // The full check: a quick one misses damaged index pages, which then lose later writes.
+    if ((rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr)) != SQLITE_OK)
         return fail(rc);
     rc = sqlite3_step(st);
     std::string verdict;

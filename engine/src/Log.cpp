@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -39,14 +40,15 @@ const char* baseName(const char* path) {
     return slash ? slash + 1 : path;
 }
 
+bool& verboseSwitch() {
+    static bool on = verboseFromEnvironment();
+    return on;
+}
+
 }  // namespace
 
 // The capture chain is only touched under the log mutex, so log() may be called from any thread.
-void log(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::string line = formatV(format ? format : "", args);
-    va_end(args);
+void logLine(const std::string& line) {
     std::lock_guard<std::recursive_mutex> lock(logMutex());
     LogCapture* top = innermost();
     for (LogCapture* c = top; c; c = c->_outer) c->_lines.push_back(line);
@@ -55,6 +57,32 @@ void log(const char* format, ...) {
         std::fputc('\n', stderr);
     }
 }
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string line = formatV(format ? format : "", args);
+    va_end(args);
+    logLine(line);
+}
+
+void logVerbose(const char* format, ...) {
+    if (!isVerbose()) return;
+    va_list args;
+    va_start(args, format);
+    std::string line = formatV(format ? format : "", args);
+    va_end(args);
+    logLine(line);
+}
+
+bool isVerbose() { return verboseSwitch(); }
+
+bool verboseFromEnvironment() {
+    const char* env = std::getenv("VV_VERBOSE");
+    return env && *env && std::strcmp(env, "0") != 0;
+}
+
+void setVerbose(bool on) { verboseSwitch() = on; }
 
 void assertFailed(const char* message, const char* file, int line) {
     std::string text = message ? message : "";

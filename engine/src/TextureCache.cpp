@@ -2,6 +2,7 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/ResourceReport.h"
 
 namespace engine {
 
@@ -70,13 +71,16 @@ Texture* TextureCache::addImage(const std::string& file) {
     Files& files = Files::getInstance();
     auto missing = _missing.find(file);
     if (missing != _missing.end() && missing->second == files.getGeneration()) return nullptr;
-    std::string path = files.fullPathForFilename(file);
+    // The miss is told once, in the run's report; a file that is there but unreadable is logged
+    // by Files as well.
+    std::string path = files.resolvePath(file);
     std::optional<std::string> data;
     if (!path.empty()) data = files.getContents(path);
     if (!data) {
         if (!_missingLogged[file]) {
             _missingLogged[file] = true;
-            log("TextureCache: cannot load picture \"%s\"", file.c_str());
+            ResourceReport::getInstance().missing(ResourceReport::Kind::PICTURE, file,
+                                                  "TextureCache: cannot load picture \"" + file + "\"");
         }
         _missing[file] = files.getGeneration();
         return nullptr;

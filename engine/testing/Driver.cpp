@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/KeyValueStore.h"
+#include "engine/ResourceReport.h"
 #include "engine/Scene.h"
 #include "engine/SceneFile.h"
 #include "engine/Scheduler.h"
@@ -29,6 +30,12 @@ namespace {
 
 // The data folder of the live driver: a reset keeps the writable path pointing at it.
 std::string& currentDataDir() {
+    static std::string dir;
+    return dir;
+}
+
+// The resource root of the live driver, kept over a reset in the same way.
+std::string& currentResourceRoot() {
     static std::string dir;
     return dir;
 }
@@ -79,6 +86,8 @@ Driver::Driver(const Options& options) : _options(options) {
         fs::create_directories(_dataDir, ec);
     }
     currentDataDir() = _dataDir;
+    currentResourceRoot() = resourceRoot(options.resourceRoot);
+    setVerbose(options.verbose);
     resetEngine();
     Random::seed(options.seed);
     Device::setLanguageOverride(options.language);
@@ -86,6 +95,7 @@ Driver::Driver(const Options& options) : _options(options) {
 
 Driver::~Driver() {
     currentDataDir().clear();
+    currentResourceRoot().clear();
     resetEngine();
     Device::setLanguageOverride("");
     if (_ownDir && !_options.keepDataDir) {
@@ -106,9 +116,16 @@ void Driver::resetEngine() {
     TextMetrics::install(nullptr);
     Files& files = Files::getInstance();
     files.reset();
-    files.setResourceRoot(VV_RESOURCE_DIR);
+    files.setResourceRoot(currentResourceRoot().empty() ? resourceRoot() : currentResourceRoot());
+    ResourceReport::getInstance().reset();
     if (!currentDataDir().empty()) files.setWritablePath(currentDataDir());
     ReleasePool::getInstance().drain();
+}
+
+std::string Driver::resourceRoot(const std::string& option) {
+    if (!option.empty()) return option;
+    if (const char* env = std::getenv("VV_RESOURCES"); env && *env) return env;
+    return VV_RESOURCE_DIR;
 }
 
 void Driver::runScene(Scene* scene) {

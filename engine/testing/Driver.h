@@ -2,8 +2,9 @@
 // The headless driver: runs the engine without a window for tests and scripted play.
 //
 // A Driver resets every engine singleton, makes a fresh temporary writable folder (removed when
-// the driver ends unless keepDataDir), points the resource root at the build's Resources folder,
-// seeds the random source and captures the log. Time advances only through the driver, by whole
+// the driver ends unless keepDataDir), points the resource root at the folder its options name
+// (else $VV_RESOURCES, else the build's Resources folder, as the window program does), seeds the
+// random source and captures the log. Time advances only through the driver, by whole
 // frames of 1/60 s.
 //
 // Paths: segments joined by "/", starting from the running scene. Each segment names the nearest
@@ -42,6 +43,10 @@ public:
         uint64_t seed = 1;
         std::string language = "en";  // device language code
         bool echoLog = false;
+        /// "" = $VV_RESOURCES when it is set, else the build's Resources folder.
+        std::string resourceRoot;
+        /// Verbose logging (engine/Log.h): tests read every missing picture and sound by default.
+        bool verbose = true;
     };
     Driver();
     explicit Driver(const Options& options);
@@ -50,13 +55,16 @@ public:
     Driver& operator=(const Driver&) = delete;
 
     /// Resets every engine singleton (Director, scheduler, actions, touch, files, store, audio,
-    /// textures); the data folder and log capture stay.
+    /// textures, the run's resource report); the data folder, the resource root and the log
+    /// capture stay.
     static void resetEngine();
 
     /// Not owned; it must outlive its use here. Null returns to the Director and dispatcher.
     void setBackend(Backend* backend) { _backend = backend; }
 
     const std::string& dataDir() const { return _dataDir; }
+    /// The resource root that resetEngine sets: the option, else $VV_RESOURCES, else the build's.
+    static std::string resourceRoot(const std::string& option = "");
 
     /// Runs the scene as the first scene (or replaces the running one at once).
     void runScene(class Scene* scene);

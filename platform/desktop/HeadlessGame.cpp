@@ -6,6 +6,7 @@
 #include "Manager/GameServices.h"
 #include "Screen/TestPaths.h"
 #include "Shell/NativeLauncher.h"
+#include "engine/Log.h"
 
 HeadlessGame::HeadlessGame(const Options& options) : _options(options) {
     startDriver(options.dataDir);
@@ -22,6 +23,8 @@ void HeadlessGame::startDriver(const std::string& dataDir) {
     d.seed = _options.seed;
     d.language = _options.language;
     d.echoLog = _options.echoLog;
+    d.resourceRoot = _options.resourceRoot;
+    d.verbose = _options.verbose || engine::verboseFromEnvironment();
     _driver = std::make_unique<engine::testing::Driver>(d);
 }
 

@@ -21,6 +21,11 @@ public:
         uint64_t seed = 1;
         /// Log lines also go to standard error.
         bool echoLog = false;
+        /// "" = $VV_RESOURCES when it is set, else the build's Resources folder.
+        std::string resourceRoot;
+        /// Every missing picture, sound and search path logged as it is met, not only summed up
+        /// at the end of the run; VV_VERBOSE in the environment turns it on as well.
+        bool verbose = false;
         /// Runs at every launch once the engine is reset, before the application starts: a window
         /// that plays a script opens there (ScriptWindow.h).
         std::function<void()> beforeLaunch;

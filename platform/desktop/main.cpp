@@ -1,16 +1,20 @@
-// The desktop program.
-//   game [--headless] [--script FILE] [--fast N] [--data-dir DIR] [--lang KEY] [--frames N]
-//        [--screenshot FILE]
+// The desktop program; `game --help` lists its options (CommandLine.h).
 // Without --headless (and with a display) the game runs in a window; --frames N ends it after N
 // frames and --screenshot FILE writes the last one as a PNG. --headless runs the application on
 // the headless driver. --script FILE plays a scenario and exits 0 only when every expectation
-// held: in the window when there is one (ScriptWindow.h; --fast N draws only every Nth frame and
-// does not wait for the clock), headless otherwise. For tests of the window, --click X,Y@FRAME
-// (repeatable) clicks at a window point and --close-at FRAME closes the window as its user would.
+// held: in the window when there is a display (ScriptWindow.h; --fast N draws only every Nth frame
+// and does not wait for the clock), headless otherwise. A headless run ends with one line: where it
+// ended and the game time it took.
+//
+// Before the game starts, the shipped tables and scene files are checked (InstallationCheck.h): a
+// damaged installation stops the program with one message and status 1 (in the window, a message
+// window too) before any saved copy is read. One program at a time plays on a data folder
+// (DataFolderLock.h); a second one says so and exits with status 1.
 //
 // The window backend is a program of its own ("game_window", beside "game"), built from this file
 // with the window: "game" links none of the window's libraries and starts that program, with the
 // same arguments, when a window is wanted, so a headless run loads only what it uses.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,13 +23,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
-#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
+#include "CommandLine.h"
+#include "DataFolderLock.h"
 #include "DesktopHost.h"
+#include "Driver.h"
 #include "HeadlessGame.h"
+#include "InstallationCheck.h"
 #include "KillSwitch.h"
 #include "ScriptReader.h"
 #include "ScriptRunner.h"
@@ -38,92 +45,19 @@
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/ResourceReport.h"
 #ifdef VV_HAVE_WINDOW
+#include "engine/sdl/MessageWindow.h"
 #include "engine/sdl/Window.h"
 #endif
 
 namespace {
 
-struct Options {
-    bool headless = false;
-    std::string script;
-    std::string dataDir;
-    std::string lang;
-    int frames = -1;
-    std::string screenshot;
-    int fast = 0;     // a script in the window: draw every Nth frame, unpaced (0: all, paced)
-    int startAt = 0;  // internal: the command a restarted process goes on with
-    // Test runs of the window: scripted clicks ("X,Y@FRAME", window points) and a close.
-    std::vector<std::string> clicks;
-    int closeAt = 0;
-};
+using Options = CommandLine::Options;
 
-void usage() {
-    std::fprintf(stderr,
-                 "usage: game [--headless] [--script FILE] [--fast N] [--data-dir DIR] [--lang KEY] "
-                 "[--frames N] [--screenshot FILE]\n");
-}
-
-bool parseInt(const char* s, int& out) {
-    char* end = nullptr;
-    long v = std::strtol(s, &end, 10);
-    if (!end || *end || v < 0 || v > 100000000) return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
-bool parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--script") {
-            if (!value(o.script)) return false;
-        } else if (a == "--fast") {
-            if (!value(v) || !parseInt(v.c_str(), o.fast) || o.fast < 1) {
-                std::fprintf(stderr, "game: --fast takes a number of frames, 1 or more\n");
-                return false;
-            }
-        } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return false;
-        } else if (a == "--lang") {
-            if (!value(o.lang)) return false;
-        } else if (a == "--frames") {
-            if (!value(v) || !parseInt(v.c_str(), o.frames)) return false;
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return false;
-        } else if (a == "--click") {
-            if (!value(v)) return false;
-            o.clicks.push_back(v);
-        } else if (a == "--close-at") {
-            if (!value(v) || !parseInt(v.c_str(), o.closeAt) || o.closeAt < 1) return false;
-        } else if (a == "--start-at") {
-            if (!value(v) || !parseInt(v.c_str(), o.startAt)) return false;
-        } else {
-            std::fprintf(stderr, "game: unknown option %s\n", a.c_str());
-            return false;
-        }
-    }
-    return true;
-}
-
-// A language key of the game ("Japanese", "Simplified") or a language code ("ja", "zh_TW").
-std::string languageCode(const std::string& key) {
-    static const std::map<std::string, std::string> keys = {
-        {"English", "en"},    {"Japanese", "ja"},  {"Korean", "ko"},     {"Simplified", "zh_CN"},
-        {"Traditional", "zh_TW"}, {"French", "fr"}, {"Italian", "it"},  {"German", "de"},
-        {"Spanish", "es"},    {"Dutch", "nl"},     {"Russian", "ru"},    {"Hungarian", "hu"},
-        {"Portuguese", "pt"}, {"Arabic", "ar"},    {"Norwegian", "no"},  {"Polish", "pl"},
-        {"Turkish", "tr"},    {"Ukrainian", "uk"}, {"Romanian", "ro"},   {"Bulgarian", "bg"}};
-    auto it = keys.find(key);
-    return it == keys.end() ? key : it->second;
-}
+// Exit statuses: 1 for a run that could not go on (or a failed script), 2 for a bad command line.
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
 
 std::string defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
@@ -138,6 +72,57 @@ bool displayPresent() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
+}
+
+bool isFolder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The script's text; false with the reason when it cannot be read as a file.
+bool readScriptFile(const std::string& path, std::string& text, std::string& why) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        why = "it is a folder";
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = "it is not a file";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    if (in) bytes << in.rdbuf();
+    if (!in || in.bad()) {
+        why = std::strerror(errno);
+        return false;
+    }
+    text = bytes.str();
+    return true;
+}
+
+// The options' language as a device code: "" for the environment's; an unknown one is named in
+// a warning and English is played.
+std::string deviceLanguage(const Options& o) {
+    if (o.lang.empty()) return "";
+    std::string code = CommandLine::languageCode(o.lang);
+    if (!code.empty()) return code;
+    std::fprintf(stderr, "game: warning: unknown language \"%s\" (known: %s); playing in English\n",
+                 o.lang.c_str(), CommandLine::languageKeys().c_str());
+    return "en";
+}
+
+// "GameScene, view HomeLayer" or "TitleScene".
+std::string whereItEnded() {
+    std::string scene = scenario::currentSceneName();
+    std::string view = scenario::currentViewName();
+    std::string where = scene.empty() ? "no screen" : scene;
+    if (!view.empty()) where += ", view " + view;
+    return where;
 }
 
 #ifndef VV_HAVE_WINDOW
@@ -172,40 +157,66 @@ void launch() {
 
 void background() { application().applicationDidEnterBackground(); }
 void foreground() { application().applicationWillEnterForeground(); }
+
+// The window's frames, screenshot and scripted events from the options; false (told) for a
+// click that is not X,Y@FRAME.
+bool windowOptions(const Options& o, bool offscreen, engine::sdl::WindowOptions& w) {
+    w.title = GameApplication::VIEW_NAME;
+    w.frames = o.frames < 0 ? 0 : o.frames;
+    w.screenshotPath = o.screenshot;
+    w.paced = o.screenshot.empty();
+    if (offscreen) {
+        w.width = static_cast<int>(GameApplication::DESIGN_WIDTH);
+        w.height = static_cast<int>(GameApplication::DESIGN_HEIGHT);
+        w.audio = false;
+    }
+    for (const std::string& click : o.clicks) {
+        if (!engine::sdl::parseClick(click, w.events)) {
+            std::fprintf(stderr, "game: --click takes X,Y@FRAME, not \"%s\" (game --help lists the options)\n",
+                         click.c_str());
+            return false;
+        }
+    }
+    if (o.closeAt > 0) w.events.push_back({engine::sdl::ScriptedEvent::Kind::CLOSE, o.closeAt, 0, 0});
+    return true;
+}
 #endif
 
-// "restart": the rest of the script in a new process on the same data folder (in a window of its
-// own when this one played in the window).
-int restart(char* self, const Options& o, int startAt, bool inWindow) {
+// "restart": the rest of the script in a new process on the same data folder, which takes the
+// folder's lock over (in a window of its own when this one played in the window).
+int restart(char* self, const Options& o, int startAt, double elapsed, DataFolderLock& lock, bool inWindow) {
     KillSwitch::handOver();
+    lock.release();
     std::fflush(nullptr);
     pid_t pid = fork();
     if (pid < 0) {
         std::perror("game: fork");
-        return 1;
+        return kFailed;
     }
     if (pid == 0) {
-        std::string at = std::to_string(startAt);
-        std::vector<std::string> args = {self, "--script", o.script, "--data-dir", o.dataDir, "--start-at", at};
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.6f", elapsed);
+        std::vector<std::string> args = {self, "--script", o.script, "--data-dir", o.dataDir,
+                                         "--start-at", std::to_string(startAt), "--elapsed", seconds};
         if (!inWindow) args.push_back("--headless");
-        if (o.fast > 0) {
-            args.push_back("--fast");
-            args.push_back(std::to_string(o.fast));
+        for (const auto& [option, value] : {std::pair<const char*, std::string>{"--lang", o.lang},
+                                            {"--resources", o.resources},
+                                            {"--fast", o.fast > 0 ? std::to_string(o.fast) : ""}}) {
+            if (value.empty()) continue;
+            args.push_back(option);
+            args.push_back(value);
         }
-        if (!o.lang.empty()) {
-            args.push_back("--lang");
-            args.push_back(o.lang);
-        }
+        if (o.verbose) args.push_back("--verbose");
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         execv("/proc/self/exe", argv.data());
         std::perror("game: exec");
-        _exit(1);
+        _exit(kFailed);
     }
     int status = 0;
-    if (waitpid(pid, &status, 0) < 0) return 1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    if (waitpid(pid, &status, 0) < 0) return kFailed;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : kFailed;
 }
 
 #ifdef VV_HAVE_WINDOW
@@ -222,29 +233,32 @@ std::unique_ptr<ScriptWindow> scriptWindow(const Options& o, HeadlessGame::Optio
 
 // The game on the headless driver, for a plain run or a script; a script plays in the window
 // when inWindow (the window program only).
-int runHeadless(char* self, Options o, bool inWindow = false) {
+int runHeadless(char* self, const Options& o, DataFolderLock& lock, bool inWindow = false) {
     scenario::Script script;
     if (!o.script.empty()) {
-        std::ifstream in(o.script, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            std::fprintf(stderr, "game: cannot read the script %s\n", o.script.c_str());
-            return 2;
+        std::string text, why;
+        if (!readScriptFile(o.script, text, why)) {
+            std::fprintf(stderr, "game: cannot read the script %s: %s\n", o.script.c_str(), why.c_str());
+            return kUsage;
         }
-        script = scenario::readScript(text.str());
+        script = scenario::readScript(text);
         if (!script.ok()) {
             for (const std::string& e : script.errors) std::fprintf(stderr, "%s: %s\n", o.script.c_str(), e.c_str());
-            return 2;
+            return kUsage;
         }
     }
     HeadlessGame::Options g;
     g.dataDir = o.dataDir;
-    g.language = languageCode(o.lang);
+    g.language = deviceLanguage(o);
+    if (g.language.empty()) g.language = "en";
+    g.resourceRoot = o.resources;
+    g.verbose = o.verbose;
     g.echoLog = std::getenv("VV_ECHO_LOG") != nullptr || o.script.empty();
     // Test runs only: the environment may ask to watch the durable writes (KillSwitch.h).
-    if (!KillSwitch::installFromEnvironment(o.dataDir)) return 2;
+    if (!KillSwitch::installFromEnvironment(o.dataDir)) return kUsage;
     scenario::Runner::Result result;
+    std::string ending;
+    double played = o.elapsed;
     {
 #ifdef VV_HAVE_WINDOW
         std::unique_ptr<ScriptWindow> window = inWindow ? scriptWindow(o, g) : nullptr;
@@ -264,85 +278,125 @@ int runHeadless(char* self, Options o, bool inWindow = false) {
 #endif
         } else {
             game.driver().advanceFrames(o.frames < 0 ? 600 : o.frames);
-            std::printf("game: headless run of %d frames ended on %s\n",
-                        o.frames < 0 ? 600 : o.frames, scenario::currentSceneName().c_str());
         }
+        played += game.driver().time();
+        ending = whereItEnded();
+        engine::ResourceReport::getInstance().logSummary();
     }
+    if (result.exitCode == 0 && result.restartAt >= 0)
+        return restart(self, o, result.restartAt, played, lock, inWindow);
+    if (result.exitCode == 0) KillSwitch::finish();
+    char time[32];
+    std::snprintf(time, sizeof time, "%.2f", played);
+    // A failed script has ended with its failure and the state it left (ScriptRunner.h).
     if (result.exitCode != 0) return result.exitCode;
-    if (result.restartAt < 0) KillSwitch::finish();
-    int rc = result.restartAt >= 0 ? restart(self, o, result.restartAt, inWindow) : 0;
-    if (rc == 0 && !o.script.empty() && o.startAt == 0)
-        std::printf("game: %s passed\n", o.script.c_str());
-    return rc;
+    if (o.script.empty())
+        std::printf("game: headless run of %d frames ended on %s after %s s of game time\n",
+                    o.frames < 0 ? 600 : o.frames, ending.c_str(), time);
+    else
+        std::printf("game: %s passed; it ended on %s after %s s of game time\n", o.script.c_str(),
+                    ending.c_str(), time);
+    return 0;
+}
+
+// The shipped files, read from the options' resource folder; false (told, and shown in the
+// window when there is one) when the installation is damaged.
+bool installationSound(const Options& o, bool window) {
+    std::string damage = InstallationCheck::run();
+    if (damage.empty()) return true;
+    std::fprintf(stderr, "game: %s\n", damage.c_str());
+#ifdef VV_HAVE_WINDOW
+    if (window) {
+        engine::sdl::WindowOptions w;
+        if (windowOptions(o, !displayPresent(), w)) engine::sdl::runMessageWindow(w, "The game cannot start", damage);
+    }
+#else
+    (void)o;
+    (void)window;
+#endif
+    return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Options o;
-    if (!parse(argc, argv, o)) {
-        usage();
-        return 2;
+    std::string error;
+    if (!CommandLine::parse(argc, argv, o, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return kUsage;
     }
-    if (o.dataDir.empty()) o.dataDir = defaultDataDir();
-    if (o.headless) {
-        if (!o.screenshot.empty()) std::fprintf(stderr, "game: --screenshot needs the window; ignored\n");
-        if (!o.clicks.empty() || o.closeAt > 0) std::fprintf(stderr, "game: --click and --close-at need the window; ignored\n");
-        return runHeadless(argv[0], o);
+    if (o.help) {
+        std::fputs(CommandLine::usage().c_str(), stdout);
+        return 0;
     }
     const bool hasDisplay = displayPresent();
     // A screenshot needs no screen: SDL draws into memory then, at the canvas size. A script
     // takes its own screenshots.
-    const bool wantsWindow = hasDisplay || (!o.screenshot.empty() && o.script.empty());
+    const bool wantsWindow = !o.headless && (hasDisplay || (!o.screenshot.empty() && o.script.empty()));
+#if !defined(VV_HAVE_WINDOW) && defined(VV_WINDOW_PROGRAM)
+    if (wantsWindow) {
+        execWindowProgram(argv);
+        std::fprintf(stderr, "game: running headless instead\n");
+    }
+#elif !defined(VV_HAVE_WINDOW)
+    if (wantsWindow) std::fprintf(stderr, "game: built without the window backend; running headless\n");
+#endif
+
+    if (o.verbose) engine::setVerbose(true);
+    if (!o.resources.empty() && !isFolder(o.resources)) {
+        std::fprintf(stderr, "game: --resources takes a folder; there is none at %s\n", o.resources.c_str());
+        return kUsage;
+    }
+    engine::Files::getInstance().setResourceRoot(engine::testing::Driver::resourceRoot(o.resources));
+    if (o.dataDir.empty()) o.dataDir = defaultDataDir();
+
 #ifdef VV_HAVE_WINDOW
     if (wantsWindow && !o.script.empty()) {
         if (!o.screenshot.empty() || !o.clicks.empty() || o.closeAt > 0)
             std::fprintf(stderr, "game: --screenshot, --click and --close-at are not for a script; ignored\n");
-        return runHeadless(argv[0], o, true);
+        if (!installationSound(o, true)) return kFailed;
+        DataFolderLock lock;
+        if (!lock.acquire(o.dataDir, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return kFailed;
+        }
+        return runHeadless(argv[0], o, lock, true);
     }
     if (wantsWindow) {
+        if (!installationSound(o, true)) return kFailed;
+        DataFolderLock lock;
+        if (!lock.acquire(o.dataDir, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return kFailed;
+        }
         const bool offscreen = !hasDisplay;
         if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        if (!o.lang.empty()) engine::Device::setLanguageOverride(languageCode(o.lang));
+        const std::string language = deviceLanguage(o);
+        if (!language.empty()) engine::Device::setLanguageOverride(language);
         engine::Files::getInstance().setWritablePath(o.dataDir);
-        // The build's resources unless VV_RESOURCES names others.
-        if (!std::getenv("VV_RESOURCES")) engine::Files::getInstance().setResourceRoot(VV_RESOURCE_DIR);
         engine::sdl::WindowOptions w;
-        w.title = GameApplication::VIEW_NAME;
-        w.frames = o.frames < 0 ? 0 : o.frames;
-        w.screenshotPath = o.screenshot;
-        w.paced = o.screenshot.empty();
-        if (offscreen) {
-            w.width = static_cast<int>(GameApplication::DESIGN_WIDTH);
-            w.height = static_cast<int>(GameApplication::DESIGN_HEIGHT);
-            w.audio = false;
-        }
-        for (const std::string& click : o.clicks) {
-            if (!engine::sdl::parseClick(click, w.events)) {
-                std::fprintf(stderr, "game: --click wants X,Y@FRAME, not %s\n", click.c_str());
-                return 2;
-            }
-        }
-        if (o.closeAt > 0) w.events.push_back({engine::sdl::ScriptedEvent::Kind::CLOSE, o.closeAt, 0, 0});
+        if (!windowOptions(o, offscreen, w)) return kUsage;
         w.onStart = launch;
         w.onBackground = background;
         w.onForeground = foreground;
         bool ok = engine::sdl::runWindow(w);
+        engine::ResourceReport::getInstance().logSummary();
         NativeLauncher::setHost(nullptr);
-        return ok ? 0 : 1;
-    }
-#elif defined(VV_WINDOW_PROGRAM)
-    if (wantsWindow) {
-        execWindowProgram(argv);
-        std::fprintf(stderr, "game: running headless instead\n");
-        return runHeadless(argv[0], o);
-    }
-#else
-    if (wantsWindow) {
-        std::fprintf(stderr, "game: built without the window backend; running headless\n");
-        return runHeadless(argv[0], o);
+        return ok ? 0 : kFailed;
     }
 #endif
-    std::fprintf(stderr, "game: no display found; running headless (without a window)\n");
-    return runHeadless(argv[0], o);
+    if (o.headless) {
+        if (!o.screenshot.empty()) std::fprintf(stderr, "game: --screenshot needs the window; ignored\n");
+        if (!o.clicks.empty() || o.closeAt > 0) std::fprintf(stderr, "game: --click and --close-at need the window; ignored\n");
+    } else if (!wantsWindow) {
+        std::fprintf(stderr, "game: no display found; running headless (without a window)\n");
+    }
+    if (!installationSound(o, false)) return kFailed;
+    DataFolderLock lock;
+    if (!lock.acquire(o.dataDir, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return kFailed;
+    }
+    return runHeadless(argv[0], o, lock);
 }

@@ -1,6 +1,6 @@
-// The whole game under random play: seeded sessions of random actions picked from what is live,
-// the invariants checked after every step, and a quiet spell now and then after which no input
-// block may be left up. A session stops at its first fault and writes its actions as a script
+// The whole game under random play: seeded sessions of random actions picked from what is live
+// (every other one after the story's first run as far as it is scripted), the invariants checked
+// after every step, and a quiet spell now and then after which no input block may be left up. A session stops at its first fault and writes its actions as a script
 // that replays it headless.
 //
 // CI plays a short seeded set. A long run:
@@ -13,9 +13,17 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
+#include "Common/CsvConstants.h"
+#include "Common/CsvManager.h"
 #include "GameSession.h"
+#include "Manager/Condition.h"
+#include "Manager/Item.h"
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
 #include "Invariants.h"
 #include "RandomPlayer.h"
 
@@ -36,7 +44,23 @@ struct SessionResult {
     std::string scriptPath;
     /// Actions that ended on each screen (and view of the game scene).
     std::map<std::string, int> places;
+    /// What the session reached: items got and conditions done when it ended.
+    std::set<std::string> reached;
 };
+
+/// The items got and the conditions done in the game's tables now.
+std::set<std::string> reachedNow() {
+    std::set<std::string> out;
+    CsvManager* csv = CsvManager::getInstance();
+    if (CsvData* items = csv->getCsvData(CsvConstants::FileName::ITEM))
+        for (const std::string& id : items->getValues(CsvConstants::Keys::ID))
+            if (ItemManager::getInstance()->getItem(std::atoi(id.c_str()))->isGet()) out.insert("item " + id);
+    if (CsvData* conditions = csv->getCsvData(CsvConstants::FileName::CONDITION))
+        for (const std::string& id : conditions->getValues(CsvConstants::Keys::ID))
+            if (ProgressManager::getInstance()->getCondition(std::atoi(id.c_str()))->isComplate())
+                out.insert("condition " + id);
+    return out;
+}
 
 long fromEnvironment(const char* name, long fallback) {
     const char* value = std::getenv(name);
@@ -50,6 +74,17 @@ std::string joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& line : lines) out += (out.empty() ? "" : "; ") + line;
     return out;
+}
+
+/// The story's first run as far as it is scripted.
+const scenario::Script& storyStart() {
+    static const scenario::Script script = [] {
+        std::ifstream in(std::string(VV_SOURCE_DIR) + "/tests/scenarios/story_first_run.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        return scenario::readScript(text.str());
+    }();
+    return script;
 }
 
 SessionResult playSession(uint64_t seed, int actions) {
@@ -92,6 +127,13 @@ SessionResult playSession(uint64_t seed, int actions) {
         return true;
     };
 
+    // Every other session starts where the story's first run has got to, to play at random
+    // deeper into the story than random taps get from a new game.
+    if (seed % 2 == 0) {
+        for (const scenario::Command& c : storyStart().commands)
+            if (!play(c)) return result;
+        script.push_back("# random actions from here");
+    }
     while (result.actions < actions) {
         ++result.actions;
         if (!play(player.next(session.driver()))) break;
@@ -107,6 +149,7 @@ SessionResult playSession(uint64_t seed, int actions) {
         }
     }
     result.gameSeconds = playedBefore + session.driver().time();
+    result.reached = reachedNow();
     return result;
 }
 
@@ -115,6 +158,7 @@ struct Totals {
     double gameSeconds = 0;
     std::vector<std::string> faults;
     std::map<std::string, int> places;
+    std::set<std::string> reached;
 };
 
 Totals playSessions(uint64_t firstSeed, int sessions, int actionsEach) {
@@ -126,6 +170,7 @@ Totals playSessions(uint64_t firstSeed, int sessions, int actionsEach) {
         totals.restarts += r.restarts;
         totals.gameSeconds += r.gameSeconds;
         for (const auto& [place, n] : r.places) totals.places[place] += n;
+        totals.reached.insert(r.reached.begin(), r.reached.end());
         if (!r.fault.empty()) totals.faults.push_back(r.fault + "\n  replay: game --headless --script " + r.scriptPath);
     }
     std::printf("random play: %d actions in %d sessions (seeds %llu to %llu), %d restarts, %.0f s of game "
@@ -136,6 +181,9 @@ Totals playSessions(uint64_t firstSeed, int sessions, int actionsEach) {
     std::string places;
     for (const auto& [place, n] : totals.places) places += " " + place + " " + std::to_string(n);
     std::printf("  where the actions ended:%s\n", places.c_str());
+    std::string reached;
+    for (const std::string& r : totals.reached) reached += " " + r.substr(r.find(' ') + 1);
+    std::printf("  items got and conditions done at the end of a session:%s\n", reached.c_str());
     for (const std::string& fault : totals.faults) std::printf("  %s\n", fault.c_str());
     return totals;
 }

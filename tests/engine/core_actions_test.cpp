@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include "core_fixture.h"
+#include "../CaseName.h"
 
 namespace coretest {
 namespace {
@@ -253,7 +254,10 @@ INSTANTIATE_TEST_SUITE_P(Table, CoreEasing,
                                            EaseCase{"in", 6, 45, 17.7979f}, EaseCase{"out", 2, 15, 50},
                                            EaseCase{"out", 3, 6, 46.4159f}, EaseCase{"inout", 2, 15, 12.5f},
                                            EaseCase{"inout", 2, 30, 50}, EaseCase{"inout", 2, 45, 87.5f},
-                                           EaseCase{"inout", 3, 15, 6.25f}, EaseCase{"inout", 3, 54, 99.6f}));
+                                           EaseCase{"inout", 3, 15, 6.25f}, EaseCase{"inout", 3, 54, 99.6f}),
+                         testnames::by([](const EaseCase& k) {
+                             return testnames::words(k.kind, "rate", k.rate, "frame", k.frame);
+                         }));
 
 TEST_F(CoreActions, EasedSequenceFollowsEasedTime) {
     Node* n = addNode();

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <thread>
 #include "core_fixture.h"
+#include "../CaseName.h"
 
 namespace coretest {
 namespace {
@@ -339,7 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ViewCase{1280, 2770, {640, 1385}, {0, 0}, 2},
                       ViewCase{1080, 1920, {640, 1137.78f}, {0, 123.61f}, 1.6875f},  // wider: top and bottom cropped
                       ViewCase{1536, 2048, {640, 853.33f}, {0, 265.83f}, 2.4f},
-                      ViewCase{640, 1600, {554.0f, 1385}, {43.0f, 0}, 1.155235f}));  // taller: sides cropped
+                      ViewCase{640, 1600, {554.0f, 1385}, {43.0f, 0}, 1.155235f}),  // taller: sides cropped
+    testnames::by([](const ViewCase& k) { return testnames::words("frame", k.frameW, "x", k.frameH); }));
 
 TEST(CoreViewDirector, DirectorReadsTheView) {
     resetEngine();

@@ -2,6 +2,7 @@
 #include <cmath>
 #include "core_fixture.h"
 #include "engine/Sprite.h"
+#include "../CaseName.h"
 
 namespace coretest {
 namespace {
@@ -160,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"negative x scale, corner anchor", {0, 0}, {0, 0}, {100, 50}, -1, 1, 0, {-100, 0, 100, 50}},
                       BoxCase{"rotated 90", {100, 100}, {0.5f, 0.5f}, {100, 50}, 1, 1, 90, {75, 50, 50, 100}},
                       BoxCase{"rotated 90 about corner", {0, 0}, {0, 0}, {100, 50}, 1, 1, 90, {0, -100, 50, 100}},
-                      BoxCase{"zero scale", {30, 40}, {0.5f, 0.5f}, {100, 50}, 0, 0, 0, {30, 40, 0, 0}}));
+                      BoxCase{"zero scale", {30, 40}, {0.5f, 0.5f}, {100, 50}, 0, 0, 0, {30, 40, 0, 0}}),
+    testnames::by([](const BoxCase& k) { return k.what; }));
 
 TEST_F(CoreNode, RotationIsClockwise) {
     Node* n = addNode();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "core_fixture.h"
+#include "../CaseName.h"
 
 namespace coretest {
 namespace {
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         TimerCase{"one second", 1.0f, REPEAT_FOREVER, 0, 125, {60, 120}},
         TimerCase{"delay then interval, two repeats", 0.05f, 2, 0.1f, 30, {6, 9, 12}},
         TimerCase{"once after a delay", 0, 0, 0.5f, 60, {30}},
-        TimerCase{"once, no delay: next frame", 0, 0, 0, 5, {1}}));
+        TimerCase{"once, no delay: next frame", 0, 0, 0, 5, {1}}),
+    testnames::by([](const TimerCase& k) { return k.what; }));
 
 TEST_F(CoreScheduler, UpdateGetsTheFrameDeltaBeforeKeyedTimers) {
     struct Ticker : public Node {

@@ -1,7 +1,9 @@
 // The headless driver: paths, taps and drags through the real dispatch, time, and resets.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 #include "Driver.h"
@@ -296,4 +298,40 @@ TEST(DriverSetup, FreshFolderSeedLanguageAndResets) {
     }
     EXPECT_TRUE(std::filesystem::exists(kept + "/save.txt"));  // not ours to remove
     std::filesystem::remove_all(kept);
+}
+
+// The resources come from the option, else from VV_RESOURCES, else from the build, as the window
+// program takes them; a reset keeps them. A bare name resolves in the chosen folder.
+TEST(DriverSetup, ResourceRootFromTheOptionOrTheEnvironment) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / "vv-driver-resources";
+    fs::remove_all(base);
+    for (const char* name : {"env", "option"}) {
+        fs::create_directories(base / name);
+        std::ofstream(base / name / "which.txt") << name;
+    }
+    auto which = [] { return Files::getInstance().getContents("which.txt").value_or("(none)"); };
+
+    ::setenv("VV_RESOURCES", (base / "env").c_str(), 1);
+    {
+        Driver driver;
+        EXPECT_EQ(which(), "env");
+        Driver::resetEngine();
+        EXPECT_EQ(which(), "env");
+    }
+    {
+        Driver::Options o;
+        o.resourceRoot = (base / "option").string();
+        Driver driver(o);
+        EXPECT_EQ(which(), "option");
+        Driver::resetEngine();
+        EXPECT_EQ(which(), "option");
+    }
+    ::unsetenv("VV_RESOURCES");
+    {
+        Driver driver;
+        EXPECT_EQ(fs::path(Files::getInstance().getResourceRoot()), fs::path(VV_RESOURCE_DIR).lexically_normal());
+        EXPECT_EQ(which(), "(none)");
+    }
+    fs::remove_all(base);
 }

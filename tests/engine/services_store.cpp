@@ -173,6 +173,10 @@ TEST_F(StoreTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
              for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 3);
              put(path.substr(dir.size() + 1), bytes);
          }},
+        {"damage that only a full integrity check sees (one byte of an index page of a real store)",
+         [&](const std::string& path) {
+             put(path.substr(dir.size() + 1), slurp(std::string(VV_FIXTURE_DIR) + "/store/index_damage.sqlite"));
+         }},
         {"a folder in its place, which cannot be opened at all",
          [&](const std::string& path) { put(path.substr(dir.size() + 1) + "/inside", "x"); }},
     };

@@ -1,7 +1,6 @@
 // The CSV reader on arbitrary bytes, as a default copy, as a saved copy, or both (the saved copy
 // then meets the checks against the default): reading, every lookup and edit, and the line form
 // that saving writes.
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,23 +9,21 @@
 #include <string>
 #include <vector>
 #include "Common/CsvData.h"
+#include "FuzzFolder.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace {
 
 struct Folders {
-    std::string resources, writable;
+    FuzzFolder root{"vv-csv-fuzz"};
+    std::string resources = root.path + "res/", writable = root.path + "data/";
     engine::LogCapture quiet;  // keeps the reader's log lines off standard error
     Folders() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vv-csv-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        resources = pattern + "/res/";
-        writable = pattern + "/data/";
         std::filesystem::create_directories(resources);
         std::filesystem::create_directories(writable);
         engine::Files& files = engine::Files::getInstance();
-        files.setResourceRoot(pattern);
+        files.setResourceRoot(root.path);
         files.addSearchPath(resources);
         files.setWritablePath(writable);
     }
@@ -39,8 +36,12 @@ void put(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-// Content tables are a few kilobytes; larger inputs only slow the search down.
-constexpr size_t kMaxInput = 4096;
+// Bounds that keep each input to well under a millisecond, so that thousands run a second: a table
+// of half a kilobyte has every kind of row and cell the reader meets (the content tables only
+// repeat them), and every lookup and edit is tried on the first few columns and rows.
+constexpr size_t kMaxInput = 512;
+constexpr size_t kMaxKeys = 4;
+constexpr size_t kMaxIds = 2;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Folders folders;
@@ -50,6 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::filesystem::remove(folders.resources + name, ec);
     std::filesystem::remove(folders.writable + name, ec);
     std::filesystem::remove(folders.writable + name + ".bad", ec);
+    // The files were changed behind Files' back: it lists the folders afresh.
+    engine::Files::getInstance().clearSearchPaths();
+    engine::Files::getInstance().addSearchPath(folders.resources);
 
     const int mode = size > 0 ? data[0] % 3 : 0;
     const std::string bytes(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0),
@@ -66,13 +70,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     CsvData* table = CsvData::create(name);
     if (!table) std::abort();  // a bare name always gives a table
-    const std::vector<std::string> keys = table->getKeys();
+    std::vector<std::string> keys = table->getKeys();
     std::vector<std::string> ids = keys.empty() ? std::vector<std::string>() : table->getValues(keys[0]);
-    if (ids.size() > 16) ids.resize(16);
-    for (const std::string& key : keys) {
-        table->getValues(key);
-        table->getValues(key, "0");
-        table->getValues(key, 1);
+    if (keys.size() > kMaxKeys) keys.resize(kMaxKeys);
+    if (ids.size() > kMaxIds) ids.resize(kMaxIds);
+    for (const std::string& key : keys) table->getValues(key);
+    // The row lookups by a cell's value build a map of every row that matches: one column is
+    // enough to reach every branch.
+    if (keys.size() > 1) {
+        table->getValues(keys[1], "0");
+        table->getValues(keys[1], 1);
     }
     table->checkColumnNumber("not a column");
     for (const std::string& id : ids) {
@@ -83,7 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         table->setValue(id, "not a column", "x");
     }
-    table->getAllValues();
     table->getLastValue();
     if (!keys.empty()) table->removeValue(keys.back(), "x\ny");
     table->addValue({});

@@ -6,14 +6,15 @@
 // Input: a first byte that picks the file (even: the rest of the input is the file; odd: a real
 // store with the rest of the input as patches of (offset high, offset low, byte)), and at most
 // 64 bytes of the tail as a key and a value for the round trip.
-#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include "FuzzFolder.h"
 #include "engine/Files.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
@@ -23,15 +24,12 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Folder {
-    std::string dir;
-    std::string file;
+    FuzzFolder root{"vv-store-fuzz"};
+    std::string dir = root.path;
+    std::string file = dir + "UserDefault.sqlite";
     std::string healthy;  // the bytes of a real store with a few values
     engine::LogCapture quiet;
     Folder() {
-        std::string pattern = (fs::temp_directory_path() / "vv-store-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        dir = pattern + "/";
-        file = dir + "UserDefault.sqlite";
         engine::Files::getInstance().setWritablePath(dir);
         engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
         store.setBoolForKey("initialSetting", true);
@@ -52,6 +50,13 @@ struct Folder {
             fs::remove(file + suffix, ec);
     }
 };
+
+// Stops the fuzzer with what went wrong and what the store logged.
+[[noreturn]] void fail(const char* what, const engine::LogCapture& log) {
+    std::fprintf(stderr, "key-value store fuzzer: %s\n", what);
+    for (const std::string& line : log.lines()) std::fprintf(stderr, "  log: %s\n", line.c_str());
+    __builtin_trap();
+}
 
 }  // namespace
 
@@ -90,17 +95,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string key = "k" + tail.substr(0, tail.size() / 2);
     const std::string value = tail.substr(tail.size() / 2);
     store.setStringForKey(key, value);
-    if (store.getStringForKey(key, "missing") != value) __builtin_trap();
+    if (store.getStringForKey(key, "missing") != value) fail("a value set does not read back", folder.quiet);
     store.setIntegerForKey("bgm", 42);
-    if (store.getIntegerForKey("bgm") != 42) __builtin_trap();
+    if (store.getIntegerForKey("bgm") != 42) fail("a number set does not read back", folder.quiet);
     store.deleteValueForKey(key);
-    if (store.hasKey(key)) __builtin_trap();
+    if (store.hasKey(key)) fail("a deleted value is still there", folder.quiet);
 
     // What was written lasts: reopened, the store reads it back (unless it lives in memory only,
     // which its log says).
     const bool memoryOnly = folder.quiet.contains("kept in memory");
     store.close();
-    if (!memoryOnly && store.getIntegerForKey("bgm") != 42) __builtin_trap();
+    if (!memoryOnly && store.getIntegerForKey("bgm") != 42) fail("a number set is lost on reopening", folder.quiet);
     store.close();
     folder.quiet.clear();
     return 0;

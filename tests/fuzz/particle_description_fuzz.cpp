@@ -1,7 +1,6 @@
 // Particle description files are resources the game reads by name: any bytes must give a
 // description within its ranges (or the defaults, with the line that is wrong), and a system made
 // from the file must run a second of frames within its particle limit.
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -9,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include "FuzzFolder.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
@@ -19,13 +19,11 @@ namespace {
 using Description = engine::ParticleSystem::Description;
 
 struct Folder {
-    std::string dir;
+    FuzzFolder root{"vv-particle-fuzz"};
+    std::string dir = root.path;
     engine::LogCapture quiet;
     Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vv-particle-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        dir = pattern + "/";
-        engine::Files::getInstance().setResourceRoot(pattern);
+        engine::Files::getInstance().setResourceRoot(dir);
         engine::Files::getInstance().addSearchPath(dir);
     }
 };

@@ -1,6 +1,7 @@
 // The arcade game frame: which game it opens, what it takes from the game scene while it is open
 // and gives back when it goes, the sounds of its closing, and the test entry that wins a level.
 #include "game_fixture.h"
+#include "../CaseName.h"
 #include "Overlay/ItemListLayer.h"
 #include "Room/HomeLayer.h"
 
@@ -20,7 +21,10 @@ TEST_P(FrameChoice, TheItemTypeChoosesTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(Types, FrameChoice,
                          ::testing::Values(std::make_pair(2, "SecondGameLayer"), std::make_pair(1, "FirstGameLayer"),
-                                           std::make_pair(0, "FirstGameLayer"), std::make_pair(7, "FirstGameLayer")));
+                                           std::make_pair(0, "FirstGameLayer"), std::make_pair(7, "FirstGameLayer")),
+                         testnames::by([](const std::pair<int, const char*>& c) {
+                             return testnames::words("type", c.first, "opens", c.second);
+                         }));
 
 using Frame = ArcadeFixture;
 
@@ -69,7 +73,13 @@ INSTANTIATE_TEST_SUITE_P(Prizes, PrizeSound,
                                            std::make_tuple(2003, 1016, false, size_t{1}),
                                            std::make_tuple(2003, 1016, true, size_t{0}),
                                            std::make_tuple(2004, 1030, false, size_t{1}),
-                                           std::make_tuple(2004, 1030, true, size_t{0})));
+                                           std::make_tuple(2004, 1030, true, size_t{0})),
+                         testnames::by([](const std::tuple<int, int, bool, size_t>& c) {
+                             auto [condition, prize, taken, sounds] = c;
+                             return condition == 0 ? std::string("no_game_won")
+                                                   : testnames::words("won", condition, "prize", prize,
+                                                                      taken ? "taken" : "waiting");
+                         }));
 
 TEST_F(Frame, WhileOpenTheBarShowsNoItemsAndNoMemoOpens) {
     settledGame();
@@ -156,7 +166,10 @@ TEST_P(WinEntry, WinsLikeAPlayerWithoutALevelChosen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, WinEntry,
-                         ::testing::Values(std::make_tuple(1, 2003, "1_1"), std::make_tuple(2, 2004, "2_1")));
+                         ::testing::Values(std::make_tuple(1, 2003, "1_1"), std::make_tuple(2, 2004, "2_1")),
+                         testnames::by([](const std::tuple<int, int, const char*>& c) {
+                             return testnames::words("game", std::get<0>(c), "level", std::get<2>(c));
+                         }));
 
 TEST_F(Frame, TheTestEntryWinsTheLevelBeingPlayed) {
     complete(2002);

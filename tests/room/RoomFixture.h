@@ -84,6 +84,11 @@ struct RoomFixture : ScreenFixture {
         hold(id);
         return select(id) && driver.tap(path);
     }
+    /// Taps the node with the item selected, or with nothing selected for 0.
+    bool tapWith(int id, const std::string& path) {
+        ItemManager::getInstance()->resetCurrentItemType();
+        return id ? use(id, path) : driver.tap(path);
+    }
     /// Holds the item and drags it from its slot onto the node of the top view, where the finger
     /// lifts (the bar then asks the view whether the item fits).
     bool drop(int id, const std::string& path) {
@@ -106,6 +111,13 @@ struct RoomFixture : ScreenFixture {
     }
     /// The game scene's back button.
     void back() { driver.tapNode(game->getBackButton()); }
+    /// Back to the field at the bottom of the stack.
+    void home() {
+        while (stackSize() > 1) {
+            back();
+            driver.advanceFrames(2);
+        }
+    }
     ObjectLayer* top() const { return game->getCurrentObjectLayer(); }
     std::string topName() const { return top() ? top()->getTypeName() : "(none)"; }
     size_t stackSize() const { return game->getObjectLayers().size(); }

@@ -18,12 +18,6 @@ struct BearCorner : RoomFixture {
         play();
         DataManager::getInstance()->saveVibFlg(true);
     }
-    void home() {
-        while (stackSize() > 1) {
-            back();
-            driver.advanceFrames(2);
-        }
-    }
 };
 
 TEST_F(BearCorner, WhatTheThreeViewsShowFollowsTheRunTheFishAndTheCan) {

@@ -29,13 +29,6 @@ struct Road : RoomFixture {
         if (c.cleared) complete(2002);
         Sign::setTape(c.taped);
     }
-    /// Back to the field.
-    void home() {
-        while (stackSize() > 1) {
-            back();
-            driver.advanceFrames(2);
-        }
-    }
     /// The sign, opened from the road on top.
     Sign* openSign() {
         tap("@view/sign");

@@ -241,6 +241,53 @@ TEST_F(ViewKit, ATimelineCoversExactlyItsLengthAndStopsWithItsView) {
     EXPECT_TRUE(journal.empty());
 }
 
+// A use whose item stays selected through its animation must not start twice: while a covered
+// timeline runs, the targets take no tap and no drop, even when the shared block went early.
+TEST_F(ViewKit, ACoveredTimelineHoldsTheTargetsUntilItsEnd) {
+    openKit();
+    int runs = 0;
+    int refusals = 0;
+    view->setItemTarget(view->target, {{{1021}, [&](int) { ++runs; }, ObjectLayer::Take::BY_VIEW}},
+                        [&] { ++refusals; });
+    hold(1021);
+    ASSERT_TRUE(select(1021));
+    clock();
+    view->runTimeline(2.0f, {});
+    GameManager::getInstance()->endIgnoringInteractionEvents();
+    ASSERT_FALSE(blocked());
+    tap("@view/target");
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(refusals, 0);  // held, not refused
+    EXPECT_FALSE(view->canMix());
+    at(2.05);
+    EXPECT_FALSE(view->areTargetsHeld());
+    tap("@view/target");
+    EXPECT_EQ(runs, 1);
+    // Steps that cover nothing hold nothing.
+    view->runSteps({{1.0f, [] {}}});
+    EXPECT_FALSE(view->areTargetsHeld());
+    EXPECT_TRUE(view->canMix());
+}
+
+TEST_F(ViewKit, AFadeCloseGoesBackTheCountInTheDark) {
+    openKit();
+    openKit();
+    KitView* last = openKit();
+    ASSERT_EQ(stackSize(), 4u);
+    clock();
+    last->fadeClose([] { return 2; });
+    at(1.45);
+    EXPECT_EQ(stackSize(), 4u);
+    at(1.55);
+    EXPECT_EQ(stackSize(), 2u);
+    // Only the top view closes itself.
+    KitView* below = openKit();
+    openKit();
+    below->closeNow();
+    EXPECT_EQ(stackSize(), 4u);
+    EXPECT_TRUE(driver.log().contains("no longer the top view"));
+}
+
 TEST_F(ViewKit, ASwapTakesThenGivesAtTheEnd) {
     openKit();
     hold(1032);

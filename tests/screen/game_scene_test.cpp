@@ -10,6 +10,7 @@
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/Text.h"
+#include "../CaseName.h"
 
 using namespace screen_test;
 
@@ -63,7 +64,8 @@ TEST_P(TutorialDecline, SkipsTheTutorialAndEntersAgainAtTheField) {
     EXPECT_NE(dynamic_cast<HomeLayer*>(next->getCurrentObjectLayer()), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, TutorialDecline, ::testing::Values("no", "close"));
+INSTANTIATE_TEST_SUITE_P(Answers, TutorialDecline, ::testing::Values("no", "close"),
+                         testnames::by([](const std::string& answer) { return answer; }));
 
 TEST_F(GameSceneStart, YesDipsToBlackAndStartsTheTutorialRoom) {
     DataManager::getInstance()->saveTouchCount(40);

@@ -93,7 +93,7 @@ protected:
     fs::path _dir;
 };
 
-// The splash is a white colour layer with the icon's placeholder in the middle; the title shows
+// The splash is a white colour layer with the icon's labelled placeholder in the middle; the title shows
 // its backdrop's and its name's placeholders, each in the colour of its picture's name, with the
 // names written on them.
 TEST_F(GameWindowTest, SplashAndTitleRenderTheirLayersAndPlaceholders) {
@@ -101,7 +101,12 @@ TEST_F(GameWindowTest, SplashAndTitleRenderTheirLayersAndPlaceholders) {
     EXPECT_TRUE(near(designPixel(splash, 320, 100), Color3B::WHITE, 2)) << designPixel(splash, 320, 100);
     EXPECT_TRUE(near(designPixel(splash, 60, 1300), Color3B::WHITE, 2)) << designPixel(splash, 60, 1300);
     Color3B icon = sdl::placeholderColor("splash_icon.png");
-    EXPECT_TRUE(near(designPixel(splash, 320, 692), icon)) << designPixel(splash, 320, 692);
+    EXPECT_TRUE(near(designPixel(splash, 280, 735), icon)) << designPixel(splash, 280, 735);
+    // The icon's box is labelled: its name and its picture's name are written across its middle.
+    EXPECT_GT(sdltest::countDesignPixels(splash, 270, 670, 370, 715,
+                                         [](const sdltest::Pixel& p) { return p.r + p.g + p.b < 200; }),
+              60)
+        << "the splash icon's placeholder is unlabelled";
 
     freshData();
     Shot title = screenshot(720);
@@ -182,9 +187,39 @@ TEST_F(GameWindowTest, ClosingTheWindowSavesTheTables) {
     }
 }
 
+// A damaged shipped table stops the window program before the game starts: a window of its own
+// (640 x 400) says why, its Quit button ends the program with status 1, and nothing is written
+// into the data folder.
+TEST_F(GameWindowTest, ADamagedInstallationIsToldInAWindowOfItsOwn) {
+    const fs::path resources = _dir / "resources";
+    fs::copy(VV_RESOURCE_DIR, resources, fs::copy_options::recursive);
+    std::ofstream(resources / "res/CsvData/Condition.csv", std::ios::trunc).flush();
+    const std::string message = "game: installation damaged: res/CsvData/Condition.csv cannot be read (it is empty)";
+
+    const fs::path png = _dir / "message.png";
+    EXPECT_EQ(runGame({"--resources", resources.string(), "--frames", "2", "--screenshot", png.string()}), 1);
+    EXPECT_NE(readFile(_dir / "game.log").find(message), std::string::npos) << readFile(_dir / "game.log");
+    Shot shot = sdltest::loadPng(png.string());
+    ASSERT_EQ(shot.width, 640);
+    ASSERT_EQ(shot.height, 400);
+    EXPECT_TRUE(near(shot.at(10, 10), Color3B(245, 245, 240), 3)) << shot.at(10, 10);
+    EXPECT_TRUE(near(shot.at(240, 335), Color3B(70, 90, 140), 3)) << "the Quit button: " << shot.at(240, 335);
+    int dark = 0;
+    for (int y = 140; y < 240; ++y)
+        for (int x = 20; x < 620; ++x)
+            if (shot.at(x, y).r + shot.at(x, y).g + shot.at(x, y).b < 250) ++dark;
+    EXPECT_GT(dark, 500) << "the message is written";
+
+    // 3000 paced frames would take 50 s; the click on Quit ends it at once.
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(runGame({"--resources", resources.string(), "--frames", "3000", "--click", "320,340@10"}), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_TRUE(fs::is_empty(_dir / "data"));
+}
+
 TEST_F(GameWindowTest, BadScriptedClickIsAUsageError) {
     EXPECT_EQ(runGame({"--frames", "1", "--click", "320,692"}), 2);
-    EXPECT_NE(readFile(_dir / "game.log").find("--click wants X,Y@FRAME, not 320,692"), std::string::npos)
+    EXPECT_NE(readFile(_dir / "game.log").find("--click takes X,Y@FRAME, not \"320,692\""), std::string::npos)
         << readFile(_dir / "game.log");
 }
 

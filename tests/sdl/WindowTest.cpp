@@ -311,9 +311,9 @@ TEST_F(WindowTest, SceneOrderAnchorsAndCascadedOpacity) {
         {"tie: the earlier elsewhere", 325, 1275, blue},
         {"global z over", 525, 1225, blue},
         {"the higher local z elsewhere", 475, 1175, red},
-        {"anchor 0,0: box above and right", 350, 850, anchored},
+        {"anchor 0,0: box above and right", 310, 890, anchored},  // a corner, clear of the label
         {"anchor 0,0: nothing below and left", 250, 750, Color3B::BLACK},
-        {"anchor 1,1: box below and left", 250, 450, anchored},
+        {"anchor 1,1: box below and left", 210, 490, anchored},
         {"anchor 1,1: nothing above and right", 350, 550, Color3B::BLACK},
         {"cascaded opacity", 100, 250, Color3B(128, 128, 128)},
     };
@@ -382,6 +382,52 @@ TEST_F(WindowTest, PlaceholderNameGivesWayToTheNodesOwnText) {
                                               [](const Pixel& p) { return p.r + p.g + p.b < 250; });
         if (c.named) EXPECT_GT(dark, 100);
         else EXPECT_EQ(dark, 0);
+        restart();
+    }
+}
+
+// A placeholder says what the player sees there, readably at the window's scale whatever the
+// node's own: the node's name large (its picture's name without the extension when it has none),
+// the picture's name small beneath. Here the canvas is drawn at half size, and the splash's
+// 1024-point icon is scaled to a tenth of that (a box of 51 pixels).
+TEST_F(WindowTest, PlaceholdersAreLabelledReadablyAtAnyScale) {
+    struct Case { const char* what; const char* name; bool button; float scale; };
+    const Case cases[] = {
+        {"a small scaled picture", "icon", false, 0.1f},
+        {"an untitled button", "arrow", true, 0.1f},
+        {"a picture without a name", "", false, 0.1f},
+        {"a large box", "background", false, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(320, 693, [&c] {
+            Scene* scene = Scene::create();
+            scene->addChild(ColorLayer::create(Color4B(255, 255, 255, 255)));
+            Node* node = c.button ? static_cast<Node*>(Button::create("sdl_scaled_label.png"))
+                                  : Sprite::create("sdl_scaled_label.png");
+            node->setName(c.name);
+            node->setContentSize(Size(1024, 1024));
+            node->setScale(c.scale);
+            node->setPosition(320, 692);
+            scene->addChild(node);
+            return scene;
+        });
+        Shot shot = shoot();
+        // The rows and columns of the box (in window pixels) that hold label ink.
+        const float half = 512 * c.scale;
+        int rows = 0, ink = 0;
+        for (float y = 692 - half + 2; y < 692 + half - 2; y += 0.5f) {
+            int inRow = 0;
+            for (float x = 320 - half + 2; x < 320 + half - 2; x += 0.5f) {
+                Pixel p = pixelAt(shot, x, y);
+                if (p.r + p.g + p.b < 300) ++inRow;
+            }
+            ink += inRow;
+            rows += inRow > 0;
+        }
+        // Two lines of text: the title at 14 pixels or more, the picture's name at 10 or more.
+        EXPECT_GT(rows / 2, 18) << "label rows in window pixels";
+        EXPECT_GT(ink, 200);
         restart();
     }
 }

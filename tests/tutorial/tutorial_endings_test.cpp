@@ -47,9 +47,9 @@ TEST_F(Endings, TheSkipButtonSitsAboveTheRoomAndItsInstructions) {
     EXPECT_EQ(button->getTitleFontSize(), 26);
     EXPECT_EQ(button->getTitleColor(), engine::Color3B::BLACK);
     EXPECT_EQ(skip->getContentSize(), engine::Size(150, 100));
-    // At the top right: the title's width from the right edge, 100 points below the top.
-    EXPECT_LT(skip->getPositionX(), 620);
-    EXPECT_GT(skip->getPositionX(), 320);
+    // At the top right: its centre half the title's width and 20 points from the right edge
+    // ("Skip" is 52 points wide in the headless text model), 100 points below the top.
+    EXPECT_FLOAT_EQ(skip->getPositionX(), 640 - 26 - 20);
     EXPECT_FLOAT_EQ(skip->getPositionY(), 1385 - 100);
     ASSERT_EQ(panelUp(), 1);  // an instruction is up, and the skip still takes the tap
     driver->tapNode(skip);

@@ -1,8 +1,8 @@
 #pragma once
 // The audio engine: one music track and any number of effects, over a backend.
 //
-// Contracts: files are bare names found through the search paths; a missing file is logged once
-// and skipped. getMusicVolume returns exactly the float last set, clamped to [0,1]. Paused music
+// Contracts: files are bare names found through the search paths; a missing file is counted once
+// in the run's report (ResourceReport.h) and skipped. getMusicVolume returns exactly the float last set, clamped to [0,1]. Paused music
 // does not count as playing. Effects get their volume per effect (effects volume x gain, clamped).
 // The recording backend (the default, headless) records every call with the simulated time.
 #include <memory>

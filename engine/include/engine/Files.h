@@ -30,7 +30,7 @@ public:
     const std::string& getResourceRoot() const { return _root; }
     /// Appends after the paths already present, in call order. A relative path is taken from the
     /// resource root (from the working folder while there is no root). A path that does not
-    /// exist is kept and logged once; a folder that appears there later is used from the next
+    /// exist is kept and counted in the run's report (ResourceReport.h); a folder that appears there later is used from the next
     /// change of the search paths (or at once when no lookup has needed it yet).
     void addSearchPath(const std::string& path);
     const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
@@ -100,7 +100,6 @@ private:
     mutable std::unordered_map<std::string, Listing> _listings;
     mutable std::unordered_map<std::string, std::string> _resolved;  // name -> full path or ""
     mutable std::unordered_set<std::string> _missLogged;
-    std::unordered_set<std::string> _missingPathLogged;
     mutable std::unordered_set<std::string> _writableLogged;
 };
 

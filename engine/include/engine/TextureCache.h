@@ -28,7 +28,8 @@ private:
 class TextureCache {
 public:
     static TextureCache& getInstance();
-    /// The cached texture, loading it first; null (logged once per name) when it cannot be found.
+    /// The cached texture, loading it first; null when it cannot be found (counted once per name
+    /// in the run's report, ResourceReport.h).
     /// A miss is remembered: the name is not looked up again until Files' generation changes
     /// (a change of the search paths, or a write through Files into a listed folder).
     Texture* addImage(const std::string& file);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/ResourceReport.h"
 
 namespace engine::sdl {
 
@@ -29,8 +30,12 @@ const Image* ImageCache::get(const std::string& name) {
     auto it = _images.find(name);
     if (it != _images.end()) return it->second.texture ? &it->second : nullptr;
     Image& image = _images[name];
-    std::string path = Files::getInstance().fullPathForFilename(name);
-    if (path.empty()) return nullptr;  // the file utility logs the miss
+    std::string path = Files::getInstance().resolvePath(name);
+    if (path.empty()) {
+        ResourceReport::getInstance().missing(ResourceReport::Kind::PICTURE, name,
+                                              "sdl: picture not found: " + name);
+        return nullptr;
+    }
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) {
         log("sdl: cannot decode picture %s: %s", name.c_str(), IMG_GetError());

@@ -28,6 +28,9 @@ namespace {
 constexpr float kEpsilon = 1e-5f;
 constexpr float kPlaceholderSide = 64;
 constexpr int kMaxTextPixels = 400;
+// Placeholder labels in window pixels: the title between these sizes, the picture's name smaller.
+constexpr float kTitlePixels = 14, kTitlePixelsMax = 30;
+constexpr float kPicturePixels = 10, kPicturePixelsMax = 15;
 const Rgba kScrollBarColor{80, 80, 80, 160};
 
 uint8_t mul8(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
@@ -164,6 +167,14 @@ bool isAncestor(const Node* ancestor, const Node* node) {
 std::string baseName(const std::string& path) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// What a placeholder is called: the node's name, else its picture's name without the extension.
+std::string placeholderTitle(const Node* node, const std::string& picture) {
+    if (!node->getName().empty()) return node->getName();
+    std::string name = baseName(picture);
+    auto dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
 }  // namespace
@@ -352,17 +363,17 @@ void Painter::drawNode(Node* node) {
     Size size = node->getContentSize();
     Rect box(0, 0, size.width, size.height);
 
-    auto picture = [&](const std::string& file, Rgba color, bool flipX, bool label = true) {
+    // named: the placeholder's main label is the node's name (a button's title or a text of the
+    // node's own takes its place, and they would overlap).
+    auto picture = [&](const std::string& file, Rgba color, bool flipX, bool named = true) {
         if (file.empty()) return;
-        // A text of the node's own says more than the missing picture's name, and would overlap it.
-        if (label && hasOwnText(node)) label = false;
         if (const Image* image = _images.get(file)) {
             Rect r = (box.size.width > 0 && box.size.height > 0)
                          ? box
                          : Rect(0, 0, static_cast<float>(image->width), static_cast<float>(image->height));
             drawTexture(m, r, image->texture, color, flipX);
         } else {
-            drawPlaceholder(m, box, file, color, label);
+            drawPlaceholder(m, box, file, named && !hasOwnText(node) ? placeholderTitle(node, file) : "", color);
         }
     };
 
@@ -420,7 +431,7 @@ void Painter::drawNode(Node* node) {
 void Painter::drawTextField(TextField* field, const Affine& m, const Rect& box, Rgba tint) {
     if (const std::string& file = field->getBackgroundFile(); !file.empty()) {
         if (const Image* image = _images.get(file)) drawTexture(m, box, image->texture, tint);
-        else drawPlaceholder(m, box, file, tint, false);
+        else drawPlaceholder(m, box, file, "", tint);
     }
     // The field's own opacity fades its box only; the text keeps the opacity of what holds it.
     Rgba textTint = field->getParent() ? tintOf(field->getParent()) : Rgba{};
@@ -787,14 +798,14 @@ void Painter::drawLines(const Affine& m, const Rect& local, const std::vector<st
     }
 }
 
-void Painter::drawPlaceholder(const Affine& m, const Rect& local, const std::string& name, Rgba tint,
-                              bool label) {
+void Painter::drawPlaceholder(const Affine& m, const Rect& local, const std::string& picture,
+                              const std::string& title, Rgba tint) {
     Rect r = local;
     if (r.size.width <= 0 || r.size.height <= 0) {
         r = Rect(local.getMidX() - kPlaceholderSide / 2, local.getMidY() - kPlaceholderSide / 2,
                  kPlaceholderSide, kPlaceholderSide);
     }
-    Color3B base = placeholderColor(name);
+    Color3B base = placeholderColor(picture);
     Rgba fill = modulate({base.r, base.g, base.b, 255}, tint);
     fillRect(m, r, fill);
     float kx = xScale(m), ky = yScale(m);
@@ -816,26 +827,20 @@ void Painter::drawPlaceholder(const Affine& m, const Rect& local, const std::str
         for (const Rect& e : edges) fillRect(m, e, edge);
     }
 
-    if (!label) return;
-    std::string text = baseName(name);
-    float boxW = w * kx, boxH = h * ky;
-    int px = static_cast<int>(std::lround(std::min(18.0f * ky, boxH * 0.4f)));
-    if (px < 6 || text.empty()) return;
-    TTF_Font* face = _fonts.face("", text, px);
-    if (!face) return;
-    int tw = 0, th = 0;
-    TTF_SizeUTF8(face, text.c_str(), &tw, &th);
-    if (tw > boxW * 0.92f && tw > 0) {
-        px = static_cast<int>(static_cast<float>(px) * boxW * 0.92f / static_cast<float>(tw));
-        if (px < 6) return;
-        face = _fonts.face("", text, px);
-        if (!face) return;
-    }
-    const TextTexture* t = textTexture(face, text);
-    if (!t) return;
-    float lw = static_cast<float>(t->width) / kx, lh = static_cast<float>(t->height) / ky;
-    // A mirrored node (a negative scale) keeps its name readable: the label is turned back about
-    // the box's middle.
+    // The labels are sized in pixels of the window, whatever the node's own scale: the title
+    // large enough to read, the picture's name small beneath it (or along the bottom edge when
+    // the title is drawn by someone else), left out when the box has no room for it.
+    const float boxW = w * kx, boxH = h * ky;
+    const int titlePx = static_cast<int>(std::clamp(boxH * 0.3f, kTitlePixels, kTitlePixelsMax));
+    const TextTexture* main = title.empty() ? nullptr : labelTexture(title, titlePx, kTitlePixels, boxW * 0.92f);
+    const int picturePx = static_cast<int>(std::clamp(boxH * 0.12f, kPicturePixels, kPicturePixelsMax));
+    const TextTexture* small = labelTexture(baseName(picture), picturePx, kPicturePixels, boxW * 0.92f);
+    if (small && (static_cast<float>(small->width) > boxW * 0.96f ||
+                  static_cast<float>(small->height + (main ? main->height : 0)) > boxH * 0.96f))
+        small = nullptr;
+    if (!main && !small) return;
+    // A mirrored node (a negative scale) keeps its labels readable: they are turned back about the
+    // box's middle.
     Affine labelM = m;
     if (m.a * m.d - m.b * m.c > 0) {
         Affine mirror;
@@ -843,8 +848,41 @@ void Painter::drawPlaceholder(const Affine& m, const Rect& local, const std::str
         mirror.tx = 2 * x + w;
         labelM = mirror.concat(m);
     }
-    drawTexture(labelM, Rect(x + (w - lw) / 2, y + (h - lh) / 2, lw, lh), t->texture,
-                modulate({35, 35, 35, 255}, tint));
+    const Rgba ink = modulate({35, 35, 35, 255}, tint);
+    auto put = [&](const TextTexture* t, float top) {
+        float lw = static_cast<float>(t->width) / kx, lh = static_cast<float>(t->height) / ky;
+        drawTexture(labelM, Rect(x + (w - lw) / 2, top - lh, lw, lh), t->texture, ink);
+    };
+    const float mainH = main ? static_cast<float>(main->height) / ky : 0;
+    const float smallH = small ? static_cast<float>(small->height) / ky : 0;
+    if (main) {
+        const float top = y + (h + mainH + smallH) / 2;
+        put(main, top);
+        if (small) put(small, top - mainH);
+    } else {
+        put(small, y + smallH + std::min(4 / ky, h / 8));
+    }
+}
+
+const Painter::TextTexture* Painter::labelTexture(const std::string& text, int px, float minPx, float maxWidth) {
+    if (text.empty() || px < 1) return nullptr;
+    // The size that fits is worked out once for each text, size and room.
+    std::string key = std::to_string(px) + '\x1f' + std::to_string(static_cast<int>(maxWidth)) + '\x1f' + text;
+    auto fitted = _labelSizes.find(key);
+    if (fitted == _labelSizes.end()) {
+        int size = px;
+        if (TTF_Font* face = _fonts.face("", text, px)) {
+            int tw = 0, th = 0;
+            TTF_SizeUTF8(face, text.c_str(), &tw, &th);
+            // Narrower to fit the box, but never below the smallest size that still reads.
+            if (tw > maxWidth && tw > 0)
+                size = std::max(static_cast<int>(minPx),
+                                static_cast<int>(static_cast<float>(px) * maxWidth / static_cast<float>(tw)));
+        }
+        fitted = _labelSizes.emplace(std::move(key), size).first;
+    }
+    TTF_Font* face = _fonts.face("", text, std::min(px, fitted->second));
+    return face ? textTexture(face, text) : nullptr;
 }
 
 }  // namespace engine::sdl

@@ -20,9 +20,11 @@
 //   by clip rectangles outside it. VideoPlayer draws nothing
 //   (there is no decoder); other kinds are left to the drawers added with addNodeDrawer.
 // - A picture that is missing or does not decode is drawn as a placeholder: a box in
-//   placeholderColor(name) with a darker edge and the picture's name written on it, never
-//   mirrored (a titled button shows its title instead, and a node with a visible text child of
-//   its own shows that text alone); a node with no size gets a 64 x 64 point box around its
+//   placeholderColor(picture) with a darker edge, labelled with what the player sees there: the
+//   node's name large (its picture's name when it has none), the picture's name small beneath,
+//   both sized in window pixels whatever the node's scale (at least 14 and 10 pixels) and never
+//   mirrored. A titled button shows its title in the name's place, and a node with a visible text
+//   child of its own shows that text; a node with no size gets a 64 x 64 point box around its
 //   position.
 // - Design points map to pixels through the View: (x - originX) * scaleX, and y flipped.
 #include <array>
@@ -82,9 +84,10 @@ public:
     void drawTexture(const Affine& toPixels, const Rect& local, SDL_Texture* texture, Rgba color,
                      bool flipX = false);
     void fillTriangles(const Affine& toPixels, const std::vector<Vec2>& points, Rgba color);
-    /// label false: the box without the name (a button's title takes its place).
-    void drawPlaceholder(const Affine& toPixels, const Rect& local, const std::string& name, Rgba tint,
-                         bool label = true);
+    /// The box of a missing picture in placeholderColor(picture), with the title as its main label
+    /// (none when title is ""), the picture's name small beneath, both sized in window pixels.
+    void drawPlaceholder(const Affine& toPixels, const Rect& local, const std::string& picture,
+                         const std::string& title, Rgba tint);
     /// Lines of text in the rect with the alignment (0 left/bottom, 0.5 centre, 1 right/top).
     void drawLines(const Affine& toPixels, const Rect& local, const std::vector<std::string>& lines,
                    const std::string& font, float size, Rgba color, float alignX, float alignY);
@@ -119,6 +122,8 @@ private:
     const SDL_Rect* clipFor(const Node* node);
     Affine world(const Node* node);
     const TextTexture* textTexture(TTF_Font* font, const std::string& text);
+    /// The text at px pixels, or smaller (down to minPx) to fit maxWidth pixels; null without a font.
+    const TextTexture* labelTexture(const std::string& text, int px, float minPx, float maxWidth);
     void evictText();
     SDL_Texture* target(size_t index);
     Scene* visibleScene(Scene* hookScene);
@@ -140,6 +145,7 @@ private:
     bool _clipDirty = false;
     const SDL_Rect* _passClip = nullptr;
     std::unordered_map<std::string, TextTexture> _text;
+    std::unordered_map<std::string, int> _labelSizes;  // a label's text, size and room -> the size drawn
     std::vector<SDL_Texture*> _targets;
     SDL_Texture* _composite = nullptr;
     int _targetW = 0, _targetH = 0;

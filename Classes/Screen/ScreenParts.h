@@ -1,5 +1,6 @@
 #pragma once
-// What the outer screens share: the tap reaction of a widget.
+// The plain tap reaction of a widget, for the screens, overlays and item models whose taps act
+// whatever GameManager::isTouch says (BaseLayer::setWidgetEvent drops a tap while it is set).
 #include <functional>
 #include "engine/Widget.h"
 

@@ -1,0 +1,42 @@
+#include "DataFolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+DataFolderLock::~DataFolderLock() { release(); }
+
+bool DataFolderLock::acquire(const std::string& dir, std::string& error) {
+    release();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "game: cannot use the data folder " + dir + ": " +
+                (ec ? ec.message() : std::string(std::strerror(errno)));
+        return false;
+    }
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        const int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK)
+            error = "game: another game is running on the data folder " + dir + "; close it first";
+        else
+            error = "game: cannot lock the data folder " + dir + ": " + std::strerror(err);
+        return false;
+    }
+    _fd = fd;
+    return true;
+}
+
+void DataFolderLock::release() {
+    if (_fd < 0) return;
+    ::close(_fd);  // closing the only descriptor of the lock ends it
+    _fd = -1;
+}

@@ -352,23 +352,17 @@ int main(int argc, char** argv) {
     if (o.dataDir.empty()) o.dataDir = defaultDataDir();
 
 #ifdef VV_HAVE_WINDOW
-    if (wantsWindow && !o.script.empty()) {
-        if (!o.screenshot.empty() || !o.clicks.empty() || o.closeAt > 0)
-            std::fprintf(stderr, "game: --screenshot, --click and --close-at are not for a script; ignored\n");
-        if (!installationSound(o, true)) return kFailed;
-        DataFolderLock lock;
-        if (!lock.acquire(o.dataDir, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return kFailed;
-        }
-        return runHeadless(argv[0], o, lock, true);
-    }
     if (wantsWindow) {
         if (!installationSound(o, true)) return kFailed;
         DataFolderLock lock;
         if (!lock.acquire(o.dataDir, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return kFailed;
+        }
+        if (!o.script.empty()) {
+            if (!o.screenshot.empty() || !o.clicks.empty() || o.closeAt > 0)
+                std::fprintf(stderr, "game: --screenshot, --click and --close-at are not for a script; ignored\n");
+            return runHeadless(argv[0], o, lock, true);
         }
         const bool offscreen = !hasDisplay;
         if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -11,6 +11,7 @@
 #include "engine/Files.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 
 const std::vector<std::string> SentenceManager::LANGUAGE_KEYS = {
     "English", "Japanese", "Korean", "Simplified", "Traditional", "French", "Italian",
@@ -138,6 +139,12 @@ std::string SentenceManager::displayParagraphs(const std::string& text) {
         return joinStrings(paragraphs, "\n\n");
     }
     return replaceString(replaceString(text, "%", "\n\n"), "％", "\n\n");
+}
+
+void SentenceManager::showSentence(engine::Text* label, SentenceType id) const {
+    if (!label) return;
+    label->setFontName(getFontName());
+    label->setString(getSentence(id));
 }
 
 std::string SentenceManager::getFontName() const {

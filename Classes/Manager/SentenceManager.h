@@ -11,6 +11,7 @@
 #include "engine/Node.h"
 
 class CsvData;
+namespace engine { class Text; }
 
 class SentenceManager : public engine::Node {
 public:
@@ -47,6 +48,8 @@ public:
     /// on an Arabic device each paragraph, stored turned around, is turned back ("％" kept).
     static std::string displayParagraphs(const std::string& text);
     std::string getFontName() const;
+    /// The label shows the sentence in the font of the current language; nothing for a null label.
+    void showSentence(engine::Text* label, SentenceType id) const;
     /// The script choice on the current screen; a choice stores the script and goes to the title.
     void setupChineseLanguage();
 

@@ -39,10 +39,7 @@ std::string number(int n) { return Tessel::Common::to_string(n); }
 
 void MiniGameLayer::setLabel(engine::Node* owner, int sentence) {
     auto* label = owner ? owner->getChildByName<engine::Text>(ObjectConstants::ObjectName::LABEL) : nullptr;
-    if (!label) return;
-    SentenceManager* sentences = SentenceManager::getInstance();
-    label->setFontName(sentences->getFontName());
-    label->setString(sentences->getSentence(sentence));
+    SentenceManager::getInstance()->showSentence(label, sentence);
 }
 
 std::vector<std::string> MiniGameLayer::sceneNodes() {
@@ -120,17 +117,15 @@ void MiniGameLayer::setupButtons() {
     setWidgetEvent(black, [this] { tutorial(); });
     SentenceManager* sentences = SentenceManager::getInstance();
     std::string font = sentences->getFontName();
-    bool opened = ProgressManager::getInstance()->getCondition(STORY_CLEARED)->isComplate();
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     for (int n = 1; n <= LEVELS; ++n) {
         const std::string name = ObjectConstants::ObjectName::BUTTON + number(n);
         auto* button = sceneNodeOr<engine::Button>(buttonLayer, name, kind.layerName, buttonLayer);
         if (auto* mark = button->getChildByName<engine::Text>(ObjectConstants::ObjectName::CLEAR)) {
-            mark->setFontName(font);
-            mark->setString(sentences->getSentence(CLEAR_MARK));
+            sentences->showSentence(mark, CLEAR_MARK);
             mark->setVisible(store.getBoolForKey(kind.clearedKeyPrefix + number(n)));
         }
-        bool enabled = n == 1 || opened;
+        bool enabled = n == 1 || coloredButtons;
         button->setColor(enabled ? engine::Color3B::WHITE : engine::Color3B(128, 128, 128));
         button->setTouchEnabled(enabled);
         button->setTag(n);
@@ -143,23 +138,25 @@ void MiniGameLayer::setupButtons() {
     }
 }
 
+void MiniGameLayer::showLevelChoice(bool shown) {
+    buttonLayer->setVisible(shown);
+    hint->setVisible(!shown);
+    reset->setVisible(!shown);
+}
+
 void MiniGameLayer::chooseLevel(int chosen) {
     level = chosen;
     GameManager::getInstance()->createTouchBlockLayer(level == 1 ? 3.1f : 1.0f);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GAME_PUSH, 0.7f);
     SceneManager::getInstance()->fade(guarded([this] {
-                                          buttonLayer->setVisible(false);
+                                          showLevelChoice(false);
                                           title->runAction(engine::FadeOut::create(0));
-                                          hint->setVisible(true);
-                                          reset->setVisible(true);
                                           base->runAction(engine::FadeIn::create(0));
                                           if (!setup()) {
                                               // Back to the choice: the level cannot be played.
-                                              buttonLayer->setVisible(true);
+                                              showLevelChoice(true);
                                               title->stopAllActions();
                                               title->setOpacity(255);
-                                              hint->setVisible(false);
-                                              reset->setVisible(false);
                                               return;
                                           }
                                           if (level == 1)
@@ -234,10 +231,8 @@ bool MiniGameLayer::winCurrentLevel() {
         return false;
     }
     if (!boardLoaded) {
-        buttonLayer->setVisible(false);
+        showLevelChoice(false);
         title->setVisible(false);
-        hint->setVisible(true);
-        reset->setVisible(true);
         if (!setup()) return false;
     }
     clearAnimation();

@@ -108,6 +108,8 @@ protected:
     /// The texts of the tutorial pages.
     void localize();
     void chooseLevel(int chosen);
+    /// The level buttons shown and the hint and reset buttons hidden, or the other way round.
+    void showLevelChoice(bool shown);
     /// The first result of an attempt: true for the caller to go on, false when it came second.
     bool takeResult(const char* what);
     void resetResult() { finished = false; }
@@ -124,7 +126,7 @@ protected:
     Kind kind;
     int level = 1;
     int tutorialPage = 0;
-    bool coloredButtons = false;
+    bool coloredButtons = false;  // the story is cleared: every level is open, in its colour
     bool boardLoaded = false;
     bool finished = false;
     engine::Vector<engine::Widget*> tutorialPages;

@@ -22,8 +22,6 @@ const std::string STATE_2 = "2";
 const std::string RING = "ring";
 const std::string BAR = "bar";
 
-bool unlocked() { return ProgressManager::getInstance()->getCondition(PHONE_UNLOCKED)->isComplate(); }
-
 std::vector<std::string> sceneNodes() {
     std::vector<std::string> paths = {LABEL};
     for (size_t i = 1; i <= LockAnswers::PASS_CODE.size(); ++i) {
@@ -59,13 +57,7 @@ bool PassCodeDisplay::init(const engine::Color4B& color) {
     for (size_t i = 0; i < CORRECT_SCALE.size(); ++i) {
         std::string name = Tessel::Common::to_string(i + 1);
         // Only direct children are dots: each dot holds pictures named "1" and "2" itself.
-        auto* dot = dynamic_cast<engine::Widget*>(root->getChildByName(name));
-        if (!dot) {
-            engine::log("PassCodeDisplay: %s has no dot %s; using an empty one", LAYER_NAME.c_str(), name.c_str());
-            dot = engine::Widget::create();
-            dot->setName(name);
-            root->addChild(dot);
-        }
+        auto* dot = sceneChildOr<engine::Widget>(root, name, LAYER_NAME);
         dot->setTag(static_cast<int>(i) + 1);
         setupButton(dot);
         dots.push_back(dot);
@@ -88,7 +80,7 @@ void PassCodeDisplay::setupButton(engine::Widget* dot) {
     }
     showState(dot, currentScale[static_cast<size_t>(index)]);
     setWidgetEvent(dot, [this, dot, index] {
-        if (unlocked()) return;
+        if (isUnlocked()) return;
         idleTimer = 0;
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 1.0f);
         float& state = currentScale[static_cast<size_t>(index)];
@@ -99,10 +91,14 @@ void PassCodeDisplay::setupButton(engine::Widget* dot) {
 
 void PassCodeDisplay::update(float dt) {
     idleTimer += dt;
-    if (idleTimer > ACCEPT_DELAY && !unlocked() && currentScale == CORRECT_SCALE) {
+    if (idleTimer > ACCEPT_DELAY && !isUnlocked() && currentScale == CORRECT_SCALE) {
         unscheduleUpdate();
         unlock();
     }
+}
+
+bool PassCodeDisplay::isUnlocked() {
+    return ProgressManager::getInstance()->getCondition(PHONE_UNLOCKED)->isComplate();
 }
 
 void PassCodeDisplay::unlock() {

@@ -48,8 +48,7 @@ bool BonusListLayer::init(const engine::Color4B& color) {
     if (!BaseLayer::init(color)) return false;
     setOpacity(100);
     const std::string& file = Constants::BonusListLayer::NAME;
-    engine::Node* root = SceneLoader::load(file);
-    if (!root) root = engine::Node::create();
+    engine::Node* root = SceneLoader::loadOrEmpty(file);
     auto* layer = sceneNodeOr<engine::ImageView>(root, Constants::BonusListLayer::LAYER, file, root);
     counter = sceneNodeOr<engine::ImageView>(layer, Constants::BonusListLayer::LABEL, file, layer);
     updateCounter();
@@ -57,8 +56,7 @@ bool BonusListLayer::init(const engine::Color4B& color) {
     SentenceManager* sentences = SentenceManager::getInstance();
     for (int n = 1; n <= entryCount; ++n) {
         auto* label = sceneNodeOr<engine::Text>(list, entryLabel(n), file, list);
-        label->setString(sentences->getSentence(kFirstName + n));
-        label->setFontName(sentences->getFontName());
+        sentences->showSentence(label, kFirstName + n);
         engine::Node* line = sceneNodeOr<engine::Node>(list, strikeLine(n), file, list);
         float width = label->getContentSize().width;
         line->setPositionX(label->getPositionX() - width / 2);

@@ -61,10 +61,6 @@ std::vector<std::string> sceneNodes() {
 }
 }  // namespace
 
-const std::string HintAlertLayer::fileName::ESCAPE = "iconmonstr-handshake-6-240.png";
-const std::string HintAlertLayer::fileName::HINT = "iconmonstr-light-bulb-18-240-2.png";
-const std::string HintAlertLayer::fileName::WARNING = "iconmonstr-warning-3-240.png";
-const std::string HintAlertLayer::fileName::CLEAR = "clear.png";
 const std::string HintAlertLayer::EN_YES = "Yes";
 const std::string HintAlertLayer::EN_NO = "No";
 const std::string HintAlertLayer::EN_OK = "OK";
@@ -97,8 +93,7 @@ engine::Node* HintAlertLayer::framePart(const std::string& path) const { return 
 
 bool HintAlertLayer::initWithText(const std::string& message, const std::string& image) {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    engine::Node* root = SceneLoader::load(SCENE_FILE);
-    if (!root) root = engine::Node::create();
+    engine::Node* root = SceneLoader::loadOrEmpty(SCENE_FILE);
     frame = sceneNodeOr<engine::Widget>(root, FRAME, SCENE_FILE, root);
     messageText = sceneNodeOr<engine::Text>(frame, Constants::FrameLayer::TEXT, SCENE_FILE, frame);
     setPositionY(NativeLauncher::isTablet() ? 0 : 124.5f);

@@ -57,9 +57,7 @@ bool HintViewLayer::initWithHint(Hint* hint) {
     bool tablet = NativeLauncher::isTablet();
     hintText->setPositionY(tablet ? 443.5f : 568);
 
-    auto* label = sceneNodeOr<engine::Text>(closeButton, LABEL, FILE_NAME, closeButton);
-    label->setString(sentences->getSentence(CLOSE_TITLE));
-    label->setFontName(sentences->getFontName());
+    sentences->showSentence(sceneNodeOr<engine::Text>(closeButton, LABEL, FILE_NAME, closeButton), CLOSE_TITLE);
     if (tablet) closeButton->setPositionY(closeButton->getPositionY() - 124.5f);
 
     hintText->setString(hint->getDisplayText());

@@ -14,8 +14,7 @@ bool ItemLayer::initModel(ItemManager::ItemType type, const std::string& sceneFi
     setTouchEnabled(true);
     itemType = type;
     file = sceneFile;
-    root = sceneFile.empty() ? nullptr : SceneLoader::load(sceneFile);
-    if (!root) root = engine::Node::create();
+    root = sceneFile.empty() ? engine::Node::create() : SceneLoader::loadOrEmpty(sceneFile);
     addChild(root);
     loadTexture(picture);
     if (!hasTexture()) setContentSize(root->getContentSize());

@@ -59,8 +59,7 @@ bool ItemListLayer::init(const engine::Color4B& color) {
     if (!BaseLayer::init(color)) return false;
     setOpacity(100);
     const std::string& file = NativeLauncher::isTablet() ? TABLET_NAME : Constants::ItemListLayer::NAME;
-    engine::Node* root = SceneLoader::load(file);
-    if (!root) root = engine::Node::create();
+    engine::Node* root = SceneLoader::loadOrEmpty(file);
     itemList = sceneNodeOr<engine::Node>(root, Constants::ItemListLayer::ITEMLIST, file, root);
     setContentSize(engine::Size(0, 0));
     addChild(root);

@@ -25,7 +25,6 @@
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/ImageView.h"
-#include "engine/Log.h"
 
 namespace {
 constexpr int kTutorialCloseHidden = 3;  // the close buttons start hidden
@@ -116,19 +115,11 @@ bool ItemViewLayer::initWithItemType(ItemManager::ItemType type) {
     float s = game && game->getBackButton() ? game->getBackButton()->getScale() : 1.0f;
 
     const std::string& file = Constants::ItemViewLayer::NAME;
-    engine::Node* root = SceneLoader::load(file);
-    if (!root) root = engine::Node::create();
+    engine::Node* root = SceneLoader::loadOrEmpty(file);
     panel = sceneNodeOr<engine::ImageView>(root, Constants::ItemViewLayer::LAYER, file, root);
     innerCloseButton = sceneNodeOr<engine::Button>(panel, Constants::ItemViewLayer::CLOSE, file, panel);
     // The outer button is the root's own child; the panel holds the other one of the same name.
-    closeButton = dynamic_cast<engine::Widget*>(root->getChildByName(Constants::ItemViewLayer::CLOSE));
-    if (!closeButton) {
-        engine::log("SceneLoader: %s has no node %s; using an empty one", file.c_str(),
-                    Constants::ItemViewLayer::CLOSE.c_str());
-        closeButton = engine::Button::create();
-        closeButton->setName(Constants::ItemViewLayer::CLOSE);
-        root->addChild(closeButton);
-    }
+    closeButton = sceneChildOr<engine::Widget>(root, Constants::ItemViewLayer::CLOSE, file);
 
     if (game && game->getFooter()) closeButton->setPositionY(closeButton->getPositionY() + game->getFooter()->getPositionY());
     closeButton->setScale(s);

@@ -41,8 +41,7 @@ MemoLayer::~MemoLayer() {
 
 bool MemoLayer::init(const engine::Color4B& color) {
     if (!BaseLayer::init(color)) return false;
-    root = SceneLoader::load(SCENE_FILE);
-    if (!root) root = engine::Node::create();
+    root = SceneLoader::loadOrEmpty(SCENE_FILE);
     sheet = sceneNodeOr<engine::Widget>(root, BACK, SCENE_FILE, root);
     panel = sceneNodeOr<engine::Widget>(root, OBJ, SCENE_FILE, root);
     editCover = sceneNodeOr<engine::Widget>(root, CLOSE, SCENE_FILE, root);

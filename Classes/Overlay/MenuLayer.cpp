@@ -72,8 +72,7 @@ MenuLayer::~MenuLayer() {
 
 bool MenuLayer::init(const engine::Color4B& color) {
     if (!BaseLayer::init(color)) return false;
-    root = SceneLoader::load(FILE_NAME);
-    if (!root) root = engine::Node::create();
+    root = SceneLoader::loadOrEmpty(FILE_NAME);
     setTag(SHOWN_TAG);
     setPositionY(NativeLauncher::isTablet() ? 0 : 124.5f);
     sound(SoundManager::fileName::YES_BTN);
@@ -162,9 +161,7 @@ void MenuLayer::setupLanguage() {
     SentenceManager* sentences = SentenceManager::getInstance();
     for (const Label& entry : LABELS) {
         engine::Button* button = getButton(entry.button);
-        auto* label = sceneNodeOr<engine::Text>(button, LABEL, FILE_NAME, button);
-        label->setString(sentences->getSentence(entry.sentence));
-        label->setFontName(sentences->getFontName());
+        sentences->showSentence(sceneNodeOr<engine::Text>(button, LABEL, FILE_NAME, button), entry.sentence);
     }
 }
 

@@ -53,10 +53,7 @@ bool SettingLayer::init(const engine::Color4B& color) {
     vib = sceneNodeOr<engine::Widget>(panel, VIB, FILE_NAME, panel);
 
     auto* close = sceneNodeOr<engine::Button>(root, Constants::SettingLayer::CLOSE, FILE_NAME, root);
-    SentenceManager* sentences = SentenceManager::getInstance();
-    auto* closeLabel = sceneNodeOr<engine::Text>(close, LABEL, FILE_NAME, close);
-    closeLabel->setString(sentences->getSentence(CLOSE_TITLE));
-    closeLabel->setFontName(sentences->getFontName());
+    SentenceManager::getInstance()->showSentence(sceneNodeOr<engine::Text>(close, LABEL, FILE_NAME, close), CLOSE_TITLE);
     setWidgetEvent(close, [this, close] {
         close->setTouchEnabled(false);
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::NO_BTN, 0.5f);
@@ -109,9 +106,7 @@ void SettingLayer::setupButton(engine::Widget* button) {
     bool japanese = engine::Device::getCurrentLanguage() == engine::LanguageType::JAPANESE;
     image->setVisible(japanese);
     label->setVisible(!japanese);
-    SentenceManager* sentences = SentenceManager::getInstance();
-    label->setFontName(sentences->getFontName());
-    label->setString(sentences->getSentence(FIRST_LABEL + count));
+    SentenceManager::getInstance()->showSentence(label, FIRST_LABEL + count);
     button->setTouchEnabled(true);
     setWidgetEvent(button, [this, button] { tapSwitch(button); });
     ++count;

@@ -105,8 +105,7 @@ void TutorialLayer::localize() {
     for (size_t i = 0; i < pages.size(); ++i) {
         engine::ImageView* page = pages.at(i);
         if (auto* label = dynamic_cast<engine::Text*>(page->getChildByName(LABEL))) {
-            label->setString(sentences->getSentence(FIRST_PAGE_SENTENCE + static_cast<int>(i)));
-            label->setFontName(sentences->getFontName());
+            sentences->showSentence(label, FIRST_PAGE_SENTENCE + static_cast<int>(i));
             label->setVisible(true);
         }
         if (engine::Node* picture = page->getChildByName(LABEL_IMAGE)) picture->setVisible(false);

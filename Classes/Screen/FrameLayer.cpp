@@ -56,17 +56,13 @@ engine::Node* FrameLayer::framePart(const std::string& path) const { return Scen
 
 bool FrameLayer::initWithText(FrameType type, const std::string& message, const std::string& picture) {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    engine::Node* root = SceneLoader::load(SCENE_FILE);
-    if (!root) root = engine::Node::create();
+    engine::Node* root = SceneLoader::loadOrEmpty(SCENE_FILE);
     frameSprite = sceneNodeOr<engine::Sprite>(root, Constants::FrameLayer::FRAME, SCENE_FILE, root);
     frameType = type;
     messageText = sceneNodeOr<engine::Text>(frameSprite, Constants::FrameLayer::TEXT, SCENE_FILE, frameSprite);
 
     closeButton = sceneNodeOr<engine::Button>(frameSprite, "close", SCENE_FILE, frameSprite);
-    if (auto* label = closeButton->getChildByName<engine::Text>("label")) {
-        label->setFontName(SentenceManager::getInstance()->getFontName());
-        label->setString(SentenceManager::getInstance()->getSentence(CLOSE_TITLE));
-    }
+    SentenceManager::getInstance()->showSentence(closeButton->getChildByName<engine::Text>("label"), CLOSE_TITLE);
     if (!NativeLauncher::isTablet()) closeButton->setPositionY(closeButton->getPositionY() + 124.5f);
     engine::ImageView* image =
         sceneNodeOr<engine::ImageView>(frameSprite, Constants::FrameLayer::IMAGE, SCENE_FILE, frameSprite);

@@ -56,9 +56,13 @@ engine::Node* SceneLoader::load(const std::string& name) {
     return root;
 }
 
-engine::Node* SceneLoader::loadInto(engine::Node* parent, const std::string& name) {
+engine::Node* SceneLoader::loadOrEmpty(const std::string& name) {
     engine::Node* root = load(name);
-    if (!root) root = engine::Node::create();
+    return root ? root : engine::Node::create();
+}
+
+engine::Node* SceneLoader::loadInto(engine::Node* parent, const std::string& name) {
+    engine::Node* root = loadOrEmpty(name);
     parent->addChild(root);
     return root;
 }

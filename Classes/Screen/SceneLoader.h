@@ -11,8 +11,10 @@ class SceneLoader {
 public:
     /// The root of the file, autoreleased; null with a log line when the file is missing or bad.
     static engine::Node* load(const std::string& name);
-    /// The root of the file, added to the parent; an empty node when the file is missing or bad
-    /// (load has logged it), so the lookups that follow fall back to empty nodes.
+    /// As load, but an empty node when the file is missing or bad (load has logged it), so the
+    /// lookups that follow fall back to empty nodes.
+    static engine::Node* loadOrEmpty(const std::string& name);
+    /// loadOrEmpty, and the root added to the parent.
     static engine::Node* loadInto(engine::Node* parent, const std::string& name);
 
     /// The node at a path of names below root ("footer/back"): each segment is the nearest
@@ -33,14 +35,12 @@ public:
     static const std::vector<Contract>& contracts();
 };
 
-/// The node at the path as a T; when it is missing or of another kind the file is at fault: the
-/// miss is logged and a fresh T named after the path's last segment is added to `parent`, so the
-/// screen still works (without its picture).
+/// The stand-in for a node that the file lacks at the path (`found`: what is there instead, of
+/// another kind, or null): the miss is logged and a fresh T named after the path's last segment
+/// is added to `parent`, so the screen still works (without its picture).
 template <typename T>
-T* sceneNodeOr(engine::Node* root, const std::string& path, const std::string& file,
-               engine::Node* parent) {
-    engine::Node* found = SceneLoader::find(root, path);
-    if (T* node = dynamic_cast<T*>(found)) return node;
+T* sceneStandIn(const engine::Node* found, const std::string& path, const std::string& file,
+                engine::Node* parent) {
     engine::log("SceneLoader: %s has no %snode %s; using an empty one", file.c_str(),
                 found ? "fitting " : "", path.c_str());
     T* made = T::create();
@@ -49,4 +49,24 @@ T* sceneNodeOr(engine::Node* root, const std::string& path, const std::string& f
     if (!name.empty() && name[0] != '#') made->setName(name);
     if (parent) parent->addChild(made);
     return made;
+}
+
+/// The node at the path as a T; when it is missing or of another kind the file is at fault and a
+/// stand-in added to `parent` answers (see sceneStandIn).
+template <typename T>
+T* sceneNodeOr(engine::Node* root, const std::string& path, const std::string& file,
+               engine::Node* parent) {
+    engine::Node* found = SceneLoader::find(root, path);
+    if (T* node = dynamic_cast<T*>(found)) return node;
+    return sceneStandIn<T>(found, path, file, parent);
+}
+
+/// As sceneNodeOr, for a direct child of `parent` only: where a deeper node has the same name
+/// (a dot's picture "1" under dot "1"), a missing child must not be answered by it. The stand-in
+/// is added to `parent`.
+template <typename T>
+T* sceneChildOr(engine::Node* parent, const std::string& name, const std::string& file) {
+    engine::Node* found = parent->getChildByName(name);
+    if (T* node = dynamic_cast<T*>(found)) return node;
+    return sceneStandIn<T>(found, name, file, parent);
 }

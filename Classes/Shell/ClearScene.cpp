@@ -130,8 +130,7 @@ void ClearScene::setupItemList() {
             engine::log("ClearScene: %s has no text item_%d", C::NAME.c_str(), i);
             continue;
         }
-        text->setFontName(sentences->getFontName());
-        text->setString(sentences->getSentence(54 + i));
+        sentences->showSentence(text, 54 + i);
     }
 }
 

@@ -22,8 +22,6 @@ const std::string STATE_2 = "2";
 const std::string RING = "ring";
 const std::string BAR = "bar";
 
-bool unlocked() { return ProgressManager::getInstance()->getCondition(PHONE_UNLOCKED)->isComplate(); }
-
 std::vector<std::string> sceneNodes() {
     std::vector<std::string> paths = {LABEL};
     for (size_t i = 1; i <= LockAnswers::PASS_CODE.size(); ++i) {
@@ -82,7 +80,7 @@ void PassCodeDisplay::setupButton(engine::Widget* dot) {
     }
     showState(dot, currentScale[static_cast<size_t>(index)]);
     setWidgetEvent(dot, [this, dot, index] {
-        if (unlocked()) return;
+        if (isUnlocked()) return;
         idleTimer = 0;
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 1.0f);
         float& state = currentScale[static_cast<size_t>(index)];
@@ -93,10 +91,14 @@ void PassCodeDisplay::setupButton(engine::Widget* dot) {
 
 void PassCodeDisplay::update(float dt) {
     idleTimer += dt;
-    if (idleTimer > ACCEPT_DELAY && !unlocked() && currentScale == CORRECT_SCALE) {
+    if (idleTimer > ACCEPT_DELAY && !isUnlocked() && currentScale == CORRECT_SCALE) {
         unscheduleUpdate();
         unlock();
     }
+}
+
+bool PassCodeDisplay::isUnlocked() {
+    return ProgressManager::getInstance()->getCondition(PHONE_UNLOCKED)->isComplate();
 }
 
 void PassCodeDisplay::unlock() {

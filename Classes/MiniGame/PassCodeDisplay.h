@@ -39,6 +39,8 @@ public:
     void setupButton(engine::Widget* dot);
     /// Completes condition 2007, then scales and fades the screen away and removes it after 1 s.
     void unlock();
+    /// Whether the phone is unlocked: condition 2007 is complete.
+    static bool isUnlocked();
     /// Shows a wrong pattern: the rings flash red and fade, the message blinks the error.
     void showErrorMessage();
     /// Degrees of the vector a - b, turned the way the pattern's bars are drawn, in [0, 360).

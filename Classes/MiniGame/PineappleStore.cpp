@@ -23,7 +23,6 @@ constexpr int STORY_CLEARED = 2002;
 constexpr int FIRST_GAME_WON = 2003;
 constexpr int SECOND_GAME_WON = 2004;
 constexpr int SECOND_GAME_GOT = 2008;
-constexpr int PASSWORD_ENTERED = 2098;
 constexpr int TODAYS_APPS = 1;
 constexpr int RANKING = 2;
 constexpr int YES = 1;
@@ -81,7 +80,7 @@ PineappleStore* PineappleStore::create() {
     return engine::createAutoreleased<PineappleStore>(engine::Rect(0, 0, 640, 736));
 }
 
-bool PineappleStore::isSecondGameInstalled() { return complete(SECOND_GAME_GOT) || complete(PASSWORD_ENTERED); }
+bool PineappleStore::isSecondGameInstalled() { return complete(SECOND_GAME_GOT) || StoreInput::isPasswordEntered(); }
 
 bool PineappleStore::init(const engine::Rect& rect) {
     if (!ObjectLayer::init(rect)) return false;

@@ -177,25 +177,26 @@ void SecondGameLayer::update(float dt) {
         darkenWave();
     }
     float step = std::floor(walkSpeed * dt * 10) / 10;
-    std::vector<engine::Widget*> walkers(enemies.begin(), enemies.end());
-    walkers.push_back(girl);
-    for (engine::Widget* character : walkers) {
-        switch (character->getTag()) {
-            case StreetTileBoard::UP: character->setPositionY(character->getPositionY() + step); break;
-            case StreetTileBoard::DOWN: character->setPositionY(character->getPositionY() - step); break;
-            case StreetTileBoard::RIGHT: character->setPositionX(character->getPositionX() + step); break;
-            case StreetTileBoard::LEFT: character->setPositionX(character->getPositionX() - step); break;
-            default: break;
-        }
-        engine::Widget* tile = tileOf(character);
-        if (!tile) continue;
-        if (character == girl && tile->getColor().r <= DARK) gameOver();
-        if (tile->getName() != character->getName()) character->setName("");
-        if (!canMove(character, tile))
-            changeCharactorDirection(character, tile, REVERSE);
-        else if (canTurn(character, tile))
-            changeCharactorDirection(character, tile, TURN);
+    for (engine::Widget* enemy : enemies) walk(enemy, step);
+    walk(girl, step);
+}
+
+void SecondGameLayer::walk(engine::Widget* character, float step) {
+    switch (character->getTag()) {
+        case StreetTileBoard::UP: character->setPositionY(character->getPositionY() + step); break;
+        case StreetTileBoard::DOWN: character->setPositionY(character->getPositionY() - step); break;
+        case StreetTileBoard::RIGHT: character->setPositionX(character->getPositionX() + step); break;
+        case StreetTileBoard::LEFT: character->setPositionX(character->getPositionX() - step); break;
+        default: break;
     }
+    engine::Widget* tile = tileOf(character);
+    if (!tile) return;
+    if (character == girl && tile->getColor().r <= DARK) gameOver();
+    if (tile->getName() != character->getName()) character->setName("");
+    if (!canMove(character, tile))
+        changeCharactorDirection(character, tile, REVERSE);
+    else if (canTurn(character, tile))
+        changeCharactorDirection(character, tile, TURN);
 }
 
 void SecondGameLayer::darkenWave() {
@@ -230,10 +231,9 @@ engine::Widget* SecondGameLayer::pickWhiteTile() {
 }
 
 void SecondGameLayer::tapTile(engine::Widget* tile) {
-    std::vector<engine::Widget*> walkers(enemies.begin(), enemies.end());
-    walkers.push_back(girl);
-    for (engine::Widget* character : walkers)
-        if (tileOf(character) == tile) return;
+    if (tileOf(girl) == tile) return;
+    for (engine::Widget* enemy : enemies)
+        if (tileOf(enemy) == tile) return;
     if (tile->getColor().r < TAPPABLE) return;
     NativeLauncher::vibration();
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::PUZZLE, 1.0f);

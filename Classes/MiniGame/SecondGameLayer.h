@@ -97,6 +97,9 @@ protected:
     void beginPlay() override { darkTimer = 0; }
 
 private:
+    /// One frame's walk of a character: the step in its direction, then the tile under it decides
+    /// (the dark tile that ends the girl, a turn back, a turn).
+    void walk(engine::Widget* character, float step);
     void tapTile(engine::Widget* tile);
     void darkenWave();
     engine::Widget* pickWhiteTile();

@@ -3,9 +3,7 @@
 #include "Common/Common.h"
 #include "Common/Constants.h"
 #include "Common/ObjectConstants.h"
-#include "Manager/Condition.h"
 #include "Manager/GameManager.h"
-#include "Manager/ProgressManager.h"
 #include "MiniGame/GameLayer.h"
 #include "MiniGame/PassCodeDisplay.h"
 #include "MiniGame/StoreInput.h"
@@ -17,16 +15,12 @@
 #include "engine/Text.h"
 
 namespace {
-constexpr int PHONE_UNLOCKED = 2007;
-constexpr int PASSWORD_ENTERED = 2098;
 constexpr int FIRST_GAME = 1;
 constexpr int SECOND_GAME = 2;
 const std::string ICON = "icon";
 const std::string LABEL = "label";
 const std::string GAUGE = "gauge";
 const std::string PERCENT = "%";
-
-bool complete(int condition) { return ProgressManager::getInstance()->getCondition(condition)->isComplate(); }
 
 std::string front(const std::string& path) { return ObjectConstants::ObjectName::FRONT + "/" + path; }
 std::string icon(int number) { return ICON + Tessel::Common::to_string(number); }
@@ -56,7 +50,7 @@ bool SmartPhoneLayer::init(const engine::Rect& rect) {
     engine::Node* root = SceneLoader::loadInto(this, LAYER_NAME);
     auto* panel = sceneNodeOr<engine::Widget>(root, ObjectConstants::ObjectName::FRONT, LAYER_NAME, root);
     directionList.pushBack(panel);
-    if (!complete(PHONE_UNLOCKED)) {
+    if (!PassCodeDisplay::isUnlocked()) {
         lockScreen = PassCodeDisplay::create();
         if (lockScreen) {
             lockScreen->retain();
@@ -85,7 +79,7 @@ bool SmartPhoneLayer::init(const engine::Rect& rect) {
     return true;
 }
 
-bool SmartPhoneLayer::locked() const { return !complete(PHONE_UNLOCKED); }
+bool SmartPhoneLayer::locked() const { return !PassCodeDisplay::isUnlocked(); }
 
 bool SmartPhoneLayer::isSecondGameInstalled() const {
     return secondGameIcon && secondGameIcon->getColor() == engine::Color3B::WHITE;
@@ -93,7 +87,7 @@ bool SmartPhoneLayer::isSecondGameInstalled() const {
 
 void SmartPhoneLayer::setupIcons() {
     // A password entered before this phone was made has installed the game already.
-    if (complete(PASSWORD_ENTERED)) secondGameIcon->setColor(engine::Color3B::WHITE);
+    if (StoreInput::isPasswordEntered()) secondGameIcon->setColor(engine::Color3B::WHITE);
     setWidgetEvent(firstGameIcon, [] { showNextLayer(GameLayer::createWithItemType(FIRST_GAME)); });
     setWidgetEvent(secondGameIcon, [this] {
         if (isSecondGameInstalled()) {
@@ -113,7 +107,7 @@ void SmartPhoneLayer::createStatusBar() {
 }
 
 void SmartPhoneLayer::loadLayer() {
-    if (complete(PASSWORD_ENTERED) && !isSecondGameInstalled() && !installing) startInstall();
+    if (StoreInput::isPasswordEntered() && !isSecondGameInstalled() && !installing) startInstall();
 }
 
 void SmartPhoneLayer::startInstall() {

@@ -21,8 +21,6 @@ constexpr int PASSWORD_ENTERED = 2098;
 const std::string ALART = "alart";
 const std::string ALART_LABEL = ALART + "/label";
 
-bool entered() { return ProgressManager::getInstance()->getCondition(PASSWORD_ENTERED)->isComplate(); }
-
 std::vector<std::string> sceneNodes() {
     const std::string& front = ObjectConstants::ObjectName::FRONT;
     std::vector<std::string> paths = {front, front + "/" + ALART_LABEL};
@@ -53,7 +51,7 @@ bool StoreInput::init(const engine::Rect& rect) {
     engine::Node* root = SceneLoader::loadInto(this, LAYER_NAME);
     auto* front = sceneNodeOr<engine::Widget>(root, ObjectConstants::ObjectName::FRONT, LAYER_NAME, root);
     directionList.pushBack(front);
-    bool done = entered();
+    bool done = isPasswordEntered();
     for (int i = 0; i < BUTTOM_NUM; ++i) {
         auto* dial = sceneNodeOr<engine::Button>(front, Tessel::Common::to_string(i + 1), LAYER_NAME, front);
         dial->setTouchEnabled(!done);
@@ -70,6 +68,10 @@ bool StoreInput::init(const engine::Rect& rect) {
     loadLayer();
     show();
     return true;
+}
+
+bool StoreInput::isPasswordEntered() {
+    return ProgressManager::getInstance()->getCondition(PASSWORD_ENTERED)->isComplate();
 }
 
 void StoreInput::setupButton(engine::Button* dial) {
@@ -91,7 +93,7 @@ void StoreInput::setupButton(engine::Button* dial) {
     }
     dial->setTag(place);
     setWidgetEvent(dial, [this, dial, index] {
-        if (entered()) return;
+        if (isPasswordEntered()) return;
         idleTimer = 0;
         setNextString(dial, index);
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 1.0f);
@@ -114,7 +116,7 @@ void StoreInput::setAlartMessage(const std::string& text) {
 
 void StoreInput::update(float dt) {
     idleTimer += dt;
-    bool matched = currentPassword == CORRECT_PASSWORDS && !entered();
+    bool matched = currentPassword == CORRECT_PASSWORDS && !isPasswordEntered();
     holdGameSceneTouch(matched);
     if (idleTimer > ACCEPT_DELAY && matched) {
         GameManager::getInstance()->beginIgnoringInteractionEvents(1.0f);

@@ -56,6 +56,8 @@ public:
     void showInstallMessage();
     /// The store's wrong-entry display (see MessageLine::showStoreError).
     void showErrorMessage();
+    /// Whether the password is in: condition 2098 is complete.
+    static bool isPasswordEntered();
     /// Refreshes the game scene's views and takes this screen away.
     void close();
     using ObjectLayer::close;

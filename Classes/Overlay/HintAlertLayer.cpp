@@ -61,10 +61,6 @@ std::vector<std::string> sceneNodes() {
 }
 }  // namespace
 
-const std::string HintAlertLayer::fileName::ESCAPE = "iconmonstr-handshake-6-240.png";
-const std::string HintAlertLayer::fileName::HINT = "iconmonstr-light-bulb-18-240-2.png";
-const std::string HintAlertLayer::fileName::WARNING = "iconmonstr-warning-3-240.png";
-const std::string HintAlertLayer::fileName::CLEAR = "clear.png";
 const std::string HintAlertLayer::EN_YES = "Yes";
 const std::string HintAlertLayer::EN_NO = "No";
 const std::string HintAlertLayer::EN_OK = "OK";

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 #include "Screen/BaseLayer.h"
+#include "Screen/FrameLayer.h"
 
 namespace engine {
 class Button;
@@ -20,12 +21,8 @@ class Text;
 
 class HintAlertLayer : public BaseLayer {
 public:
-    struct fileName {
-        static const std::string ESCAPE;
-        static const std::string HINT;
-        static const std::string WARNING;
-        static const std::string CLEAR;
-    };
+    /// The icon pictures: the message dialog's own.
+    using fileName = FrameLayer::fileName;
     static const std::string EN_YES;
     static const std::string EN_NO;
     static const std::string EN_OK;

@@ -246,16 +246,19 @@ void Director::mainLoop() {
         }
     }
     if (_drawHook) {
-        // During a fade the old scene is on screen until the cover is full, then the new one.
-        Scene* shown = _running;
-        if (_transition && _next && _transition->elapsed >= _transition->duration / 2 - 1e-4f) shown = _next;
-        if (shown) _drawHook(shown);
+        if (Scene* shown = getShownScene()) _drawHook(shown);
     }
     ReleasePool::getInstance().drain();
 
     _totalTime += dt;
     ++_frames;
     g_inFrame = false;
+}
+
+Scene* Director::getShownScene() const {
+    // During a fade the old scene is on screen until the cover is full, then the new one.
+    if (_transition && _next && _transition->elapsed >= _transition->duration / 2 - 1e-4f) return _next;
+    return _running;
 }
 
 void Director::reset() {

@@ -138,7 +138,10 @@ void Driver::runScene(Scene* scene) {
 }
 
 void Driver::advanceFrames(int frames) {
-    for (int i = 0; i < frames; ++i) Director::getInstance().mainLoop();
+    for (int i = 0; i < frames; ++i) {
+        if (_backend) _backend->frame();
+        else Director::getInstance().mainLoop();
+    }
 }
 
 void Driver::advanceSeconds(double seconds) {
@@ -242,14 +245,24 @@ void Driver::dragPoints(const Vec2& from, const Vec2& to, int steps) {
     advanceFrames(1);
 }
 
-void Driver::touchDown(const Vec2& world, int id) { TouchDispatcher::getInstance().touchBegan(id, world); }
+void Driver::touchDown(const Vec2& world, int id) {
+    if (_backend) _backend->touch(Backend::Phase::BEGAN, id, world);
+    else TouchDispatcher::getInstance().touchBegan(id, world);
+}
 
-void Driver::touchMove(const Vec2& world, int id) { TouchDispatcher::getInstance().touchMoved(id, world); }
+void Driver::touchMove(const Vec2& world, int id) {
+    if (_backend) _backend->touch(Backend::Phase::MOVED, id, world);
+    else TouchDispatcher::getInstance().touchMoved(id, world);
+}
 
-void Driver::touchUp(const Vec2& world, int id) { TouchDispatcher::getInstance().touchEnded(id, world); }
+void Driver::touchUp(const Vec2& world, int id) {
+    if (_backend) _backend->touch(Backend::Phase::ENDED, id, world);
+    else TouchDispatcher::getInstance().touchEnded(id, world);
+}
 
 void Driver::touchCancel(const Vec2& world, int id) {
-    TouchDispatcher::getInstance().touchCancelled(id, world);
+    if (_backend) _backend->touch(Backend::Phase::CANCELLED, id, world);
+    else TouchDispatcher::getInstance().touchCancelled(id, world);
 }
 
 Vec2 Driver::worldCentre(const Node* node) {

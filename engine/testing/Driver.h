@@ -23,6 +23,20 @@ namespace engine::testing {
 
 class Driver {
 public:
+    /// Where the driver's frames and touches go. Without one a frame is Director::mainLoop and a
+    /// touch goes straight to the TouchDispatcher; a window that plays a script puts itself here,
+    /// so that both take the window's own path (its frame with drawing, its mouse events).
+    class Backend {
+    public:
+        enum class Phase { BEGAN, MOVED, ENDED, CANCELLED };
+        virtual ~Backend() = default;
+        /// One frame of 1/60 s.
+        virtual void frame() = 0;
+        /// Delivers a touch at a world point (design points) before the next frame, as the
+        /// driver's own touches are.
+        virtual void touch(Phase phase, int id, const Vec2& world) = 0;
+    };
+
     struct Options {
         std::string dataDir;          // "" = a fresh temporary folder
         bool keepDataDir = false;
@@ -44,6 +58,9 @@ public:
     /// textures, the run's resource report); the data folder, the resource root and the log
     /// capture stay.
     static void resetEngine();
+
+    /// Not owned; it must outlive its use here. Null returns to the Director and dispatcher.
+    void setBackend(Backend* backend) { _backend = backend; }
 
     const std::string& dataDir() const { return _dataDir; }
     /// The resource root that resetEngine sets: the option, else $VV_RESOURCES, else the build's.
@@ -94,6 +111,7 @@ private:
     bool _ownDir = false;
     std::unique_ptr<LogCapture> _log;
     std::map<std::string, std::function<Node*()>> _aliases;
+    Backend* _backend = nullptr;
 };
 
 }  // namespace engine::testing

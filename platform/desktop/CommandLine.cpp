@@ -34,7 +34,8 @@ struct Option {
 const Option kOptions[] = {
     {"-h, --help", "", "print this help and exit"},
     {"--headless", "", "run without a window (also the case when there is no display)"},
-    {"--script", "FILE", "play a scenario script headless; exit 0 only when every expectation held"},
+    {"--script", "FILE", "play a scenario script (in the window with a display); exit 0 when every expectation held"},
+    {"--fast", "N", "a script in the window: draw only every Nth frame, without waiting for the clock"},
     {"--data-dir", "DIR", "keep the saved progress in DIR (default: $XDG_DATA_HOME/ViradiVizi/)"},
     {"--resources", "DIR", "read the game's files from DIR (default: $VV_RESOURCES, else the build's)"},
     {"--lang", "KEY", "play in a language: a key (English, Japanese, Simplified, ...) or a code (ja)"},
@@ -97,6 +98,8 @@ bool CommandLine::parse(int argc, char** argv, Options& o, std::string& error) {
             o.verbose = true;
         } else if (a == "--script") {
             if (!value(o.script, "a script file")) return false;
+        } else if (a == "--fast") {
+            if (!number(o.fast, 1, "a whole number of frames from 1 to 100000000")) return false;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir, "a folder")) return false;
         } else if (a == "--resources") {

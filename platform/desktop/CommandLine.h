@@ -16,6 +16,9 @@ public:
         bool headless = false;
         bool verbose = false;
         std::string script;
+        /// A script in the window: draw every Nth frame and do not wait for the clock (0: every
+        /// frame, at game speed).
+        int fast = 0;
         std::string dataDir;
         std::string resources;
         std::string lang;

@@ -37,6 +37,7 @@ HeadlessGame::~HeadlessGame() {
 }
 
 void HeadlessGame::launch() {
+    if (_options.beforeLaunch) _options.beforeLaunch();
     resetGameServices();
     TestPaths::registerAliases(*_driver);
     NativeLauncher::setHost(std::make_unique<platform::DesktopHost>());

@@ -2,8 +2,10 @@
 // The whole application on the headless driver, as the desktop program runs it without a window:
 // the desktop host, the launch, the background and foreground events, and a restart on the same
 // data folder. The program's --headless runs, the end-to-end tests and the benchmarks start the
-// game through it.
+// game through it; a script played in the window runs on it too, with the driver's frames and
+// touches going through the window (Driver::Backend).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include "Driver.h"
@@ -24,6 +26,9 @@ public:
         /// Every missing picture, sound and search path logged as it is met, not only summed up
         /// at the end of the run; VV_VERBOSE in the environment turns it on as well.
         bool verbose = false;
+        /// Runs at every launch once the engine is reset, before the application starts: a window
+        /// that plays a script opens there (ScriptWindow.h).
+        std::function<void()> beforeLaunch;
     };
 
     /// Launches the application: the splash screen runs as the first scene.

@@ -112,6 +112,9 @@ Script readScript(const std::string& text) {
         } else if (cmd == "use") {
             if (n != 2 || !integer(w[1], c.number)) { fail("use takes an item number and a path"); continue; }
             c.args = {w[1], w[2]};
+        } else if (cmd == "screenshot") {
+            if (n != 1) { fail("screenshot takes one file name"); continue; }
+            c.args = {w[1]};
         } else if (cmd == "arcade") {
             if (n != 1 || !integer(w[1], c.number)) { fail("arcade takes an item type"); continue; }
             c.args = {w[1]};

@@ -7,6 +7,7 @@
 //   expect item ITEM got|used|none | expect condition N done|open | expect hint N
 //   expect scene NAME | expect view NAME | expect visible PATH | expect hidden PATH
 //   arcade TYPE | win
+//   screenshot FILE
 //
 // X and Y are design points (origin bottom-left, y up), so that a recorded or random session
 // replays headless; a tap or drag whose arguments are all numbers is one at points, otherwise
@@ -17,6 +18,9 @@
 // "arcade" and "win" are test entries that no player has: the first pushes the arcade game frame
 // with the game of the item type (1 the traffic lights, 2 the street tiles) on the game scene,
 // the second wins the level of the game frame on top.
+// "screenshot FILE" writes what is on screen as a PNG of the design canvas (one pixel a design
+// point) when the script plays in the window; a headless run draws nothing, so there it is logged
+// and skipped and the script goes on. A relative FILE is taken from the working folder.
 //
 // A line that is not one of these (unknown command, missing or extra argument, a number that is
 // not one) is an error with its line number; the reader goes on so that every error is reported.

@@ -84,6 +84,7 @@ Runner::Result Runner::run(size_t from) {
     Result result;
     for (size_t i = from; i < _script.commands.size(); ++i) {
         const Command& c = _script.commands[i];
+        if (interrupted("line " + std::to_string(c.line) + ": " + describe(c), result)) return result;
         if (c.name == "restart") {
             result.restartAt = static_cast<int>(i + 1);
             return result;
@@ -96,7 +97,16 @@ Runner::Result Runner::run(size_t from) {
             return result;
         }
     }
+    interrupted("after the last line", result);
     return result;
+}
+
+bool Runner::interrupted(const std::string& where, Result& result) const {
+    std::string why = _interruption ? _interruption() : "";
+    if (why.empty()) return false;
+    std::fprintf(stderr, "%s: %s\n  state: %s\n", where.c_str(), why.c_str(), state().c_str());
+    result.exitCode = 1;
+    return true;
 }
 
 bool Runner::play(const Command& c, std::string& error) {
@@ -190,6 +200,11 @@ bool Runner::play(const Command& c, std::string& error) {
         if (hook) hook();
         // The frame that follows the event, as the platform runs one before anything else.
         _driver.advanceFrames(1);
+        return true;
+    }
+    if (n == "screenshot") {
+        if (_screenshot) return _screenshot(c.args[0], error);
+        std::fprintf(stderr, "line %d: %s: skipped, a headless run draws nothing\n", c.line, describe(c).c_str());
         return true;
     }
     if (n == "arcade") {

@@ -29,6 +29,15 @@ public:
         _foreground = std::move(foreground);
     }
 
+    /// Called for "screenshot FILE": false with the reason when the picture could not be written.
+    /// Without it (a headless run) the command is logged and skipped.
+    void setScreenshot(std::function<bool(const std::string& file, std::string& error)> screenshot) {
+        _screenshot = std::move(screenshot);
+    }
+    /// Asked before each command and after the last: a reason ("the window was closed") ends the
+    /// run there as a failure.
+    void setInterruption(std::function<std::string()> interruption) { _interruption = std::move(interruption); }
+
     /// Plays one command ("restart" excepted: that is the caller's); false with the reason when
     /// it fails.
     bool play(const Command& c, std::string& error);
@@ -39,10 +48,14 @@ private:
     /// "select ITEM": taps the item's slot in the bar unless it is selected already, as a player
     /// would; fails when the item is not in the bar or the tap did not select it.
     bool select(int item, std::string& error);
+    /// True (told, with the state, and the result failed) when the interruption gives a reason.
+    bool interrupted(const std::string& where, Result& result) const;
     engine::testing::Driver& _driver;
     const Script& _script;
     std::function<void()> _background;
     std::function<void()> _foreground;
+    std::function<bool(const std::string&, std::string&)> _screenshot;
+    std::function<std::string()> _interruption;
 };
 
 /// The class name of the current screen ("" without one).

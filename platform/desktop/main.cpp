@@ -1,8 +1,10 @@
 // The desktop program; `game --help` lists its options (CommandLine.h).
 // Without --headless (and with a display) the game runs in a window; --frames N ends it after N
 // frames and --screenshot FILE writes the last one as a PNG. --headless runs the application on
-// the headless driver; --script FILE plays a scenario there and exits 0 only when every
-// expectation held. A headless run ends with one line: where it ended and the game time it took.
+// the headless driver. --script FILE plays a scenario and exits 0 only when every expectation
+// held: in the window when there is a display (ScriptWindow.h; --fast N draws only every Nth frame
+// and does not wait for the clock), headless otherwise. A headless run ends with one line: where it
+// ended and the game time it took.
 //
 // Before the game starts, the shipped tables and scene files are checked (InstallationCheck.h): a
 // damaged installation stops the program with one message and status 1 (in the window, a message
@@ -34,6 +36,9 @@
 #include "KillSwitch.h"
 #include "ScriptReader.h"
 #include "ScriptRunner.h"
+#ifdef VV_HAVE_WINDOW
+#include "ScriptWindow.h"
+#endif
 #include "Shell/GameApplication.h"
 #include "Shell/NativeLauncher.h"
 #include "engine/Device.h"
@@ -178,8 +183,8 @@ bool windowOptions(const Options& o, bool offscreen, engine::sdl::WindowOptions&
 #endif
 
 // "restart": the rest of the script in a new process on the same data folder, which takes the
-// folder's lock over.
-int restart(char* self, const Options& o, int startAt, double elapsed, DataFolderLock& lock) {
+// folder's lock over (in a window of its own when this one played in the window).
+int restart(char* self, const Options& o, int startAt, double elapsed, DataFolderLock& lock, bool inWindow) {
     KillSwitch::handOver();
     lock.release();
     std::fflush(nullptr);
@@ -191,10 +196,12 @@ int restart(char* self, const Options& o, int startAt, double elapsed, DataFolde
     if (pid == 0) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.6f", elapsed);
-        std::vector<std::string> args = {self, "--headless", "--script", o.script, "--data-dir", o.dataDir,
+        std::vector<std::string> args = {self, "--script", o.script, "--data-dir", o.dataDir,
                                          "--start-at", std::to_string(startAt), "--elapsed", seconds};
+        if (!inWindow) args.push_back("--headless");
         for (const auto& [option, value] : {std::pair<const char*, std::string>{"--lang", o.lang},
-                                            {"--resources", o.resources}}) {
+                                            {"--resources", o.resources},
+                                            {"--fast", o.fast > 0 ? std::to_string(o.fast) : ""}}) {
             if (value.empty()) continue;
             args.push_back(option);
             args.push_back(value);
@@ -212,7 +219,21 @@ int restart(char* self, const Options& o, int startAt, double elapsed, DataFolde
     return WIFEXITED(status) ? WEXITSTATUS(status) : kFailed;
 }
 
-int runHeadless(char* self, const Options& o, DataFolderLock& lock) {
+#ifdef VV_HAVE_WINDOW
+// The window a script plays in; it opens when the game launches.
+std::unique_ptr<ScriptWindow> scriptWindow(const Options& o, HeadlessGame::Options& game) {
+    ScriptWindow::Options w;
+    w.title = GameApplication::VIEW_NAME;
+    w.drawEvery = o.fast;
+    auto window = std::make_unique<ScriptWindow>(w);
+    game.beforeLaunch = [raw = window.get()] { raw->open(); };
+    return window;
+}
+#endif
+
+// The game on the headless driver, for a plain run or a script; a script plays in the window
+// when inWindow (the window program only).
+int runHeadless(char* self, const Options& o, DataFolderLock& lock, bool inWindow = false) {
     scenario::Script script;
     if (!o.script.empty()) {
         std::string text, why;
@@ -239,11 +260,22 @@ int runHeadless(char* self, const Options& o, DataFolderLock& lock) {
     std::string ending;
     double played = o.elapsed;
     {
+#ifdef VV_HAVE_WINDOW
+        std::unique_ptr<ScriptWindow> window = inWindow ? scriptWindow(o, g) : nullptr;
+#endif
         HeadlessGame game(g);
         if (!o.script.empty()) {
             scenario::Runner runner(game.driver(), script);
             runner.setLifecycle([&game] { game.background(); }, [&game] { game.foreground(); });
+#ifdef VV_HAVE_WINDOW
+            if (window) window->attach(game, runner);
+#endif
             result = runner.run(static_cast<size_t>(o.startAt));
+#ifdef VV_HAVE_WINDOW
+            // The window closes before the game ends, and before a restart opens the next one.
+            inWindow = window && window->isOpen();
+            window.reset();
+#endif
         } else {
             game.driver().advanceFrames(o.frames < 0 ? 600 : o.frames);
         }
@@ -251,7 +283,8 @@ int runHeadless(char* self, const Options& o, DataFolderLock& lock) {
         ending = whereItEnded();
         engine::ResourceReport::getInstance().logSummary();
     }
-    if (result.exitCode == 0 && result.restartAt >= 0) return restart(self, o, result.restartAt, played, lock);
+    if (result.exitCode == 0 && result.restartAt >= 0)
+        return restart(self, o, result.restartAt, played, lock, inWindow);
     if (result.exitCode == 0) KillSwitch::finish();
     char time[32];
     std::snprintf(time, sizeof time, "%.2f", played);
@@ -297,10 +330,10 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::usage().c_str(), stdout);
         return 0;
     }
-    if (!o.script.empty()) o.headless = true;
     const bool hasDisplay = displayPresent();
-    // A screenshot needs no screen: SDL draws into memory then, at the canvas size.
-    const bool wantsWindow = !o.headless && (hasDisplay || !o.screenshot.empty());
+    // A screenshot needs no screen: SDL draws into memory then, at the canvas size. A script
+    // takes its own screenshots.
+    const bool wantsWindow = !o.headless && (hasDisplay || (!o.screenshot.empty() && o.script.empty()));
 #if !defined(VV_HAVE_WINDOW) && defined(VV_WINDOW_PROGRAM)
     if (wantsWindow) {
         execWindowProgram(argv);
@@ -325,6 +358,11 @@ int main(int argc, char** argv) {
         if (!lock.acquire(o.dataDir, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return kFailed;
+        }
+        if (!o.script.empty()) {
+            if (!o.screenshot.empty() || !o.clicks.empty() || o.closeAt > 0)
+                std::fprintf(stderr, "game: --screenshot, --click and --close-at are not for a script; ignored\n");
+            return runHeadless(argv[0], o, lock, true);
         }
         const bool offscreen = !hasDisplay;
         if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);

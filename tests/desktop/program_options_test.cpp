@@ -36,7 +36,7 @@ TEST_F(ProgramTest, HelpPrintsEveryOptionOnALineOfItsOwnAndExitsZero) {
         std::vector<std::string> text = lines(run.out);
         ASSERT_FALSE(text.empty());
         EXPECT_EQ(text[0].rfind("usage: game", 0), 0u) << text[0];
-        for (const char* option : {"-h, --help", "--headless", "--script FILE", "--data-dir DIR", "--resources DIR",
+        for (const char* option : {"-h, --help", "--headless", "--script FILE", "--fast N", "--data-dir DIR", "--resources DIR",
                                    "--lang KEY", "--frames N", "--screenshot FILE", "--verbose",
                                    "--click X,Y@FRAME", "--close-at FRAME"}) {
             size_t found = 0;
@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"frames without a value", {"--headless", "--frames"}, "game: --frames needs a value"},
         BadArguments{"script without a value", {"--script"}, "game: --script needs a value"},
         BadArguments{"data folder without a value", {"--data-dir"}, "game: --data-dir needs a value"},
+        BadArguments{"fast without a value", {"--script", "a.txt", "--fast"}, "game: --fast needs a value"},
+        BadArguments{"fast drawing no frame", {"--fast", "0"}, "--fast takes a whole number of frames from 1 to 100000000, not \"0\""},
         BadArguments{"close at frame 0", {"--close-at", "0"}, "--close-at takes a frame number from 1 to 100000000, not \"0\""},
         BadArguments{"a stray word", {"--headless", "play"}, "game: unexpected argument \"play\""},
         BadArguments{"resources that are not a folder", {"--headless", "--resources", "/nonexistent/res"},

@@ -231,6 +231,7 @@ TEST_F(CoreDirector, FadeTransition) {
         }
         EXPECT_EQ(d.isInTransition(), r.inTransition) << "frame " << r.frame;
         EXPECT_EQ(drawn.back(), r.shown) << "frame " << r.frame;
+        EXPECT_EQ(d.getShownScene(), r.shown) << "frame " << r.frame;
         if (r.cover >= 0) {
             ASSERT_NE(d.getTransitionCover(), nullptr);
             EXPECT_EQ(d.getTransitionCover()->getOpacity(), r.cover) << "frame " << r.frame;

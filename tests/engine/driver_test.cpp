@@ -164,6 +164,66 @@ TEST_F(PathFixture, TapAndDragGoThroughTheRealDispatch) {
     EXPECT_NEAR(driver.time() - before, 8 * kFrameStep, 1e-6);
 }
 
+// A backend (a window playing a script) takes every frame and touch the driver makes, in the
+// order the driver makes them; without one they go to the Director and the dispatcher again.
+TEST_F(PathFixture, ABackendTakesTheFramesAndTouches) {
+    struct Recorder : Driver::Backend {
+        std::vector<std::string> calls;
+        bool forward = true;
+        void frame() override {
+            calls.push_back("frame");
+            if (forward) Director::getInstance().mainLoop();
+        }
+        void touch(Phase phase, int, const Vec2& p) override {
+            const char* names[] = {"began", "moved", "ended", "cancelled"};
+            calls.push_back(std::string(names[int(phase)]) + " " + std::to_string(int(p.x)) + "," +
+                            std::to_string(int(p.y)));
+            if (!forward) return;
+            TouchDispatcher& t = TouchDispatcher::getInstance();
+            if (phase == Phase::BEGAN) t.touchBegan(0, p);
+            else if (phase == Phase::MOVED) t.touchMoved(0, p);
+            else if (phase == Phase::ENDED) t.touchEnded(0, p);
+            else t.touchCancelled(0, p);
+        }
+    } recorder;
+    Button* b = Button::create();
+    b->setName("ok");
+    b->setContentSize(Size(100, 60));
+    b->setPosition(200, 300);
+    front->addChild(b);
+    int clicks = 0;
+    b->addClickEventListener([&](Ref*) { ++clicks; });
+
+    driver.setBackend(&recorder);
+    EXPECT_TRUE(driver.tap("ok"));
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"began 200,300", "frame", "ended 200,300", "frame"}));
+    EXPECT_EQ(clicks, 1);
+    recorder.calls.clear();
+    driver.dragPoints(Vec2(0, 0), Vec2(40, 80), 2);
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"began 0,0", "frame", "moved 20,40", "frame", "moved 40,80",
+                                                         "frame", "ended 40,80", "frame"}));
+    recorder.calls.clear();
+    driver.touchCancel(Vec2(5, 6));
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"cancelled 5,6"}));
+
+    // Time is what the backend makes of the frames: here none pass.
+    recorder.forward = false;
+    recorder.calls.clear();
+    const unsigned long frames = Director::getInstance().getTotalFrames();
+    driver.advanceSeconds(0.5);
+    EXPECT_EQ(recorder.calls.size(), 30u);
+    EXPECT_EQ(Director::getInstance().getTotalFrames(), frames);
+    EXPECT_TRUE(driver.tap("ok"));
+    EXPECT_EQ(clicks, 1);
+
+    driver.setBackend(nullptr);
+    recorder.calls.clear();
+    EXPECT_TRUE(driver.tap("ok"));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(Director::getInstance().getTotalFrames(), frames + 2);
+}
+
 TEST(DriverTime, SecondsRoundUpToWholeFrames) {
     Driver driver;
     driver.runScene(Scene::create());

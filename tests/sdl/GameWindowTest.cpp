@@ -1,8 +1,6 @@
 // The game program in its window under a private Xvfb, as a player meets it: the splash and title
 // drawn (read back from --screenshot), a click through SDL's event queue on the title's cover
 // starting the game, and a window close saving the tables into the data folder.
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -11,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
+#include "GameProgram.h"
 #include "Screenshot.h"
 #include "XvfbSession.h"
 #include "engine/Types.h"
@@ -21,7 +19,9 @@
 
 using namespace engine;
 using sdltest::designPixel;
+using sdltest::distinctColours;
 using sdltest::near;
+using sdltest::readFile;
 using sdltest::Shot;
 
 namespace {
@@ -33,13 +33,6 @@ constexpr int kCoverReady = 780;
 // At the game's own first start the window is 640 x 1385 points on the 1280 x 1600 test screen,
 // so a design point is a window point with y flipped.
 const std::string kCoverClick = "320,692@" + std::to_string(kCoverReady);
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
 
@@ -65,24 +58,7 @@ protected:
     int runGame(std::vector<std::string> args) {
 #ifdef VV_GAME_PROGRAM
         args.insert(args.begin(), {VV_GAME_PROGRAM, "--data-dir", (_dir / "data").string(), "--lang", "English"});
-        std::string log = (_dir / "game.log").string();
-        pid_t pid = fork();
-        if (pid < 0) return -1;
-        if (pid == 0) {
-            int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (out >= 0) {
-                dup2(out, STDOUT_FILENO);
-                dup2(out, STDERR_FILENO);
-            }
-            std::vector<char*> argv;
-            for (std::string& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        if (waitpid(pid, &status, 0) != pid) return -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return sdltest::waitProgram(sdltest::startProgram(args, (_dir / "game.log").string()));
 #else
         (void)args;
         return -1;
@@ -116,16 +92,6 @@ protected:
 
     fs::path _dir;
 };
-
-size_t distinctColours(const Shot& shot) {
-    std::set<uint32_t> colours;
-    for (int y = 0; y < shot.height; y += 4)
-        for (int x = 0; x < shot.width; x += 4) {
-            sdltest::Pixel p = shot.at(x, y);
-            colours.insert(static_cast<uint32_t>(p.r << 16 | p.g << 8 | p.b));
-        }
-    return colours.size();
-}
 
 // The splash is a white colour layer with the icon's labelled placeholder in the middle; the title shows
 // its backdrop's and its name's placeholders, each in the colour of its picture's name, with the

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 #include "engine/Types.h"
@@ -56,6 +57,18 @@ inline Shot loadPng(const std::string& path) {
     }
     SDL_FreeSurface(rgba);
     return shot;
+}
+
+/// How many colours a sample of every fourth pixel of every fourth row holds (a blank or
+/// one-colour screen has one or two).
+inline size_t distinctColours(const Shot& shot) {
+    std::set<uint32_t> colours;
+    for (int y = 0; y < shot.height; y += 4)
+        for (int x = 0; x < shot.width; x += 4) {
+            Pixel p = shot.at(x, y);
+            colours.insert(static_cast<uint32_t>(p.r << 16 | p.g << 8 | p.b));
+        }
+    return colours.size();
 }
 
 /// The no-border mapping: the canvas is scaled to cover the window and centred, the overflow

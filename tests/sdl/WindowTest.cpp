@@ -1103,4 +1103,142 @@ TEST_F(WindowTest, ScriptedClickAndCloseArriveThroughTheEventQueue) {
     EXPECT_EQ(Director::getInstance().getTotalFrames() - before, 8u);
 }
 
+// Events put in the queue by pushEvent at the window point of a design point reach the dispatcher
+// at that design point (within a window point's worth) in windows of every shape, a cropped one
+// too; the window events are the window's lifecycle: minimise, restore, and focus loss cancelling
+// the touch.
+TEST_F(WindowTest, PushedEventsAtDesignPointsArriveThere) {
+    using Kind = sdl::ScriptedEvent::Kind;
+    struct Case { int width, height; };
+    for (Case c : {Case{320, 692}, Case{640, 1385}, Case{600, 400}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        std::vector<std::string> calls;
+        std::vector<std::pair<std::string, Vec2>> touches;
+        _options.onBackground = [&] { calls.push_back("background"); };
+        _options.onForeground = [&] { calls.push_back("foreground"); };
+        open(c.width, c.height, [&] {
+            Scene* scene = Scene::create();
+            TouchListener* l = TouchListener::create();
+            l->onTouchBegan = [&](Touch* t) {
+                touches.push_back({"began", t->getLocation()});
+                return true;
+            };
+            l->onTouchMoved = [&](Touch* t) { touches.push_back({"moved", t->getLocation()}); };
+            l->onTouchEnded = [&](Touch* t) { touches.push_back({"ended", t->getLocation()}); };
+            l->onTouchCancelled = [&](Touch* t) { touches.push_back({"cancelled", t->getLocation()}); };
+            TouchDispatcher::getInstance().addListenerWithFixedPriority(l, 1);
+            return scene;
+        });
+        for (int i = 0; i < 3; ++i) _window->frame();  // the server's own first events
+        const float tolerance = 1.0f / std::min(c.width / kDesignWidth, c.height / kDesignHeight) + 0.5f;
+        // Points in the middle band, which every one of these windows shows.
+        const std::vector<std::pair<Kind, Vec2>> steps = {
+            {Kind::PRESS, {320, 692}}, {Kind::MOVE, {300.5f, 650}}, {Kind::RELEASE, {250, 600}},
+            {Kind::PRESS, {400, 720}}, {Kind::FOCUS_LOST, {}}, {Kind::MINIMIZE, {}}, {Kind::RESTORE, {}},
+        };
+        for (const auto& [kind, point] : steps) {
+            sdl::ScriptedEvent e;
+            e.kind = kind;
+            _window->designToWindow(point, e.x, e.y);
+            _window->pushEvent(e);
+        }
+        _window->pumpEvents();
+        const std::vector<std::string> phases = {"began", "moved", "ended", "began", "cancelled"};
+        ASSERT_EQ(touches.size(), phases.size());
+        const std::vector<Vec2> at = {{320, 692}, {300.5f, 650}, {250, 600}, {400, 720}, {400, 720}};
+        for (size_t i = 0; i < touches.size(); ++i) {
+            EXPECT_EQ(touches[i].first, phases[i]);
+            EXPECT_NEAR(touches[i].second.x, at[i].x, tolerance) << i;
+            EXPECT_NEAR(touches[i].second.y, at[i].y, tolerance) << i;
+        }
+        EXPECT_EQ(calls, (std::vector<std::string>{"background", "foreground"}));
+        // The mapping is the window's own: a window point maps back near where it came from.
+        int x = 0, y = 0;
+        _window->designToWindow(Vec2(123, 456), x, y);
+        Vec2 back = _window->windowToDesign(x, y);
+        EXPECT_NEAR(back.x, 123, tolerance);
+        EXPECT_NEAR(back.y, 456, tolerance);
+        restart();
+    }
+}
+
+// A frame run without drawing updates the game but leaves the window's picture as it was.
+TEST_F(WindowTest, AFrameWithoutDrawingLeavesTheLastPicture) {
+    ColorLayer* layer = nullptr;
+    open(320, 692, [&] {
+        Scene* scene = Scene::create();
+        layer = ColorLayer::create(Color4B(kRed.r, kRed.g, kRed.b, 255));
+        scene->addChild(layer);
+        return scene;
+    });
+    auto centre = [&] {
+        uint8_t rgba[4] = {};
+        SDL_Rect one{160, 346, 1, 1};
+        EXPECT_EQ(SDL_RenderReadPixels(_window->sdlRenderer(), &one, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0);
+        return Pixel{rgba[0], rgba[1], rgba[2]};
+    };
+    _window->frame();
+    EXPECT_TRUE(near(centre(), kRed)) << centre();
+    layer->setColor(Color3B(0, 0, 200));
+    const unsigned long before = Director::getInstance().getTotalFrames();
+    _window->frame(false);
+    EXPECT_EQ(Director::getInstance().getTotalFrames(), before + 1);
+    EXPECT_TRUE(near(centre(), kRed)) << centre();
+    _window->frame();
+    EXPECT_TRUE(near(centre(), Color3B(0, 0, 200))) << centre();
+}
+
+// The canvas screenshot is the whole design canvas at one pixel a point, whatever the window's
+// size and crop (a clipping node's mask too), taken without a frame passing; during a fade it
+// shows what the window shows.
+TEST_F(WindowTest, CanvasScreenshotIsTheWholeDesignCanvas) {
+    struct Case { int width, height; };
+    for (Case c : {Case{320, 692}, Case{600, 400}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        open(c.width, c.height, [] {
+            Scene* scene = sceneWithLayerPlaceholderAndText();
+            // In the bottom corner, which the 600 x 400 window crops away.
+            ColorLayer* corner = ColorLayer::create(Color4B(0, 200, 0, 255), 100, 100);
+            scene->addChild(corner);
+            DrawNode* hole = DrawNode::create();
+            hole->drawDot({320, 1200}, 60, Color4F(1, 1, 1, 1));
+            ClippingNode* clip = ClippingNode::create(hole);
+            ColorLayer* veil = ColorLayer::create(Color4B(0, 0, 200, 255), 640, 300);
+            veil->setPosition(0, 1050);
+            clip->addChild(veil);
+            scene->addChild(clip);
+            return scene;
+        });
+        _window->frame();
+        const unsigned long before = Director::getInstance().getTotalFrames();
+        const std::string path = dir() + "canvas.png";
+        ASSERT_TRUE(_window->saveCanvas(path));
+        EXPECT_EQ(Director::getInstance().getTotalFrames(), before);
+        Shot shot = sdltest::loadPng(path);
+        ASSERT_EQ(shot.width, static_cast<int>(kDesignWidth));
+        ASSERT_EQ(shot.height, static_cast<int>(kDesignHeight));
+        EXPECT_TRUE(near(pixelAt(shot, 140, 570), kRed)) << pixelAt(shot, 140, 570);
+        EXPECT_TRUE(near(pixelAt(shot, 50, 50), Color3B(0, 200, 0))) << pixelAt(shot, 50, 50);
+        EXPECT_TRUE(near(pixelAt(shot, 345, 635), sdl::placeholderColor("sdl_test_missing.png")));
+        EXPECT_TRUE(near(pixelAt(shot, 320, 1200), Color3B(0, 0, 200))) << "in the stencil: " << pixelAt(shot, 320, 1200);
+        EXPECT_TRUE(near(pixelAt(shot, 340, 1245), Color3B(0, 0, 200))) << "near its edge: " << pixelAt(shot, 340, 1245);
+        EXPECT_TRUE(near(pixelAt(shot, 100, 1200), kBackground)) << "outside it: " << pixelAt(shot, 100, 1200);
+        // The window's own frames are drawn as before.
+        Shot frame = shoot();
+        EXPECT_EQ(frame.width, c.width);
+        EXPECT_TRUE(near(pixelAt(frame, 140, 570), kRed)) << pixelAt(frame, 140, 570);
+
+        Scene* next = Scene::create();
+        next->addChild(ColorLayer::create(Color4B(0, 200, 0, 255)));
+        Director::getInstance().replaceSceneWithFade(next, 1.0f, Color3B::WHITE);
+        // Two thirds in: the new scene under the clearing cover, while the old one still runs.
+        for (int i = 0; i < 40; ++i) _window->frame();
+        ASSERT_TRUE(_window->saveCanvas(path));
+        Pixel late = pixelAt(sdltest::loadPng(path), 320, 692);
+        EXPECT_GT(late.g, late.r + 40) << late;
+        EXPECT_FALSE(_window->saveCanvas(dir() + "no/such/folder/canvas.png"));
+        restart();
+    }
+}
+
 }  // namespace

@@ -159,7 +159,7 @@ TEST(ScriptReader, ReadsEveryCommand) {
         "# comment\n\n  wait 1.5\ntap @view/front/car\ndrag a b\nselect 1005\nuse 1005 @view/front/lock\n"
         "back\nleft\nright\nexpect item 1005 got\nexpect condition 2001 done\nexpect scene GameScene\n"
         "expect view Minicar\nexpect visible footer/back\nexpect hidden header\nbackground\n"
-        "foreground\r\nrestart\n");
+        "foreground\r\nrestart\nscreenshot shots/field.png\n");
     ASSERT_TRUE(script.ok()) << script.errors.front();
     std::vector<std::string> names;
     for (const scenario::Command& c : script.commands) names.push_back(scenario::describe(c));
@@ -167,11 +167,59 @@ TEST(ScriptReader, ReadsEveryCommand) {
         "wait 1.5", "tap @view/front/car", "drag a b", "select 1005", "use 1005 @view/front/lock",
         "back", "left", "right", "expect item 1005 got", "expect condition 2001 done",
         "expect scene GameScene", "expect view Minicar", "expect visible footer/back",
-        "expect hidden header", "background", "foreground", "restart"};
+        "expect hidden header", "background", "foreground", "restart", "screenshot shots/field.png"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(script.commands[0].line, 3);
     EXPECT_DOUBLE_EQ(script.commands[0].number, 1.5);
     EXPECT_DOUBLE_EQ(script.commands[3].number, 1005);
+}
+
+// A window gives the runner its screenshots and may stop it (closed); headless a screenshot is
+// told and skipped, and the script goes on.
+TEST_F(Desktop, ScriptRunnerScreenshotsAndInterruption) {
+    game.show(SceneManager::SPLASH);
+    scenario::Script script = scenario::readScript("wait 0.5\nscreenshot a.png\nwait 0.5\nscreenshot b.png\n");
+    ASSERT_TRUE(script.ok()) << script.errors.front();
+    {
+        scenario::Runner runner(*game.driver, script);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(runner.run().exitCode, 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "line 2: screenshot a.png: skipped, a headless run draws nothing\n"
+                  "line 4: screenshot b.png: skipped, a headless run draws nothing\n");
+        EXPECT_NEAR(game.driver->time(), 1.0, 1e-6);
+    }
+    std::vector<std::string> shots;
+    double closeAt = 100;  // game time from which the window counts as closed
+    auto runWithWindow = [&](const scenario::Script& s, std::string& printed) {
+        scenario::Runner runner(*game.driver, s);
+        runner.setScreenshot([&](const std::string& file, std::string& error) {
+            shots.push_back(file);
+            error = "the disk is full";
+            return file != "b.png";
+        });
+        runner.setInterruption([&] { return game.driver->time() >= closeAt ? "the window was closed" : ""; });
+        testing::internal::CaptureStderr();
+        int code = runner.run().exitCode;
+        printed = testing::internal::GetCapturedStderr();
+        return code;
+    };
+    std::string printed;
+    EXPECT_EQ(runWithWindow(script, printed), 1);
+    EXPECT_EQ(shots, (std::vector<std::string>{"a.png", "b.png"}));
+    EXPECT_EQ(printed.rfind("line 4: screenshot b.png: the disk is full\n  state: scene SplashScene", 0), 0u) << printed;
+
+    // Closed during a wait: the next command is not played; closed during the last one: the run
+    // fails after it.
+    shots.clear();
+    closeAt = game.driver->time() + 0.25;
+    EXPECT_EQ(runWithWindow(script, printed), 1);
+    EXPECT_TRUE(shots.empty());
+    EXPECT_EQ(printed.rfind("line 2: screenshot a.png: the window was closed\n  state: scene SplashScene", 0), 0u)
+        << printed;
+    closeAt = game.driver->time() + 0.25;
+    EXPECT_EQ(runWithWindow(scenario::readScript("wait 0.5\n"), printed), 1);
+    EXPECT_EQ(printed.rfind("after the last line: the window was closed\n  state: ", 0), 0u) << printed;
 }
 
 TEST(ScriptReader, RejectsBadLinesWithTheirNumbers) {
@@ -180,7 +228,7 @@ TEST(ScriptReader, RejectsBadLinesWithTheirNumbers) {
         "wait 2s",        "tap",           "tap a b",          "drag a",          "select x",
         "use 1005",       "back now",      "expect",           "expect item 1005", "expect item x got",
         "expect item 1005 lost", "expect condition 2001 maybe", "expect scene", "expect smell x",
-        "restart 2"};
+        "restart 2",      "screenshot",    "screenshot a.png b.png"};
     for (const std::string& line : bad) {
         scenario::Script script = scenario::readScript("wait 1\n" + line + "\n");
         ASSERT_EQ(script.errors.size(), 1u) << line;

@@ -67,6 +67,9 @@ public:
     /// The scene a running transition brings in (null otherwise).
     Scene* getNextScene() const { return _next; }
     bool isInTransition() const { return _transition != nullptr; }
+    /// The scene on screen, which the draw hook gets: the running one, or during the second half of
+    /// a fade (the cover full and clearing) the one the fade brings in. Null without a scene.
+    Scene* getShownScene() const;
 
     /// Seconds per frame (1/60 by default). Simulated time always advances by this much.
     /// A value that is not a positive number is refused (logged); the interval stays as it was.

@@ -169,7 +169,18 @@ Vec2 Window::windowToDesign(int x, int y) const {
     return Vec2((px - m.frameW / 2) / m.sx + m.designW / 2, (m.frameH / 2 - py) / m.sy + m.designH / 2);
 }
 
+void Window::designToWindow(const Vec2& design, int& x, int& y) const {
+    Mapping m = currentMapping();
+    int ww = 1, wh = 1;
+    if (_window) SDL_GetWindowSize(_window, &ww, &wh);
+    float px = (design.x - m.designW / 2) * m.sx + m.frameW / 2;
+    float py = m.frameH / 2 - (design.y - m.designH / 2) * m.sy;
+    x = static_cast<int>(std::lround(px * static_cast<float>(ww) / std::max(1.0f, m.frameW)));
+    y = static_cast<int>(std::lround(py * static_cast<float>(wh) / std::max(1.0f, m.frameH)));
+}
+
 void Window::drawHook(Scene* scene) {
+    if (_skipDraw) return;
     Mapping m = currentMapping();
     Vec2 origin(m.designW / 2 - m.frameW / (2 * m.sx), m.designH / 2 - m.frameH / (2 * m.sy));
     _painter->setMapping(m.sx, m.sy, origin, m.frameH);
@@ -296,7 +307,7 @@ void Window::requestClose() {
     if (_options.onQuit) _options.onQuit();
 }
 
-void Window::frame() {
+void Window::frame(bool draw) {
     if (!_window) return;
     Director& director = Director::getInstance();
     if (View* view = director.getView(); view && view->isKeepScreenOn() == SDL_IsScreenSaverEnabled()) {
@@ -304,11 +315,14 @@ void Window::frame() {
         else SDL_EnableScreenSaver();
     }
     _drew = false;
+    _skipDraw = !draw && _capturePath.empty();
     if (!director.isAnimating()) pumpEvents();
     director.mainLoop();
+    _skipDraw = false;
     if (!_capturePath.empty()) {
         if (!_drew) drawHook(director.getRunningScene());
-        _captureOk = writeScreenshot(_capturePath);
+        Size out = getOutputSize();
+        _captureOk = writeScreenshot(_capturePath, static_cast<int>(out.width), static_cast<int>(out.height));
         _capturePath.clear();
     }
     if (_drew) SDL_RenderPresent(_renderer);
@@ -321,9 +335,35 @@ bool Window::frameWithScreenshot(const std::string& path) {
     return _captureOk;
 }
 
-bool Window::writeScreenshot(const std::string& path) {
-    Size out = getOutputSize();
-    int w = static_cast<int>(out.width), h = static_cast<int>(out.height);
+bool Window::saveCanvas(const std::string& path) {
+    if (!_renderer || !_painter) return false;
+    Director& director = Director::getInstance();
+    Size design(kDesignWidth, kDesignHeight);
+    if (View* view = director.getView(); view && view->getDesignResolutionSize().width > 0 &&
+                                         view->getDesignResolutionSize().height > 0) {
+        design = view->getDesignResolutionSize();
+    }
+    const int w = static_cast<int>(std::lround(design.width)), h = static_cast<int>(std::lround(design.height));
+    SDL_Texture* canvas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!canvas) {
+        log("sdl: cannot write screenshot %s: %s", path.c_str(), SDL_GetError());
+        return false;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    bool ok = SDL_SetRenderTarget(_renderer, canvas) == 0;
+    if (ok) {
+        _painter->setMapping(1, 1, Vec2(0, 0), static_cast<float>(h));
+        _painter->drawFrame(director.getShownScene());
+        ok = writeScreenshot(path, w, h);
+    } else {
+        log("sdl: cannot write screenshot %s: %s", path.c_str(), SDL_GetError());
+    }
+    SDL_SetRenderTarget(_renderer, previous);
+    SDL_DestroyTexture(canvas);
+    return ok;
+}
+
+bool Window::writeScreenshot(const std::string& path, int w, int h) {
     SDL_Surface* surface = w > 0 && h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
     if (!surface) {
         log("sdl: cannot write screenshot %s: %s", path.c_str(), SDL_GetError());
@@ -348,8 +388,7 @@ bool Window::run() {
     int frames = _options.frames;
     const bool screenshot = !_options.screenshotPath.empty();
     if (frames <= 0 && screenshot) frames = 1;
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 next = SDL_GetPerformanceCounter();
+    _nextFrame = SDL_GetPerformanceCounter();
     bool written = false;
     for (int n = 0; !_closing && (frames <= 0 || n < frames); ++n) {
         pushScriptedEvents(n + 1);
@@ -358,27 +397,35 @@ bool Window::run() {
         } else {
             frame();
         }
-        if (_options.paced) {
-            float interval = Director::getInstance().getAnimationInterval();
-            next += static_cast<Uint64>(static_cast<double>(frequency) * (interval > 0 ? interval : kFrameStep));
-            Uint64 now = SDL_GetPerformanceCounter();
-            if (now < next) SDL_Delay(static_cast<Uint32>((next - now) * 1000 / frequency));
-            else if (now - next > frequency / 4) next = now;  // far behind (a stall): do not race to catch up
-        }
+        if (_options.paced) pace();
     }
     return !screenshot || written;
 }
 
+void Window::pace() {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (_nextFrame == 0) _nextFrame = now;
+    float interval = Director::getInstance().getAnimationInterval();
+    _nextFrame += static_cast<Uint64>(static_cast<double>(frequency) * (interval > 0 ? interval : kFrameStep));
+    if (now < _nextFrame) SDL_Delay(static_cast<Uint32>((_nextFrame - now) * 1000 / frequency));
+    else if (now - _nextFrame > frequency / 4) _nextFrame = now;  // far behind (a stall): do not race to catch up
+}
+
 void Window::pushScriptedEvents(int frame) {
     for (const ScriptedEvent& scripted : _options.events) {
-        if (scripted.frame != frame) continue;
-        SDL_Event e{};
-        if (scripted.kind == ScriptedEvent::Kind::CLOSE) {
-            e.type = SDL_WINDOWEVENT;
-            e.window.windowID = SDL_GetWindowID(_window);
-            e.window.event = SDL_WINDOWEVENT_CLOSE;
-        } else {
-            bool press = scripted.kind == ScriptedEvent::Kind::PRESS;
+        if (scripted.frame == frame) pushEvent(scripted);
+    }
+}
+
+void Window::pushEvent(const ScriptedEvent& scripted) {
+    if (!_window) return;
+    SDL_Event e{};
+    using Kind = ScriptedEvent::Kind;
+    switch (scripted.kind) {
+        case Kind::PRESS:
+        case Kind::RELEASE: {
+            bool press = scripted.kind == Kind::PRESS;
             e.type = press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
             e.button.windowID = SDL_GetWindowID(_window);
             e.button.button = SDL_BUTTON_LEFT;
@@ -386,9 +433,28 @@ void Window::pushScriptedEvents(int frame) {
             e.button.clicks = 1;
             e.button.x = scripted.x;
             e.button.y = scripted.y;
+            break;
         }
-        if (SDL_PushEvent(&e) != 1) log("sdl: cannot push a scripted event: %s", SDL_GetError());
+        case Kind::MOVE:
+            e.type = SDL_MOUSEMOTION;
+            e.motion.windowID = SDL_GetWindowID(_window);
+            e.motion.state = SDL_BUTTON_LMASK;
+            e.motion.x = scripted.x;
+            e.motion.y = scripted.y;
+            break;
+        case Kind::CLOSE:
+        case Kind::MINIMIZE:
+        case Kind::RESTORE:
+        case Kind::FOCUS_LOST:
+            e.type = SDL_WINDOWEVENT;
+            e.window.windowID = SDL_GetWindowID(_window);
+            e.window.event = scripted.kind == Kind::CLOSE      ? SDL_WINDOWEVENT_CLOSE
+                             : scripted.kind == Kind::MINIMIZE ? SDL_WINDOWEVENT_MINIMIZED
+                             : scripted.kind == Kind::RESTORE  ? SDL_WINDOWEVENT_RESTORED
+                                                               : SDL_WINDOWEVENT_FOCUS_LOST;
+            break;
     }
+    if (SDL_PushEvent(&e) != 1) log("sdl: cannot push a scripted event: %s", SDL_GetError());
 }
 
 bool runWindow(const WindowOptions& options) {

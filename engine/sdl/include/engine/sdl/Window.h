@@ -39,14 +39,17 @@ namespace engine::sdl {
 class Painter;
 class FontLibrary;
 
-/// An input event that run() pushes into SDL's event queue at the start of a frame, so it travels
-/// the same way as the user's own (test runs of the program: a click, a close).
+/// An input event that run() pushes into SDL's event queue at the start of a frame (or pushEvent
+/// at once), so it travels the same way as the user's own (test runs of the program: a click, a
+/// close; a scenario script played in the window: its taps, drags and lifecycle).
 struct ScriptedEvent {
-    enum class Kind { PRESS, RELEASE, CLOSE };
+    /// PRESS, MOVE (with the button held) and RELEASE are the left mouse button; MINIMIZE,
+    /// RESTORE, FOCUS_LOST and CLOSE are the window events of those names.
+    enum class Kind { PRESS, MOVE, RELEASE, CLOSE, MINIMIZE, RESTORE, FOCUS_LOST };
     Kind kind = Kind::CLOSE;
     /// The frame of run() that sees the event: 1 is the first.
     int frame = 1;
-    /// Left-button position in window points (y down), for PRESS and RELEASE.
+    /// Mouse position in window points (y down), for PRESS, MOVE and RELEASE.
     int x = 0, y = 0;
 };
 
@@ -93,10 +96,21 @@ public:
     /// when one was asked for. False when the screenshot could not be written.
     bool run();
     /// One frame: Director::mainLoop (events, update, draw), then present. When the Director's
-    /// loop is stopped, events are still polled so the window can be restored or closed.
-    void frame();
+    /// loop is stopped, events are still polled so the window can be restored or closed. With
+    /// draw false the frame runs in full but nothing is drawn or presented (the window keeps
+    /// showing the last frame drawn).
+    void frame(bool draw = true);
+    /// Waits until the next frame is due, one frame interval after the last (Director's animation
+    /// interval, 1/60 s by default); after a stall of more than a quarter second it starts the
+    /// count afresh instead of racing to catch up.
+    void pace();
     /// Draws the next frame and also writes it to path as a PNG; false (logged) on failure.
     bool frameWithScreenshot(const std::string& path);
+    /// Draws what is on screen now (the shown scene and a running fade's cover; no time passes)
+    /// onto the whole design canvas at one pixel a design point, whatever the window's size and
+    /// crop, and writes it to path as a PNG; the window itself is left as it is. False (logged)
+    /// on failure.
+    bool saveCanvas(const std::string& path);
     /// True once the window was closed (or closing was requested).
     bool isClosing() const { return _closing; }
     /// The same as the user closing the window: background (when not there yet), quit, end.
@@ -105,12 +119,18 @@ public:
 
     /// Polls every pending SDL event (the input hook calls it).
     void pumpEvents();
+    /// Puts the event into SDL's queue now (its frame is not looked at); the next pumpEvents
+    /// handles it, after the events that came before it.
+    void pushEvent(const ScriptedEvent& event);
     void handleEvent(const SDL_Event& event);
     /// Keys, typed text and clicks while a text field is edited; true when the event was used.
     bool handleKeyboard(const SDL_Event& event);
 
     /// Window coordinates (screen points, y down) to design coordinates (y up).
     Vec2 windowToDesign(int x, int y) const;
+    /// The window point nearest to a design point under the current scaling and crop (the
+    /// inverse of windowToDesign); a point off the visible canvas lies outside the window.
+    void designToWindow(const Vec2& design, int& x, int& y) const;
     /// The renderer's output in pixels.
     Size getOutputSize() const;
 
@@ -125,7 +145,8 @@ private:
     void pushScriptedEvents(int frame);
     void enterForeground();
     void cancelTouch();
-    bool writeScreenshot(const std::string& path);
+    /// Writes the renderer's current target (w x h pixels) to path as a PNG.
+    bool writeScreenshot(const std::string& path, int w, int h);
 
     WindowOptions _options;
     SDL_Window* _window = nullptr;
@@ -139,6 +160,9 @@ private:
     bool _background = false;
     bool _mouseDown = false;
     bool _drew = false;
+    bool _skipDraw = false;
+    /// When the next frame is due (performance counter; 0 before the first pace).
+    uint64_t _nextFrame = 0;
     Vec2 _lastTouch;
     Size _savedFrame;
     std::string _capturePath;

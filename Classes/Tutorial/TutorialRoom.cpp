@@ -1,5 +1,6 @@
 #include "Tutorial/TutorialRoom.h"
 
+#include <algorithm>
 #include "Common/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
@@ -23,6 +24,8 @@ constexpr int SCREWDRIVER = 1097;
 constexpr int SKIP_TITLE = 51;
 constexpr int FIRST_SENTENCE = 40;
 constexpr int TURN_SENTENCE = 41;
+constexpr float SKIP_WIDTH = 150;
+constexpr float SKIP_MARGIN = 20;
 // The zoom towards the door: the point of "front" that stays in place while it grows.
 const engine::Vec2 DOOR_ANCHOR(0.56f, 0.52f);
 
@@ -118,13 +121,15 @@ void TutorialRoom::setupSkipButton() {
     skip->setTitleColor(engine::Color3B::BLACK);
     skip->setTitleFontSize(26);
     skip->setScale9Enabled(true);
-    skip->setContentSize(engine::Size(150, 100));
     SentenceManager* sentences = SentenceManager::getInstance();
     skip->setTitleFontName(sentences->getFontName());
     skip->setTitleText(sentences->getSentence(SKIP_TITLE));
-    // Its centre half the title's width and 20 points from the right edge, 100 below the top.
-    skip->setPosition(640 - skip->getTitleRenderSize().width / 2 - 20,
-                      1385 - NativeLauncher::getFrameOutHeight() - 100);
+    // The title ends 20 points from the right edge, 100 below the top. The button is 150 x 100,
+    // narrowed to the title and 20 points on either side when that is less, so that the whole of
+    // it lies on the screen however short the title is in the player's language.
+    float title = skip->getTitleRenderSize().width;
+    skip->setContentSize(engine::Size(std::min(SKIP_WIDTH, title + 2 * SKIP_MARGIN), 100));
+    skip->setPosition(640 - title / 2 - SKIP_MARGIN, 1385 - NativeLauncher::getFrameOutHeight() - 100);
     // The button outlives no room it could reach: it asks for the room on the stack when tapped.
     setWidgetEvent(skip, [] {
         if (TutorialRoom* room = onStack())

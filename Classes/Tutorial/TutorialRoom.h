@@ -33,7 +33,8 @@ public:
     /// while the screwdriver is not made. On the first return from a closer view at step 1: the
     /// second instruction, and the right arrow 1.5 s later.
     void loadLayer() override;
-    /// The skip button on the running scene (title sentence 51, at the top right).
+    /// The skip button on the running scene (title sentence 51, at the top right, wholly on the
+    /// screen in every language).
     void setupSkipButton();
     /// The skip: the game scene anew after a 4 s fade to white (then its own 2 s fade).
     void close();

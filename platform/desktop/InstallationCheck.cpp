@@ -168,7 +168,8 @@ std::string InstallationCheck::run() {
         }
     }
 
-    // Nothing the check looked at stays: the pictures its scene files named, the misses it met.
+    // Nothing the check looked at stays: the pictures its scene files loaded (the game loads its
+    // own), the misses it met.
     files.clearSearchPaths();
     engine::TextureCache::getInstance().reset();
     engine::setVerbose(verbose);

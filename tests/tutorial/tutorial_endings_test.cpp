@@ -2,6 +2,7 @@
 // (condition 2001, the step at 0), their timings through white to a new game scene with the
 // opening, and that each runs once, whatever is tapped while the scene changes.
 #include "TutorialFixture.h"
+#include "../CaseName.h"
 #include "Room/HomeLayer.h"
 #include "Tutorial/Opening.h"
 #include "engine/Button.h"
@@ -46,15 +47,57 @@ TEST_F(Endings, TheSkipButtonSitsAboveTheRoomAndItsInstructions) {
     EXPECT_EQ(button->getTitleText(), SentenceManager::getInstance()->getSentence(51));
     EXPECT_EQ(button->getTitleFontSize(), 26);
     EXPECT_EQ(button->getTitleColor(), engine::Color3B::BLACK);
-    EXPECT_EQ(skip->getContentSize(), engine::Size(150, 100));
-    // At the top right: its centre half the title's width and 20 points from the right edge
-    // ("Skip" is 52 points wide in the headless text model), 100 points below the top.
+    // As wide as the title and 20 points either side ("Skip" is 52 points wide in the headless
+    // text model), at most 150.
+    EXPECT_EQ(skip->getContentSize(), engine::Size(92, 100));
+    // At the top right: its centre half the title's width and 20 points from the right edge,
+    // 100 points below the top.
     EXPECT_FLOAT_EQ(skip->getPositionX(), 640 - 26 - 20);
     EXPECT_FLOAT_EQ(skip->getPositionY(), 1385 - 100);
     ASSERT_EQ(panelUp(), 1);  // an instruction is up, and the skip still takes the tap
     driver->tapNode(skip);
     EXPECT_TRUE(room()->isLeaving());
 }
+
+// The whole button lies on the screen, below a frame-out strip, in every language its title is
+// written in (the title decides where it stands and how wide it is), and a tap at its middle
+// reaches it.
+struct SkipReach {
+    const char* language;  // device language code
+    float frameOut;
+};
+
+class SkipWithinReach : public Endings, public ::testing::WithParamInterface<SkipReach> {};
+
+TEST_P(SkipWithinReach, TheWholeButtonIsOnTheScreen) {
+    restart(GetParam().language);
+    host->frameOutHeight = GetParam().frameOut;
+    beginTutorial();
+    auto* skip = dynamic_cast<engine::Button*>(skipButton());
+    ASSERT_NE(skip, nullptr);
+    const std::string title = skip->getTitleText();
+    ASSERT_FALSE(title.empty());
+    const engine::Size s = skip->getContentSize();
+    const engine::Vec2 low = skip->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 high = skip->convertToWorldSpace(engine::Vec2(s.width, s.height));
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    const engine::Vec2 origin = engine::Director::getInstance().getVisibleOrigin();
+    EXPECT_GE(low.x, origin.x) << title;
+    EXPECT_LE(high.x, origin.x + visible.width) << title;
+    EXPECT_GE(low.y, origin.y) << title;
+    EXPECT_LE(high.y, origin.y + visible.height - GetParam().frameOut) << title;
+    // The title still ends 20 points from the right edge.
+    EXPECT_FLOAT_EQ(skip->getPositionX() + skip->getTitleRenderSize().width / 2, 620) << title;
+    driver->tapNode(skip);
+    EXPECT_TRUE(room()->isLeaving()) << title;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, SkipWithinReach,
+    ::testing::Values(SkipReach{"en", 0}, SkipReach{"en", 50}, SkipReach{"ja", 0}, SkipReach{"ko", 0},
+                      SkipReach{"zh_CN", 0}, SkipReach{"zh_TW", 0}, SkipReach{"de", 0}, SkipReach{"ru", 0},
+                      SkipReach{"ar", 0}, SkipReach{"tr", 0}, SkipReach{"ro", 0}),
+    testnames::by([](const SkipReach& r) { return testnames::words(r.language, "frame out", r.frameOut); }));
 
 // The skip at several points of the course: always the same way out.
 TEST_F(Endings, TheSkipLeavesThroughWhiteToTheStoryFromAnyStep) {

@@ -56,7 +56,6 @@ bool HomeLayer::init() {
         {engine::EaseInOut::create(engine::RotateTo::create(1.0f, -30), 3),
          engine::EaseInOut::create(engine::RotateTo::create(1.0f, 30), 3)})));
     BeeSwarm::start(this, panel(LEFT), 5);
-    scheduleUpdate();
     return isComplete();
 }
 

@@ -16,7 +16,6 @@ public:
     std::string getTypeName() const override { return "HomeLayer"; }
     /// Every prop of the four panels from the game state.
     void loadLayer() override;
-    void update(float) override {}
 
     /// Creation steps: the nodes of one direction and its targets.
     void setupFrontObjects();

@@ -14,6 +14,7 @@
 #include "engine/Ref.h"
 #include "engine/ResourceReport.h"
 #include "engine/SceneFile.h"
+#include "engine/TextureCache.h"
 
 namespace {
 
@@ -167,6 +168,9 @@ std::string InstallationCheck::run() {
         }
     }
 
+    // The pictures the scene files loaded are not kept: a start that stops here ends with nothing
+    // held, and the game loads its own.
+    engine::TextureCache::getInstance().removeAllTextures();
     files.clearSearchPaths();
     engine::setVerbose(verbose);
     engine::ResourceReport::getInstance().reset();

@@ -75,10 +75,7 @@ struct WatchedFile {
 
 sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<WatchedFile*>(f)->real; }
 
-int fileClose(sqlite3_file* f) {
-    int rc = real(f)->pMethods->xClose(real(f));
-    return rc;
-}
+int fileClose(sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); }
 int fileRead(sqlite3_file* f, void* out, int n, sqlite3_int64 at) { return real(f)->pMethods->xRead(real(f), out, n, at); }
 int fileWrite(sqlite3_file* f, const void* data, int n, sqlite3_int64 at) {
     if (state().armed && (reinterpret_cast<WatchedFile*>(f)->flags & SQLITE_OPEN_MAIN_DB)) {
@@ -107,9 +104,11 @@ int fileFetch(sqlite3_file* f, sqlite3_int64 at, int n, void** out) { return rea
 int fileUnfetch(sqlite3_file* f, sqlite3_int64 at, void* p) { return real(f)->pMethods->xUnfetch(real(f), at, p); }
 
 const sqlite3_io_methods kMethods = {
-    3,           fileClose,   fileRead,   fileWrite,      fileTruncate,   fileSync,          fileSize,
-    fileLock,    fileUnlock,  fileReserved, fileControl,  fileSectorSize, fileCharacteristics, fileShmMap,
-    fileShmLock, fileShmBarrier, fileShmUnmap, fileFetch, fileUnfetch};
+    3,
+    fileClose, fileRead, fileWrite, fileTruncate, fileSync, fileSize,
+    fileLock, fileUnlock, fileReserved, fileControl, fileSectorSize, fileCharacteristics,
+    fileShmMap, fileShmLock, fileShmBarrier, fileShmUnmap,
+    fileFetch, fileUnfetch};
 
 int vfsOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
     auto* watched = reinterpret_cast<WatchedFile*>(f);
@@ -152,24 +151,13 @@ bool installVfs() {
     sqlite3_initialize();
     realVfs = sqlite3_vfs_find(nullptr);
     if (!realVfs || realVfs->iVersion < 2) return false;
-    watchedVfs = sqlite3_vfs{};
-    watchedVfs.iVersion = 2;
-    watchedVfs.szOsFile = static_cast<int>(sizeof(WatchedFile)) + realVfs->szOsFile;
-    watchedVfs.mxPathname = realVfs->mxPathname;
-    watchedVfs.zName = "vv-watched";
-    watchedVfs.xOpen = vfsOpen;
-    watchedVfs.xDelete = vfsDelete;
-    watchedVfs.xAccess = vfsAccess;
-    watchedVfs.xFullPathname = vfsFullPathname;
-    watchedVfs.xDlOpen = vfsDlOpen;
-    watchedVfs.xDlError = vfsDlError;
-    watchedVfs.xDlSym = vfsDlSym;
-    watchedVfs.xDlClose = vfsDlClose;
-    watchedVfs.xRandomness = vfsRandomness;
-    watchedVfs.xSleep = vfsSleep;
-    watchedVfs.xCurrentTime = vfsCurrentTime;
-    watchedVfs.xGetLastError = vfsGetLastError;
-    watchedVfs.xCurrentTimeInt64 = vfsCurrentTimeInt64;
+    // Version 2: the system-call hooks of version 3 are not passed on.
+    watchedVfs = {2, static_cast<int>(sizeof(WatchedFile)) + realVfs->szOsFile, realVfs->mxPathname,
+                  nullptr, "vv-watched", nullptr,
+                  vfsOpen, vfsDelete, vfsAccess, vfsFullPathname,
+                  vfsDlOpen, vfsDlError, vfsDlSym, vfsDlClose,
+                  vfsRandomness, vfsSleep, vfsCurrentTime, vfsGetLastError, vfsCurrentTimeInt64,
+                  nullptr, nullptr, nullptr};
     return sqlite3_vfs_register(&watchedVfs, 1) == SQLITE_OK;
 }
 

@@ -9,9 +9,7 @@
 #include "engine/Action.h"
 
 namespace {
-constexpr int LOCK_SOLVED = 2095;
 constexpr int BOX_OPENED = 2096;
-constexpr int SCREWDRIVER = 1097;
 constexpr int HANDLE = 1099;
 constexpr int HANDLE_SENTENCE = 43;
 }  // namespace
@@ -29,7 +27,7 @@ bool TutorialBox::init() {
     if (!initView(LAYER_NAME)) return false;
     lid = need<engine::Widget>("open");
     handle = need<engine::Widget>("item");
-    bolt = need<engine::Node>("bolt");
+    auto* bolt = need<engine::Node>("bolt");
     setWidgetEvent(lid, [this] {
         if (Story::done(BOX_OPENED) && lid->getOpacity() == 0)
             open();
@@ -39,15 +37,16 @@ bool TutorialBox::init() {
     bindOpen(need<engine::Widget>("corn"), opens<TutorialCorn>());
     setItemEvent(HANDLE, handle);
     handle->setVisible(false);
+    addRules({{bolt, Show::VISIBLE, [] { return !Story::used(TutorialCorn::SCREWDRIVER); }}});
     return finishView("TutorialBox");
 }
 
 void TutorialBox::loadLayer() {
-    if (Story::done(LOCK_SOLVED) && !Story::done(BOX_OPENED)) {
+    if (Story::done(TutorialInput::LOCK_SOLVED) && !Story::done(BOX_OPENED)) {
         ProgressManager::getInstance()->complateCondition(BOX_OPENED);
         runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { open(); })}));
     }
-    applyRules({{bolt, Show::VISIBLE, [] { return !Story::used(SCREWDRIVER); }}});
+    ObjectLayer::loadLayer();
 }
 
 void TutorialBox::open() {

@@ -125,12 +125,7 @@ struct ArcadeFixture : ::testing::Test {
     }
 
     /// The number of effects of the file played so far.
-    static size_t effects(const std::string& file) {
-        size_t n = 0;
-        for (const engine::AudioCall& call : engine::Audio::getInstance().calls())
-            if (call.op == "playEffect" && call.file == file) ++n;
-        return n;
-    }
+    static size_t effects(const std::string& file) { return engine::testing::Driver::effects(file); }
     /// The dialog on the current screen, or null.
     static FrameLayer* dialog() {
         Tessel::Scene* screen = SceneManager::getInstance()->currentScene;

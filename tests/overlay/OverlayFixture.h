@@ -115,12 +115,7 @@ struct OverlayFixture : ::testing::Test {
     }
 
     /// The number of effects of the file played so far, and the volume of the last one.
-    static size_t effects(const std::string& file) {
-        size_t n = 0;
-        for (const engine::AudioCall& call : engine::Audio::getInstance().calls())
-            if (call.op == "playEffect" && call.file == file) ++n;
-        return n;
-    }
+    static size_t effects(const std::string& file) { return engine::testing::Driver::effects(file); }
     static float lastEffectVolume(const std::string& file) {
         float volume = -1;
         for (const engine::AudioCall& call : engine::Audio::getInstance().calls())

@@ -16,7 +16,6 @@ public:
     std::string getTypeName() const override { return "HoneycombView"; }
     /// The carrot, the stones and the bees from the game state.
     void loadLayer() override;
-    void update(float) override {}
 
 private:
     engine::Widget* honeycomb = nullptr;

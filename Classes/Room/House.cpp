@@ -39,7 +39,7 @@ bool House::init() {
     bindRoutes(center, {{[this] { return scared->isVisible(); }, opens<WolfScaring>()}, {nullptr, opens<BedView>()}});
     bindOpen(chair, opens<Chair>());
 
-    rules = {
+    addRules({
         {down, Show::VISIBLE, [] { return Story::used(1025) && !Story::isSecondRun(); }},
         {bbaGirl, Show::VISIBLE, [] { return Story::isSecondRun(); }},
         {hammer, Show::VISIBLE, [] { return !Story::got(1045) && Story::isSecondRun(); }},
@@ -55,8 +55,6 @@ bool House::init() {
         {bbaTouch, Show::VISIBLE, [wolf] { return wolf->isVisible(); }},
         {goldCoin, Show::VISIBLE, [] { return !Story::used(1004); }},
         {silverCoin, Show::VISIBLE, [] { return !Story::used(1005); }},
-    };
+    });
     return finishView("House");
 }
-
-void House::loadLayer() { applyRules(rules); }

@@ -15,7 +15,6 @@ public:
     std::string getTypeName() const override { return "Minicar"; }
     /// The arrow wing, the hole, the mole and the soil from the scoop, the wing and 2011.
     void loadLayer() override;
-    void update(float) override {}
 
 private:
     /// The mole fades away and its hole shows, 1 s under a block; only while it is there.

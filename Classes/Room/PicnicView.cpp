@@ -36,14 +36,14 @@ bool PicnicView::init() {
     setItemEvent(1051, spanner);
     setItemEvent(1006, scoop);
     setBonusGameItem(BonusListLayer::PICNIC_MAT, apple);
-    rules = {
+    addRules({
         {hat, Show::VISIBLE, [] { return Story::isSecondRun(); }},
         {hatTouch, Show::VISIBLE, [] { return Story::isSecondRun(); }},
         {hamburger, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(1108); }},
         {man, Show::VISIBLE, [] { return !Story::used(1025); }},
         {wine, Show::VISIBLE, [] { return !Story::got(1028) && Story::used(1025); }},
         {bond, Show::VISIBLE, [] { return !Story::got(1035); }},
-    };
+    });
     if (!finishView("PicnicView")) return false;
     // Only the open box and the lifted hat show what lies inside and under them.
     spanner->setVisible(false);
@@ -53,7 +53,7 @@ bool PicnicView::init() {
 }
 
 void PicnicView::loadLayer() {
-    applyRules(rules);
+    ObjectLayer::loadLayer();
     box.refresh();
 }
 

@@ -19,7 +19,6 @@ public:
     std::string getTypeName() const override { return "Stepladder"; }
     /// The ladder, the vase, the snake and what stays with the snake, from the game state.
     void loadLayer() override;
-    void update(float) override {}
 
     /// The ladder, the vase and the snake under the tree, each by its opacity: the rows that
     /// every view showing the spot applies.

@@ -15,7 +15,6 @@ public:
     std::string getTypeName() const override { return "Trap"; }
     /// The closed trap with its bolt, the bonus piece and the stake from the game state.
     void loadLayer() override;
-    void update(float) override {}
 
 private:
     /// The second spanner, 3 s under a block: at the end the trap is open.

@@ -16,7 +16,6 @@ public:
     std::string getTypeName() const override { return "TrashView"; }
     /// The opened box, the bone and its target from the items.
     void loadLayer() override;
-    void update(float) override {}
 
     /// The fish for the cat, 7 s under a block: the tuna shows, the cat comes, and under the dip to
     /// black (5.5 s) the bone lies there.

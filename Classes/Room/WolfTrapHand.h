@@ -12,8 +12,6 @@ public:
     static WolfTrapHand* create();
     bool init() override;
     std::string getTypeName() const override { return "WolfTrapHand"; }
-    void loadLayer() override {}
-    void update(float) override {}
 
     /// Leaves for the field: 1 s later the dip to black starts, and under full black (1.5 s
     /// into it) this view and the wolf trap view beneath it are popped. Nothing is popped when

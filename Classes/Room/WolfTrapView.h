@@ -14,7 +14,6 @@ public:
     std::string getTypeName() const override { return "WolfTrapView"; }
     /// The ladder, the vase and the snake, by their opacity, as under the tree.
     void loadLayer() override;
-    void update(float) override {}
 
 private:
     engine::Widget* ladder = nullptr;

@@ -29,7 +29,6 @@ private:
     void fillVase();
     engine::Node* pot = nullptr;
     engine::Node* spray = nullptr;
-    engine::Widget* touch = nullptr;
     engine::ParticleSystem* particle = nullptr;
     std::vector<engine::Widget*> bees;
 };

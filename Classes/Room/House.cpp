@@ -24,7 +24,7 @@ bool House::init() {
     auto* stake = need<engine::Widget>("stake");
     auto* whistle = need<engine::Widget>("whistle");
     auto* wolf = need<engine::Widget>("wolf");
-    scared = need<engine::Widget>("scared");
+    auto* scared = need<engine::Widget>("scared");
     auto* bbaChair = need<engine::Widget>("bba_chair");
     auto* game = need<engine::Widget>("game");
     auto* center = need<engine::Widget>("center");
@@ -36,7 +36,7 @@ bool House::init() {
 
     bindOpen(bbaTouch, opens<GrandmotherDown>());
     bindOpen(game, opens<GameMachineView>());
-    bindRoutes(center, {{[this] { return scared->isVisible(); }, opens<WolfScaring>()}, {nullptr, opens<BedView>()}});
+    bindRoutes(center, {{[scared] { return scared->isVisible(); }, opens<WolfScaring>()}, {nullptr, opens<BedView>()}});
     bindOpen(chair, opens<Chair>());
 
     addRules({

@@ -13,7 +13,4 @@ public:
     static House* create();
     bool init() override;
     std::string getTypeName() const override { return "House"; }
-
-private:
-    engine::Widget* scared = nullptr;
 };

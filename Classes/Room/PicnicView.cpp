@@ -18,14 +18,14 @@ bool PicnicView::init() {
     hat = need<engine::Widget>("hat");
     auto* hamburger = need<engine::Widget>("hamburger");
     auto* man = need<engine::Widget>("man");
-    openBox = need<engine::Widget>("open_box");
+    auto* openBox = need<engine::Widget>("open_box");
     openHat = need<engine::Widget>("open_hat");
     spanner = need<engine::Widget>("spanner");
     hatTouch = need<engine::Widget>("hat_touch");
     auto* wine = need<engine::Widget>("wine");
     apple = need<engine::Widget>("apple");
     auto* bond = need<engine::Widget>("bond");
-    closedBox = need<engine::Widget>("box");
+    auto* closedBox = need<engine::Widget>("box");
     scoop = need<engine::Widget>("scoop");
 
     box = LockedBox(this, {2015, 2016, 2105, 2106, opens<ToolboxInput>(), opens<ToolboxInput2>()},

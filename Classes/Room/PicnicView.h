@@ -22,8 +22,6 @@ private:
     /// The hat is lifted (this view only): the bonus piece under it shows while not found.
     void liftHat();
     LockedBox box;
-    engine::Widget* closedBox = nullptr;
-    engine::Widget* openBox = nullptr;
     engine::Widget* scoop = nullptr;
     engine::Widget* spanner = nullptr;
     engine::Widget* hat = nullptr;

@@ -25,6 +25,5 @@ private:
     /// A plain tap: the bolt turns by 60 degrees and back, 0.4 s under a block.
     void wobbleBolt();
     engine::Node* action = nullptr;
-    engine::Widget* touch = nullptr;
     engine::Node* bolt = nullptr;
 };

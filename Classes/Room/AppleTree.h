@@ -13,7 +13,6 @@ public:
     static AppleTree* create();
     bool init() override;
     std::string getTypeName() const override { return "AppleTree"; }
-    void loadLayer() override {}
     /// 1 s later: the bow for the apple, and back to the field.
     void close();
     using ObjectLayer::close;

@@ -29,10 +29,8 @@ void ArcadeScreens::setupScreens(int gameOfScreen1, int gameOfScreen2, Cover cov
     }
     setWidgetEvent(screen1, [=, this] { tapScreen(screen1, label1, gameOfScreen1, cover); });
     setWidgetEvent(screen2, [=, this] { tapScreen(screen2, label2, gameOfScreen2, cover); });
-    covers = {coverRule(screen1, GOLD_COIN), coverRule(screen2, SILVER_COIN)};
+    addRules({coverRule(screen1, GOLD_COIN), coverRule(screen2, SILVER_COIN)});
 }
-
-void ArcadeScreens::loadLayer() { applyRules(covers); }
 
 void ArcadeScreens::tapScreen(engine::Widget* screen, engine::Text* label, int game, Cover cover) {
     if (screen->getOpacity() == 0) {

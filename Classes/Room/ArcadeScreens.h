@@ -17,8 +17,6 @@ public:
     static constexpr ItemManager::ItemType GOLD_COIN = 1004;
     static constexpr ItemManager::ItemType SILVER_COIN = 1005;
 
-    /// The covers from the coins used.
-    void loadLayer() override;
     /// The rule of a screen's cover: dark until the coin is used.
     static Rule coverRule(engine::Node* cover, ItemManager::ItemType coin);
 
@@ -31,5 +29,4 @@ protected:
 
 private:
     void tapScreen(engine::Widget* screen, engine::Text* label, int game, Cover cover);
-    std::vector<Rule> covers;
 };

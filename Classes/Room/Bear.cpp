@@ -31,20 +31,18 @@ bool Bear::init() {
     bindOpen(paintArea, opens<BearPaint>());
     bindOpen(paw, opens<BearHand>());
     setItemEvent(1043, paint);
-    rules = {
+    addRules({
         {red, Show::VISIBLE, [] { return !Story::isSecondRun(); }},
         {fish, Show::VISIBLE, [] { return !Story::got(1024); }},
         {paint, Show::VISIBLE, [] { return !Story::got(1043); }},
         // As at the paint itself: the can belongs to the second run (the well turns it into the
         // second run's paint can).
         {paint, Show::TOUCH, [] { return Story::isSecondRun(); }},
-    };
+    });
     if (!finishView("Bear")) return false;
     startRunners();
     return true;
 }
-
-void Bear::loadLayer() { applyRules(rules); }
 
 void Bear::startRunners() {
     float scale = NativeLauncher::isTablet() ? 0.75f : 1.0f;

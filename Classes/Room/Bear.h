@@ -14,15 +14,11 @@ public:
     static Bear* create();
     bool init() override;
     std::string getTypeName() const override { return "Bear"; }
-    /// The red paint in the first run, the fish and the can until they are got; the can is taken
-    /// only in the second run.
-    void loadLayer() override;
 
 private:
     /// Runner i (0 to 4) sets off i x 3.8 s after the view is made, flipping its two frames ten
     /// times a second and hopping 50 points 2.5 times a second, and crosses the view from x 670
     /// by -850 points in 5 s; then all of its actions stop.
     void startRunners();
-    std::vector<Rule> rules;
     std::vector<engine::Widget*> runners;
 };

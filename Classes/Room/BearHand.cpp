@@ -22,7 +22,6 @@ bool BearHand::init() {
                              fish->runAction(engine::FadeOut::create(1.0f));
                              swapItems(2, FULL_VASE, FISH);
                          }, Take::BY_VIEW}});
+    addRules({{fish, Show::OPACITY, [] { return !Story::got(FISH); }}});
     return finishView("BearHand");
 }
-
-void BearHand::loadLayer() { applyRules({{fish, Show::OPACITY, [] { return !Story::got(FISH); }}}); }

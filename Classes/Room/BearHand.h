@@ -10,8 +10,6 @@ public:
     static BearHand* create();
     bool init() override;
     std::string getTypeName() const override { return "BearHand"; }
-    /// The fish is opaque until it is got, then transparent.
-    void loadLayer() override;
 
 private:
     engine::Widget* fish = nullptr;

@@ -30,12 +30,10 @@ bool BearPaint::init() {
                               swapItems(2, WHITE_ROLLER, RED_ROLLER);
                           }, Take::BY_VIEW}});
     setItemEvent(PAINT_CAN, can);
-    rules = {
+    addRules({
         {red, Show::OPACITY, [] { return !Story::isSecondRun(); }},
         {can, Show::VISIBLE, [] { return !Story::got(PAINT_CAN); }},
         {can, Show::TOUCH, [] { return Story::isSecondRun(); }},
-    };
+    });
     return finishView("BearPaint");
 }
-
-void BearPaint::loadLayer() { applyRules(rules); }

@@ -12,9 +12,4 @@ public:
     static BearPaint* create();
     bool init() override;
     std::string getTypeName() const override { return "BearPaint"; }
-    /// The red paint in the first run; the can until it is got, touchable in the second run.
-    void loadLayer() override;
-
-private:
-    std::vector<Rule> rules;
 };

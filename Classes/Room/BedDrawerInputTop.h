@@ -20,7 +20,6 @@ public:
     static BedDrawerInputTop* create();
     bool init() override;
     std::string getTypeName() const override { return "BedDrawerInputTop"; }
-    void loadLayer() override {}
 
 protected:
     /// A bar flips: 2 goes to 1, 1 to 2.

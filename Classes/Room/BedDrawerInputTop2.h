@@ -19,7 +19,6 @@ public:
     static BedDrawerInputTop2* create();
     bool init() override;
     std::string getTypeName() const override { return "BedDrawerInputTop2"; }
-    void loadLayer() override {}
 
 protected:
     /// The digit after the one the title shows (0 after 9).

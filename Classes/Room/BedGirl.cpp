@@ -17,10 +17,9 @@ bool BedGirl::init() {
     basket = need<engine::Widget>("basket");
     auto* touch = need<engine::Widget>("touch");
     setItemTarget(touch, {{{1049}, [this](int) { giveBasket(); }, Take::BY_VIEW}});
+    addRules({{basket, Show::OPACITY, [] { return Story::used(1049); }}});
     return finishView("BedGirl");
 }
-
-void BedGirl::loadLayer() { applyRules({{basket, Show::OPACITY, [] { return Story::used(1049); }}}); }
 
 void BedGirl::giveBasket() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);

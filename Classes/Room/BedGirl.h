@@ -11,8 +11,6 @@ public:
     static BedGirl* create();
     bool init() override;
     std::string getTypeName() const override { return "BedGirl"; }
-    /// The basket shows (opacity) once it was given.
-    void loadLayer() override;
 
 private:
     /// The basket fades into her hands over 1 s; at 2 s it is taken and the toy hammer given.

@@ -13,9 +13,8 @@ BedGrandmother* BedGrandmother::create() { return createView<BedGrandmother>(); 
 
 bool BedGrandmother::init() {
     if (!initView(LAYER_NAME)) return false;
-    stake = need<engine::Widget>("stake");
+    auto* stake = need<engine::Widget>("stake");
     setBonusGameItem(BonusListLayer::BED_GRANDMOTHER, stake);
+    addRules({{stake, Show::VISIBLE, [] { return !Story::got(1107); }}});
     return finishView("BedGrandmother");
 }
-
-void BedGrandmother::loadLayer() { applyRules({{stake, Show::VISIBLE, [] { return !Story::got(1107); }}}); }

@@ -10,9 +10,4 @@ public:
     static BedGrandmother* create();
     bool init() override;
     std::string getTypeName() const override { return "BedGrandmother"; }
-    /// The piece shows while it is not found.
-    void loadLayer() override;
-
-private:
-    engine::Widget* stake = nullptr;
 };

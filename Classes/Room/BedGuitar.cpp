@@ -20,10 +20,9 @@ bool BedGuitar::init() {
     setItemTarget(touch, {{{1009}, [this](int) { cutString(); }, Take::BY_VIEW}}, [this] {
         if (string->getOpacity() == 255) play();
     });
+    addRules({{string, Show::OPACITY, [] { return !Story::used(1009); }}});
     return finishView("BedGuitar");
 }
-
-void BedGuitar::loadLayer() { applyRules({{string, Show::OPACITY, [] { return !Story::used(1009); }}}); }
 
 void BedGuitar::play() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GUITAR, 1.0f);

@@ -11,8 +11,6 @@ public:
     static BedGuitar* create();
     bool init() override;
     std::string getTypeName() const override { return "BedGuitar"; }
-    /// The string shows (opacity) until the nipper was used.
-    void loadLayer() override;
 
 private:
     /// A strum while the string is whole; the guitar takes no tap for 2 s after it.

@@ -33,15 +33,13 @@ bool BedView::init() {
     bindRoutes(touch, {{[guitar] { return guitar->isVisible(); }, opens<BedGuitar>()}, {nullptr, opens<BedGirl>()}});
     bindOpen(drawer, opens<BedDrawerView>());
 
-    rules = {
+    addRules({
         {bbaGirl, Show::VISIBLE, [] { return Story::isSecondRun(); }},
         {guitar, Show::VISIBLE, [] { return !Story::isSecondRun(); }},
         {string, Show::VISIBLE, [] { return !Story::got(1010); }},
         {hammer, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::used(1049); }},
         {stake, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(1107); }},
         {wolf, Show::VISIBLE, [] { return !Story::done(2019) && Story::used(1025); }},
-    };
+    });
     return finishView("BedView");
 }
-
-void BedView::loadLayer() { applyRules(rules); }

@@ -13,8 +13,4 @@ public:
     static BedView* create();
     bool init() override;
     std::string getTypeName() const override { return "BedView"; }
-    void loadLayer() override;
-
-private:
-    std::vector<Rule> rules;
 };

@@ -11,5 +11,4 @@ public:
     static Bone* create();
     bool init() override;
     std::string getTypeName() const override { return "Bone"; }
-    void loadLayer() override {}
 };

@@ -19,12 +19,9 @@ bool Cardboard::init() {
     item = need<engine::Widget>("item");
     setItemTarget(need<engine::Widget>("touch"), {{{1033}, [this](int) { cut(); }}});
     setItemEvent(1007, item);
+    addRules({{open, Show::VISIBLE, [] { return Story::used(1033); }},
+              {item, Show::VISIBLE, [] { return Story::used(1033) && !Story::got(1007); }}});
     return finishView("Cardboard");
-}
-
-void Cardboard::loadLayer() {
-    applyRules({{open, Show::VISIBLE, [] { return Story::used(1033); }},
-                {item, Show::VISIBLE, [] { return Story::used(1033) && !Story::got(1007); }}});
 }
 
 void Cardboard::cut() {

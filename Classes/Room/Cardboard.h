@@ -10,8 +10,6 @@ public:
     static Cardboard* create();
     bool init() override;
     std::string getTypeName() const override { return "Cardboard"; }
-    /// Open once the cutter is used, with the stake until it is taken.
-    void loadLayer() override;
 
 private:
     /// The cutter slides over the box for 4 s; then the box stands open.

@@ -18,12 +18,10 @@ bool Chair::init() {
     // Nothing to look under while she sits in it.
     bindRoutes(need<engine::Widget>("touch"),
                {{[grandmother] { return !grandmother->isVisible(); }, opens<ChairLookup>()}});
-    rules = {
+    addRules({
         {grandmother, Show::VISIBLE, [] { return !Story::used(1025); }},
         // Only shown here; it is taken under the chair.
         {coin, Show::VISIBLE, [] { return Story::used(1025) && !Story::got(1005); }},
-    };
+    });
     return finishView("Chair");
 }
-
-void Chair::loadLayer() { applyRules(rules); }

@@ -12,8 +12,4 @@ public:
     static Chair* create();
     bool init() override;
     std::string getTypeName() const override { return "Chair"; }
-    void loadLayer() override;
-
-private:
-    std::vector<Rule> rules;
 };

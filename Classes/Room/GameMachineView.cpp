@@ -25,15 +25,13 @@ bool GameMachineView::init() {
     bindRoutes(need<engine::Widget>("game"),
                {{[item1, item2] { return item1->isVisible() || item2->isVisible(); }, opens<GamePocket>()},
                 {nullptr, opens<GameMachine>()}});
-    rules = {
+    addRules({
         ArcadeScreens::coverRule(screen1, ArcadeScreens::GOLD_COIN),
         ArcadeScreens::coverRule(screen2, ArcadeScreens::SILVER_COIN),
         GamePocket::prizeRule(item1, GamePocket::FIRST_GAME_WON, GamePocket::FIRST_PRIZE),
         GamePocket::prizeRule(item2, GamePocket::SECOND_GAME_WON, GamePocket::SECOND_PRIZE),
-    };
+    });
     if (!finishView("GameMachineView")) return false;
     tabletLayout(20, "GameMachineView");
     return true;
 }
-
-void GameMachineView::loadLayer() { applyRules(rules); }

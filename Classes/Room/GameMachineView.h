@@ -13,8 +13,4 @@ public:
     static GameMachineView* create();
     bool init() override;
     std::string getTypeName() const override { return "GameMachineView"; }
-    void loadLayer() override;
-
-private:
-    std::vector<Rule> rules;
 };

@@ -21,8 +21,6 @@ bool GamePocket::init() {
     auto* item2 = need<engine::Widget>("item2");
     setItemEvent(FIRST_PRIZE, item1);
     setItemEvent(SECOND_PRIZE, item2);
-    rules = {prizeRule(item1, FIRST_GAME_WON, FIRST_PRIZE), prizeRule(item2, SECOND_GAME_WON, SECOND_PRIZE)};
+    addRules({prizeRule(item1, FIRST_GAME_WON, FIRST_PRIZE), prizeRule(item2, SECOND_GAME_WON, SECOND_PRIZE)});
     return finishView("");
 }
-
-void GamePocket::loadLayer() { applyRules(rules); }

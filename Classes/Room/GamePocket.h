@@ -17,10 +17,6 @@ public:
     static GamePocket* create();
     bool init() override;
     std::string getTypeName() const override { return "GamePocket"; }
-    void loadLayer() override;
     /// The rule of a prize: it lies in the outlet once its game is won, until it is taken.
     static Rule prizeRule(engine::Node* prize, ProgressManager::ConditionType won, ItemManager::ItemType item);
-
-private:
-    std::vector<Rule> rules;
 };

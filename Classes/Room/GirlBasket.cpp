@@ -19,13 +19,10 @@ bool GirlBasket::init() {
     bread = need<engine::Widget>("bread");
     wine = need<engine::Widget>("wine");
     setItemTarget(need<engine::Widget>("touch"), {{{1027, 1026, 1028}, [this](int ware) { putIn(ware); }}});
+    addRules({{apple, Show::OPACITY, [] { return Story::used(1027); }},
+              {bread, Show::OPACITY, [] { return Story::used(1026); }},
+              {wine, Show::OPACITY, [] { return Story::used(1028); }}});
     return finishView("GirlBasket");
-}
-
-void GirlBasket::loadLayer() {
-    applyRules({{apple, Show::OPACITY, [] { return Story::used(1027); }},
-                {bread, Show::OPACITY, [] { return Story::used(1026); }},
-                {wine, Show::OPACITY, [] { return Story::used(1028); }}});
 }
 
 void GirlBasket::putIn(ItemManager::ItemType ware) {

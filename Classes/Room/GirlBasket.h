@@ -12,8 +12,6 @@ public:
     static GirlBasket* create();
     bool init() override;
     std::string getTypeName() const override { return "GirlBasket"; }
-    /// Each ware that is in the basket fully opaque, the others transparent.
-    void loadLayer() override;
 
 private:
     /// The ware goes in (the item has just been taken): it fades in over 1 s, and at 2 s the dip

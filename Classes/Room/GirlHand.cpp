@@ -33,6 +33,7 @@ bool GirlHand::init() {
     // "right" lies over "front", transparent until the ending fades it in.
     right->setVisible(true);
     setItemTarget(touch, {{{1031}, [this](int) { startEnding(); }, Take::BY_VIEW, [this] { return !ending; }}});
+    addRules({{ax, Show::OPACITY, [] { return Story::used(1031); }}});
     if (!finishView("GirlHand")) return false;
     if (NativeLauncher::getFrameOutHeight() < 125) {
         auto* top = right->getChildByName<engine::ImageView>(TOP_BAR);
@@ -49,8 +50,6 @@ bool GirlHand::init() {
     right->setScale(front->getScaleX(), front->getScaleY());
     return true;
 }
-
-void GirlHand::loadLayer() { applyRules({{ax, Show::OPACITY, [] { return Story::used(1031); }}}); }
 
 void GirlHand::startEnding() {
     ending = true;

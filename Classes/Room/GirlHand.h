@@ -28,8 +28,6 @@ public:
     static GirlHand* create();
     bool init() override;
     std::string getTypeName() const override { return "GirlHand"; }
-    /// The axe shows (opacity) once it was used.
-    void loadLayer() override;
 
     /// The ending with sound, 9 s after the use: the movie over the whole screen, the view
     /// darkening at 16 s, and at 18 s the axe is taken and the clear scene fades in over 2 s.

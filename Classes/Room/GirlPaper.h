@@ -15,7 +15,6 @@ public:
     static GirlPaper* create();
     bool init() override;
     std::string getTypeName() const override { return "GirlPaper"; }
-    void loadLayer() override {}
     /// Goes back behind a dip to black: in the dark, three views (past the basket and the girl,
     /// to the laundry line) when the errand is done by then, else one.
     void close();

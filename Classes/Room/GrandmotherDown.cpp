@@ -23,12 +23,10 @@ bool GrandmotherDown::init() {
     bindOpen(need<engine::Widget>("chair"), opens<Chair>());
     bindOpen(need<engine::Widget>("bed"), opens<BedView>());
     setItemEvent(1021, oil);
-    rules = {
+    addRules({
         {string, Show::VISIBLE, [] { return !Story::got(1010); }},
         {oil, Show::VISIBLE, [] { return !Story::got(1021); }},
         {coin, Show::VISIBLE, [] { return !Story::got(1005); }},
-    };
+    });
     return finishView("GrandmotherDown");
 }
-
-void GrandmotherDown::loadLayer() { applyRules(rules); }

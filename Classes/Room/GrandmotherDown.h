@@ -12,8 +12,4 @@ public:
     static GrandmotherDown* create();
     bool init() override;
     std::string getTypeName() const override { return "GrandmotherDown"; }
-    void loadLayer() override;
-
-private:
-    std::vector<Rule> rules;
 };

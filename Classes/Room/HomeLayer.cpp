@@ -56,13 +56,12 @@ bool HomeLayer::init() {
         {engine::EaseInOut::create(engine::RotateTo::create(1.0f, -30), 3),
          engine::EaseInOut::create(engine::RotateTo::create(1.0f, 30), 3)})));
     BeeSwarm::start(this, panel(LEFT), 5);
-    scheduleUpdate();
     return isComplete();
 }
 
-// Each panel's rows keep the order of the field's table where a row reads the one before it
-// (the sign and the yellow line read the taxi, the apple's target reads the apple); the panels
-// read nothing of each other.
+// Each panel's rows keep their order where a row reads the one before it (the sign and the
+// yellow line read the taxi, the apple's target reads the apple); the panels read nothing of
+// each other.
 
 void HomeLayer::setupFrontObjects() {
     engine::Widget* p = panel(FRONT);
@@ -70,7 +69,7 @@ void HomeLayer::setupFrontObjects() {
     engine::Widget* taxi = n("taxi");
     engine::Widget* apple = n("apple");
     engine::Widget* appleTouch = n("apple_touch");
-    rules.insert(rules.end(), {
+    addRules({
         {n("paintCan"), Show::VISIBLE, [] { return !got(1043); }},
         {taxi, Show::VISIBLE, [] { return Story::isTaxiThere(); }},
         {n("fish"), Show::VISIBLE, [] { return !got(1024); }},
@@ -97,7 +96,7 @@ void HomeLayer::setupRightObjects() {
     engine::Widget* p = panel(RIGHT);
     auto n = [this, p](const char* name) { return need<engine::Widget>(p, name); };
     auto* fire = need<engine::ParticleSystem>(p, "particle");
-    rules.insert(rules.end(), {
+    addRules({
         {n("ax"), Show::VISIBLE, [] { return !got(1031); }},
         {n("bond"), Show::VISIBLE, [] { return !got(1035); }},
         {n("carrot"), Show::VISIBLE, [] { return used(1032); }},
@@ -119,7 +118,7 @@ void HomeLayer::setupBackObjects() {
     backWolf = n("wolf");
     backBow = n("bow");
     engine::Widget* floor = n("floor");
-    rules.insert(rules.end(), {
+    addRules({
         {backBow, Show::VISIBLE, [] { return done(2020) && !got(1008); }},
         {n("donuts"), Show::VISIBLE, [] { return secondRun() && !got(1106); }},
         {n("girl"), Show::VISIBLE, [] { return !done(2019); }},
@@ -147,7 +146,7 @@ void HomeLayer::setupLeftObjects() {
     engine::Widget* p = panel(LEFT);
     auto n = [this, p](const char* name) { return need<engine::Widget>(p, name); };
     leftWolf = n("wolf");
-    rules.insert(rules.end(), {
+    addRules({
         {n("bone"), Show::VISIBLE, [] { return used(1024); }},
         {n("cake"), Show::VISIBLE, [] { return !got(1105) && used(1051); }},
         {n("carrot"), Show::VISIBLE, [] { return Story::isCarrotFreed(); }},
@@ -159,10 +158,9 @@ void HomeLayer::setupLeftObjects() {
         {leftWolf, Show::VISIBLE, [] { return Story::isWolfTrapped(); }},
     });
     for (int k = 1; k <= 3; ++k)
-        rules.push_back({n(("stone" + std::to_string(k)).c_str()), Show::VISIBLE,
-                         [k] { return Story::isStoneThere(k - 1); }});
+        addRules({{n(("stone" + std::to_string(k)).c_str()), Show::VISIBLE, [k] { return Story::isStoneThere(k - 1); }}});
     for (int bee = 1; bee <= 6; ++bee)
-        rules.push_back({n(std::to_string(bee).c_str()), Show::VISIBLE, [] { return Story::areBeesThere(); }});
+        addRules({{n(std::to_string(bee).c_str()), Show::VISIBLE, [] { return Story::areBeesThere(); }}});
     engine::Widget* wolf = leftWolf;
     bindOpen(n("tree"), opens<Stepladder>());
     bindOpen(n("honey"), opens<HoneycombView>());
@@ -171,5 +169,3 @@ void HomeLayer::setupLeftObjects() {
                            {nullptr, opens<Trap>()}});
     bindOpen(wolf, opens<WolfTrapView>());
 }
-
-void HomeLayer::loadLayer() { applyRules(rules); }

@@ -14,9 +14,6 @@ public:
     static HomeLayer* create();
     bool init() override;
     std::string getTypeName() const override { return "HomeLayer"; }
-    /// Every prop of the four panels from the game state.
-    void loadLayer() override;
-    void update(float) override {}
 
     /// Creation steps: the nodes of one direction and its targets.
     void setupFrontObjects();
@@ -26,7 +23,6 @@ public:
 
 private:
     engine::Widget* panel(Direction direction) const { return directionList.at(static_cast<size_t>(direction)); }
-    std::vector<Rule> rules;
     // Read by the targets that open one of two views.
     engine::Widget* backWolf = nullptr;
     engine::Widget* backBow = nullptr;

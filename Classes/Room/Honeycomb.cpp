@@ -22,7 +22,7 @@ bool Honeycomb::init() {
     if (!initView(LAYER_NAME)) return false;
     pot = need<engine::Node>("pot");
     spray = need<engine::Node>("spray");
-    touch = need<engine::Widget>("touch");
+    auto* touch = need<engine::Widget>("touch");
     particle = need<engine::ParticleSystem>(spray, "particle");
     particle->stopSystem();
     bool beesThere = Story::areBeesThere();

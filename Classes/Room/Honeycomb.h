@@ -15,9 +15,6 @@ public:
     static Honeycomb* create();
     bool init() override;
     std::string getTypeName() const override { return "Honeycomb"; }
-    /// Nothing to refresh: the bees are drawn at creation and only the spray changes them.
-    void loadLayer() override {}
-    void update(float) override {}
 
     /// The spray sequence: 8 s under a block, the last bee hidden at 6.1 s, the can gone at 8.1 s.
     void injection();
@@ -32,7 +29,6 @@ private:
     void fillVase();
     engine::Node* pot = nullptr;
     engine::Node* spray = nullptr;
-    engine::Widget* touch = nullptr;
     engine::ParticleSystem* particle = nullptr;
     std::vector<engine::Widget*> bees;
 };

@@ -17,11 +17,13 @@ HoneycombView* HoneycombView::create() { return createView<HoneycombView>(); }
 
 bool HoneycombView::init() {
     if (!initView(LAYER_NAME)) return false;
-    bees = BeeSwarm::start(this, getDirectionList().front(), BEE_BOB);
-    honeycomb = need<engine::Widget>("honeycomb");
-    stone = need<engine::Widget>("stone");
-    carrot = need<engine::Widget>("carrot");
-    for (int i = 0; i < StoneTree::STONES; ++i) stones.push_back(need<engine::Widget>("stone" + std::to_string(i + 1)));
+    std::vector<engine::Widget*> bees = BeeSwarm::start(this, getDirectionList().front(), BEE_BOB);
+    auto* honeycomb = need<engine::Widget>("honeycomb");
+    auto* stone = need<engine::Widget>("stone");
+    addRules({{need<engine::Widget>("carrot"), Show::VISIBLE, [] { return Story::isCarrotFreed(); }}});
+    for (int i = 0; i < StoneTree::STONES; ++i)
+        addRules({{need<engine::Widget>("stone" + std::to_string(i + 1)), Show::VISIBLE, [i] { return Story::isStoneThere(i); }}});
+    for (engine::Widget* bee : bees) addRules({{bee, Show::VISIBLE, [] { return Story::areBeesThere(); }}});
     bindOpen(stone, opens<StoneTree>());
     bindOpen(honeycomb, opens<Honeycomb>());
     if (!finishView("HoneycombView")) return false;
@@ -29,10 +31,3 @@ bool HoneycombView::init() {
     return true;
 }
 
-void HoneycombView::loadLayer() {
-    std::vector<Rule> rules = {{carrot, Show::VISIBLE, [] { return Story::isCarrotFreed(); }}};
-    for (size_t i = 0; i < stones.size(); ++i)
-        rules.push_back({stones[i], Show::VISIBLE, [i] { return Story::isStoneThere(static_cast<int>(i)); }});
-    for (engine::Widget* bee : bees) rules.push_back({bee, Show::VISIBLE, [] { return Story::areBeesThere(); }});
-    applyRules(rules);
-}

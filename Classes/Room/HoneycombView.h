@@ -14,14 +14,4 @@ public:
     static HoneycombView* create();
     bool init() override;
     std::string getTypeName() const override { return "HoneycombView"; }
-    /// The carrot, the stones and the bees from the game state.
-    void loadLayer() override;
-    void update(float) override {}
-
-private:
-    engine::Widget* honeycomb = nullptr;
-    engine::Widget* stone = nullptr;
-    engine::Widget* carrot = nullptr;
-    std::vector<engine::Widget*> bees;
-    std::vector<engine::Widget*> stones;
 };

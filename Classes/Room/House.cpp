@@ -24,7 +24,7 @@ bool House::init() {
     auto* stake = need<engine::Widget>("stake");
     auto* whistle = need<engine::Widget>("whistle");
     auto* wolf = need<engine::Widget>("wolf");
-    scared = need<engine::Widget>("scared");
+    auto* scared = need<engine::Widget>("scared");
     auto* bbaChair = need<engine::Widget>("bba_chair");
     auto* game = need<engine::Widget>("game");
     auto* center = need<engine::Widget>("center");
@@ -36,10 +36,10 @@ bool House::init() {
 
     bindOpen(bbaTouch, opens<GrandmotherDown>());
     bindOpen(game, opens<GameMachineView>());
-    bindRoutes(center, {{[this] { return scared->isVisible(); }, opens<WolfScaring>()}, {nullptr, opens<BedView>()}});
+    bindRoutes(center, {{[scared] { return scared->isVisible(); }, opens<WolfScaring>()}, {nullptr, opens<BedView>()}});
     bindOpen(chair, opens<Chair>());
 
-    rules = {
+    addRules({
         {down, Show::VISIBLE, [] { return Story::used(1025) && !Story::isSecondRun(); }},
         {bbaGirl, Show::VISIBLE, [] { return Story::isSecondRun(); }},
         {hammer, Show::VISIBLE, [] { return !Story::got(1045) && Story::isSecondRun(); }},
@@ -55,8 +55,6 @@ bool House::init() {
         {bbaTouch, Show::VISIBLE, [wolf] { return wolf->isVisible(); }},
         {goldCoin, Show::VISIBLE, [] { return !Story::used(1004); }},
         {silverCoin, Show::VISIBLE, [] { return !Story::used(1005); }},
-    };
+    });
     return finishView("House");
 }
-
-void House::loadLayer() { applyRules(rules); }

@@ -13,10 +13,4 @@ public:
     static House* create();
     bool init() override;
     std::string getTypeName() const override { return "House"; }
-    /// Who is in the room and what lies about, from the game state.
-    void loadLayer() override;
-
-private:
-    std::vector<Rule> rules;
-    engine::Widget* scared = nullptr;
 };

@@ -18,18 +18,17 @@ bool HouseDoor::init() {
     openDoor = need<engine::Widget>("open");
     auto* door = need<engine::Widget>("touch");
     auto* stone = need<engine::Widget>("stone");
-    cutter = need<engine::Widget>("cutter");
+    auto* cutter = need<engine::Widget>("cutter");
     setWidgetEvent(door, [this] { tapDoor(); });
     setWidgetEvent(stone, [this] {
         showNextLayer(HouseStone::create());
         openDoor->setOpacity(0);  // shut again, without a sound
     });
+    addRules({{cutter, Show::VISIBLE, [] { return !Story::got(1033); }}});
     if (!finishView("HouseDoor")) return false;
     tabletLayout(70, "HouseDoor");
     return true;
 }
-
-void HouseDoor::loadLayer() { applyRules({{cutter, Show::VISIBLE, [] { return !Story::got(1033); }}}); }
 
 void HouseDoor::tapDoor() {
     switch (openDoor->getOpacity()) {

@@ -13,11 +13,8 @@ public:
     static HouseDoor* create();
     bool init() override;
     std::string getTypeName() const override { return "HouseDoor"; }
-    /// The cutter shows by the stone until it is got.
-    void loadLayer() override;
 
 private:
     void tapDoor();
     engine::Widget* openDoor = nullptr;
-    engine::Widget* cutter = nullptr;
 };

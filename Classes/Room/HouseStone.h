@@ -10,6 +10,4 @@ public:
     static HouseStone* create();
     bool init() override;
     std::string getTypeName() const override { return "HouseStone"; }
-    /// The cutter's pick-up shows it while it is not got.
-    void loadLayer() override {}
 };

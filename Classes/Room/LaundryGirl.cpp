@@ -15,27 +15,24 @@ LaundryGirl* LaundryGirl::create() { return createView<LaundryGirl>(); }
 
 bool LaundryGirl::init() {
     if (!initView(LAYER_NAME)) return false;
-    girl = need<engine::Widget>("girl");
-    bread = need<engine::Widget>("bread");
-    wine = need<engine::Widget>("wine");
-    apple = need<engine::Widget>("apple");
-    basket = need<engine::Widget>("basket");
-    paper = need<engine::Widget>("paper");
-    tong = need<engine::Widget>("tong");
+    auto* girl = need<engine::Widget>("girl");
+    auto* basket = need<engine::Widget>("basket");
+    auto* paper = need<engine::Widget>("paper");
     lines = ShoppingList::lookUp(this, need<engine::Widget>("str"));
     bindOpen(need<engine::Widget>("top"), opens<LaundryTongs>());
     bindOpen(paper, opens<GirlPaper>());
     bindOpen(basket, opens<GirlBasket>());
+    addRules({{need<engine::Widget>("apple"), Show::VISIBLE, [] { return Story::used(1027); }},
+              {need<engine::Widget>("wine"), Show::VISIBLE, [] { return Story::used(1028); }},
+              {need<engine::Widget>("bread"), Show::VISIBLE, [] { return Story::used(1026); }},
+              {girl, Show::VISIBLE, [] { return !Story::done(ShoppingList::ERRAND_DONE); }},
+              {paper, Show::VISIBLE, [girl] { return girl->isVisible(); }},
+              {basket, Show::VISIBLE, [girl] { return girl->isVisible(); }},
+              {need<engine::Widget>("tong"), Show::VISIBLE, [] { return !Story::got(1036); }}});
     return finishView("LaundryGirl");
 }
 
 void LaundryGirl::loadLayer() {
     ShoppingList::showHeld(lines);
-    applyRules({{apple, Show::VISIBLE, [] { return Story::used(1027); }},
-                {wine, Show::VISIBLE, [] { return Story::used(1028); }},
-                {bread, Show::VISIBLE, [] { return Story::used(1026); }},
-                {girl, Show::VISIBLE, [] { return !Story::done(ShoppingList::ERRAND_DONE); }},
-                {paper, Show::VISIBLE, [this] { return girl->isVisible(); }},
-                {basket, Show::VISIBLE, [this] { return girl->isVisible(); }},
-                {tong, Show::VISIBLE, [] { return !Story::got(1036); }}});
+    ObjectLayer::loadLayer();
 }

@@ -14,16 +14,9 @@ public:
     static LaundryGirl* create();
     bool init() override;
     std::string getTypeName() const override { return "LaundryGirl"; }
-    /// The list, then the wares, the girl, her list and basket (only with her) and the tongs.
+    /// The list as she holds it, then the rule table.
     void loadLayer() override;
 
 private:
-    engine::Widget* girl = nullptr;
-    engine::Widget* bread = nullptr;
-    engine::Widget* wine = nullptr;
-    engine::Widget* apple = nullptr;
-    engine::Widget* basket = nullptr;
-    engine::Widget* paper = nullptr;
-    engine::Widget* tong = nullptr;
     std::vector<ShoppingList::Line> lines;
 };

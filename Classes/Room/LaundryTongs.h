@@ -10,6 +10,4 @@ public:
     static LaundryTongs* create();
     bool init() override;
     std::string getTypeName() const override { return "LaundryTongs"; }
-    /// Nothing: the pick-up shows itself while the tongs are not taken.
-    void loadLayer() override {}
 };

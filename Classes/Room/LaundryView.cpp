@@ -15,28 +15,26 @@ LaundryView* LaundryView::create() { return createView<LaundryView>(); }
 
 bool LaundryView::init() {
     if (!initView(LAYER_NAME)) return false;
-    mushroom = need<engine::Widget>("mushroom");
-    girl = need<engine::Widget>("girl");
-    tong = need<engine::Widget>("tong");
-    bread = need<engine::Widget>("bread");
-    wine = need<engine::Widget>("wine");
-    color = need<engine::Widget>("color");
-    list = need<engine::Widget>("str");
+    auto* mushroom = need<engine::Widget>("mushroom");
+    auto* girl = need<engine::Widget>("girl");
+    auto* color = need<engine::Widget>("color");
+    auto* list = need<engine::Widget>("str");
     lines = ShoppingList::lookUp(this, list);
     bindOpen(color, opens<LaundryTongs>());
     // What the last loadLayer shows decides: the girl while she is there, else the mushroom.
-    bindRoutes(need<engine::Widget>("touch"), {{[this] { return girl->isVisible(); }, opens<LaundryGirl>()},
-                                               {[this] { return mushroom->isVisible(); }, opens<Mushrooms>()}});
+    bindRoutes(need<engine::Widget>("touch"), {{[girl] { return girl->isVisible(); }, opens<LaundryGirl>()},
+                                               {[mushroom] { return mushroom->isVisible(); }, opens<Mushrooms>()}});
+    addRules({{girl, Show::VISIBLE, [] { return !Story::done(ShoppingList::ERRAND_DONE); }},
+              {mushroom, Show::VISIBLE, [] { return Story::isSecondRun(); }},
+              {need<engine::Widget>("bread"), Show::VISIBLE, [girl] { return Story::used(1026) && girl->isVisible(); }},
+              {need<engine::Widget>("wine"), Show::VISIBLE, [girl] { return Story::used(1028) && girl->isVisible(); }},
+              {need<engine::Widget>("tong"), Show::VISIBLE, [] { return !Story::got(1036); }},
+              {color, Show::VISIBLE, [] { return !Story::got(1036); }},
+              {list, Show::VISIBLE, [girl] { return girl->isVisible(); }}});
     return finishView("LaundryView");
 }
 
 void LaundryView::loadLayer() {
     ShoppingList::showHeld(lines);
-    applyRules({{girl, Show::VISIBLE, [] { return !Story::done(ShoppingList::ERRAND_DONE); }},
-                {mushroom, Show::VISIBLE, [] { return Story::isSecondRun(); }},
-                {bread, Show::VISIBLE, [this] { return Story::used(1026) && girl->isVisible(); }},
-                {wine, Show::VISIBLE, [this] { return Story::used(1028) && girl->isVisible(); }},
-                {tong, Show::VISIBLE, [] { return !Story::got(1036); }},
-                {color, Show::VISIBLE, [] { return !Story::got(1036); }},
-                {list, Show::VISIBLE, [this] { return girl->isVisible(); }}});
+    ObjectLayer::loadLayer();
 }

@@ -15,17 +15,9 @@ public:
     static LaundryView* create();
     bool init() override;
     std::string getTypeName() const override { return "LaundryView"; }
-    /// The list, then the girl, the mushroom, the wares in her basket, the tongs and the list's
-    /// visibility, in that order (the wares and the list show only with the girl).
+    /// The list as the girl holds it, then the rule table.
     void loadLayer() override;
 
 private:
-    engine::Widget* mushroom = nullptr;
-    engine::Widget* girl = nullptr;
-    engine::Widget* tong = nullptr;
-    engine::Widget* bread = nullptr;
-    engine::Widget* wine = nullptr;
-    engine::Widget* color = nullptr;
-    engine::Widget* list = nullptr;
     std::vector<ShoppingList::Line> lines;
 };

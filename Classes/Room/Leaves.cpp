@@ -19,14 +19,11 @@ bool Leaves::init() {
     if (!initView(LAYER_NAME)) return false;
     action = need<engine::Widget>("action");
     item = need<engine::Widget>("item");
-    particle = need<engine::ParticleSystem>("particle");
+    auto* particle = need<engine::ParticleSystem>("particle");
     setItemTarget(need<engine::Widget>("touch"), {{{TONGS}, [this](int) { pickOut(); }, Take::BY_VIEW}});
+    addRules({{item, Show::VISIBLE, [] { return !Story::got(SWEET_POTATO); }},
+              {particle, Show::VISIBLE, [] { return !Story::got(SWEET_POTATO); }}});
     return finishView("Leaves");
-}
-
-void Leaves::loadLayer() {
-    applyRules({{item, Show::VISIBLE, [] { return !Story::got(SWEET_POTATO); }},
-                {particle, Show::VISIBLE, [] { return !Story::got(SWEET_POTATO); }}});
 }
 
 void Leaves::pickOut() {

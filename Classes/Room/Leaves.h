@@ -14,12 +14,9 @@ public:
     static Leaves* create();
     bool init() override;
     std::string getTypeName() const override { return "Leaves"; }
-    /// The potato and its glint, until the potato is taken.
-    void loadLayer() override;
 
 private:
     void pickOut();
     engine::Widget* action = nullptr;
     engine::Widget* item = nullptr;
-    engine::ParticleSystem* particle = nullptr;
 };

@@ -28,7 +28,7 @@ bool Minicar::init() {
     mole = need<engine::Widget>("mole");
     soilCar = need<engine::Widget>("soil_car");
     scoop = need<engine::Widget>("scoop");
-    touch = need<engine::Widget>("touch");
+    auto* touch = need<engine::Widget>("touch");
     car = need<engine::Widget>("car");
     particle = need<engine::ParticleSystem>("particle");
     particle->stopSystem();
@@ -36,14 +36,11 @@ bool Minicar::init() {
     setItemTarget(car, {{{SCOOP}, [this](int) { shovel(); }, Take::AT_TAP, [moleNode] { return moleNode->getOpacity() == 0; }}});
     setWidgetEvent(touch, [this] { sendMoleAway(); });
     setItemEvent(ARROW_WING, arrow);
+    addRules({{arrow, Show::VISIBLE, [] { return !Story::got(ARROW_WING) && Story::used(SCOOP); }},
+              {hole, Show::OPACITY, [] { return Story::done(MOLE_GONE) && !Story::used(SCOOP); }},
+              {mole, Show::OPACITY, [] { return !Story::done(MOLE_GONE); }},
+              {soilCar, Show::OPACITY, [] { return !Story::used(SCOOP); }}});
     return finishView("Minicar");
-}
-
-void Minicar::loadLayer() {
-    applyRules({{arrow, Show::VISIBLE, [] { return !Story::got(ARROW_WING) && Story::used(SCOOP); }},
-                {hole, Show::OPACITY, [] { return Story::done(MOLE_GONE) && !Story::used(SCOOP); }},
-                {mole, Show::OPACITY, [] { return !Story::done(MOLE_GONE); }},
-                {soilCar, Show::OPACITY, [] { return !Story::used(SCOOP); }}});
 }
 
 void Minicar::sendMoleAway() {

@@ -13,9 +13,6 @@ public:
     static Minicar* create();
     bool init() override;
     std::string getTypeName() const override { return "Minicar"; }
-    /// The arrow wing, the hole, the mole and the soil from the scoop, the wing and 2011.
-    void loadLayer() override;
-    void update(float) override {}
 
 private:
     /// The mole fades away and its hole shows, 1 s under a block; only while it is there.
@@ -27,7 +24,6 @@ private:
     engine::Widget* mole = nullptr;
     engine::Widget* soilCar = nullptr;
     engine::Widget* scoop = nullptr;
-    engine::Widget* touch = nullptr;
     engine::Widget* car = nullptr;
     engine::ParticleSystem* particle = nullptr;
 };

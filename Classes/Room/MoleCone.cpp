@@ -31,7 +31,7 @@ bool MoleCone::init() {
     wine1 = need<engine::Widget>("wine1");
     coin = need<engine::Widget>("coin");
     cone = need<engine::Widget>("cone");
-    left = need<engine::Widget>("left");
+    auto* left = need<engine::Widget>("left");
     wine2 = need<engine::Widget>("wine2");
     no = need<engine::Widget>("no");
     particle = need<engine::ParticleSystem>("particle");
@@ -43,20 +43,17 @@ bool MoleCone::init() {
                          {{SWEET_POTATO}, [this](int) { trade(); }, Take::BY_VIEW, [this] { return mole->isVisible(); }}});
     setBonusGameItem(BonusListLayer::MOLE_CONE, wine2);
     setItemEvent(GOLD_COIN, coin);
+    addRules({{car, Show::VISIBLE, [] { return !Sign::isTape() || (Story::used(RED_ROLLER) && !Story::isSecondRun()); }},
+              {mole, Show::VISIBLE, [] { return Story::done(MOLE_OUT) && !Story::used(TOY_HAMMER); }},
+              {pickel, Show::OPACITY, [] { return Story::done(MOLE_OUT) && !Story::got(PICKAXE); }},
+              {sign, Show::VISIBLE, [this] { return !car->isVisible(); }},
+              {wine1, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::used(TOY_HAMMER); }},
+              {wine2, Show::VISIBLE, [] { return Story::used(TOY_HAMMER) && !Story::got(BonusListLayer::MOLE_CONE); }},
+              {car, Show::VISIBLE, [] { return !Story::used(RED_ROLLER) || (!Sign::isTape() && Story::isSecondRun()); }},
+              {no, Show::VISIBLE, [] { return !Story::done(MOLE_OUT); }}});
     bool shown = finishView("MoleCone");
     coin->setVisible(false);  // under the cone until it is lifted, on every opening
     return shown;
-}
-
-void MoleCone::loadLayer() {
-    applyRules({{car, Show::VISIBLE, [] { return !Sign::isTape() || (Story::used(RED_ROLLER) && !Story::isSecondRun()); }},
-                {mole, Show::VISIBLE, [] { return Story::done(MOLE_OUT) && !Story::used(TOY_HAMMER); }},
-                {pickel, Show::OPACITY, [] { return Story::done(MOLE_OUT) && !Story::got(PICKAXE); }},
-                {sign, Show::VISIBLE, [this] { return !car->isVisible(); }},
-                {wine1, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::used(TOY_HAMMER); }},
-                {wine2, Show::VISIBLE, [] { return Story::used(TOY_HAMMER) && !Story::got(BonusListLayer::MOLE_CONE); }},
-                {car, Show::VISIBLE, [] { return !Story::used(RED_ROLLER) || (!Sign::isTape() && Story::isSecondRun()); }},
-                {no, Show::VISIBLE, [] { return !Story::done(MOLE_OUT); }}});
 }
 
 void MoleCone::liftCone() {

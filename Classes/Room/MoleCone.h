@@ -19,9 +19,6 @@ public:
     static MoleCone* create();
     bool init() override;
     std::string getTypeName() const override { return "MoleCone"; }
-    /// Car, mole, pickaxe, sign, bottles, car again and the empty hole, in that order (the sign
-    /// reads the car's first row).
-    void loadLayer() override;
 
 private:
     /// The cone lifted: the coin shows while it is not taken; the cone takes no further tap.
@@ -40,7 +37,6 @@ private:
     engine::Widget* wine1 = nullptr;
     engine::Widget* coin = nullptr;
     engine::Widget* cone = nullptr;
-    engine::Widget* left = nullptr;
     engine::Widget* wine2 = nullptr;
     engine::Widget* no = nullptr;
     engine::ParticleSystem* particle = nullptr;

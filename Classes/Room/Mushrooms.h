@@ -10,5 +10,4 @@ public:
     static Mushrooms* create();
     bool init() override;
     std::string getTypeName() const override { return "Mushrooms"; }
-    void loadLayer() override {}
 };

@@ -18,14 +18,14 @@ bool PicnicView::init() {
     hat = need<engine::Widget>("hat");
     auto* hamburger = need<engine::Widget>("hamburger");
     auto* man = need<engine::Widget>("man");
-    openBox = need<engine::Widget>("open_box");
+    auto* openBox = need<engine::Widget>("open_box");
     openHat = need<engine::Widget>("open_hat");
     spanner = need<engine::Widget>("spanner");
     hatTouch = need<engine::Widget>("hat_touch");
     auto* wine = need<engine::Widget>("wine");
     apple = need<engine::Widget>("apple");
     auto* bond = need<engine::Widget>("bond");
-    closedBox = need<engine::Widget>("box");
+    auto* closedBox = need<engine::Widget>("box");
     scoop = need<engine::Widget>("scoop");
 
     box = LockedBox(this, {2015, 2016, 2105, 2106, opens<ToolboxInput>(), opens<ToolboxInput2>()},
@@ -36,14 +36,14 @@ bool PicnicView::init() {
     setItemEvent(1051, spanner);
     setItemEvent(1006, scoop);
     setBonusGameItem(BonusListLayer::PICNIC_MAT, apple);
-    rules = {
+    addRules({
         {hat, Show::VISIBLE, [] { return Story::isSecondRun(); }},
         {hatTouch, Show::VISIBLE, [] { return Story::isSecondRun(); }},
         {hamburger, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(1108); }},
         {man, Show::VISIBLE, [] { return !Story::used(1025); }},
         {wine, Show::VISIBLE, [] { return !Story::got(1028) && Story::used(1025); }},
         {bond, Show::VISIBLE, [] { return !Story::got(1035); }},
-    };
+    });
     if (!finishView("PicnicView")) return false;
     // Only the open box and the lifted hat show what lies inside and under them.
     spanner->setVisible(false);
@@ -53,7 +53,7 @@ bool PicnicView::init() {
 }
 
 void PicnicView::loadLayer() {
-    applyRules(rules);
+    ObjectLayer::loadLayer();
     box.refresh();
 }
 

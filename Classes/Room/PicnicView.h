@@ -22,9 +22,6 @@ private:
     /// The hat is lifted (this view only): the bonus piece under it shows while not found.
     void liftHat();
     LockedBox box;
-    std::vector<Rule> rules;
-    engine::Widget* closedBox = nullptr;
-    engine::Widget* openBox = nullptr;
     engine::Widget* scoop = nullptr;
     engine::Widget* spanner = nullptr;
     engine::Widget* hat = nullptr;

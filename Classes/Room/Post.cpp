@@ -28,13 +28,13 @@ bool Post::init() {
     // Only the open box shows what lies inside.
     spray->setVisible(false);
     basket->setVisible(false);
-    rules = {{man, Show::VISIBLE, [] { return Story::used(1025); }}};
+    addRules({{man, Show::VISIBLE, [] { return Story::used(1025); }}});
     return finishView("Post");
 }
 
 void Post::loadLayer() {
     box.refresh();
-    applyRules(rules);
+    ObjectLayer::loadLayer();
 }
 
 void Post::open() {

@@ -21,7 +21,6 @@ public:
 
 private:
     LockedBox box;
-    std::vector<Rule> rules;
     engine::Widget* openBox = nullptr;
     engine::Widget* spray = nullptr;
     engine::Widget* basket = nullptr;

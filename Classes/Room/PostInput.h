@@ -14,7 +14,6 @@ public:
     static PostInput* create();
     bool init() override;
     std::string getTypeName() const override { return "PostInput"; }
-    void loadLayer() override {}
     /// The last five presses, oldest first (0: no press yet).
     const std::vector<int>& getEntered() const { return entered; }
 

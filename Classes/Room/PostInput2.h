@@ -19,7 +19,6 @@ public:
     static PostInput2* create();
     bool init() override;
     std::string getTypeName() const override { return "PostInput2"; }
-    void loadLayer() override {}
 
 protected:
     /// The digit after the one the dial's title shows.

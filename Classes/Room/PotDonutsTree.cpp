@@ -23,13 +23,10 @@ bool PotDonutsTree::init() {
                           {{SECOND_LADDER}, [this](int) { setLadder(); }}});
     setItemEvent(1029, pot);
     setBonusGameItem(BonusListLayer::POT_DONUTS_TREE, donuts);
+    addRules({{pot, Show::TOUCH, [] { return Story::used(STEPLADDER) && !Story::got(1029); }},
+              {donuts, Show::TOUCH, [] { return Story::used(SECOND_LADDER) && !Story::got(1106); }},
+              {touch, Show::TOUCH, [this] { return !pot->isTouchEnabled() && !donuts->isTouchEnabled(); }}});
     return finishView("PotDonutsTree");
-}
-
-void PotDonutsTree::loadLayer() {
-    applyRules({{pot, Show::TOUCH, [] { return Story::used(STEPLADDER) && !Story::got(1029); }},
-                {donuts, Show::TOUCH, [] { return Story::used(SECOND_LADDER) && !Story::got(1106); }},
-                {touch, Show::TOUCH, [this] { return !pot->isTouchEnabled() && !donuts->isTouchEnabled(); }}});
 }
 
 void PotDonutsTree::setLadder() {

@@ -14,8 +14,6 @@ public:
     static PotDonutsTree* create();
     bool init() override;
     std::string getTypeName() const override { return "PotDonutsTree"; }
-    /// Which of the pot, the donuts and the trunk take touches (their pick-ups show them).
-    void loadLayer() override;
 
 private:
     /// The ladder (just taken) goes up: 8 s under cover, the ladder scene opens in the dark.

@@ -12,7 +12,6 @@ public:
     static PotDonutsTreeAction* create();
     bool init() override;
     std::string getTypeName() const override { return "PotDonutsTreeAction"; }
-    void loadLayer() override {}
     /// Goes back to the tree while the screen is dark.
     void close();
     using ObjectLayer::close;

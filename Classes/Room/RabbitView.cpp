@@ -16,12 +16,12 @@ RabbitView* RabbitView::create() { return createView<RabbitView>(); }
 
 bool RabbitView::init() {
     if (!initView(LAYER_NAME)) return false;
-    openCase = need<engine::Widget>("open");
+    auto* openCase = need<engine::Widget>("open");
     carrot = need<engine::Widget>("carrot");
     nipper = need<engine::Widget>("nipper");
     branch = need<engine::Widget>("branch");
     auto* hand = need<engine::Widget>("hand");
-    closedCase = need<engine::Widget>("suitcase");
+    auto* closedCase = need<engine::Widget>("suitcase");
 
     suitcase = LockedBox(this, {2013, 2014, 2103, 2104, opens<SuitcaseInput>(), opens<SuitcaseInput2>()},
                          LockedBox::Contents{closedCase, openCase, 1009, nipper, 1046, branch,
@@ -30,6 +30,7 @@ bool RabbitView::init() {
     setItemTarget(hand, {{{1032}, [this](int) { giveCarrot(); }, Take::BY_VIEW}});
     setItemEvent(1009, nipper);
     setItemEvent(1046, branch);
+    addRules({{carrot, Show::OPACITY, [] { return Story::used(1032); }}});
     if (!finishView("RabbitView")) return false;
     // The suitcase is closed at first.
     branch->setVisible(false);
@@ -38,7 +39,7 @@ bool RabbitView::init() {
 }
 
 void RabbitView::loadLayer() {
-    applyRules({{carrot, Show::OPACITY, [] { return Story::used(1032); }}});
+    ObjectLayer::loadLayer();
     suitcase.refresh();
 }
 

@@ -21,9 +21,7 @@ private:
     /// The carrot fades into the paws; at 2 s it leaves the inventory and the roller enters.
     void giveCarrot();
     LockedBox suitcase;
-    engine::Widget* openCase = nullptr;
     engine::Widget* carrot = nullptr;
     engine::Widget* nipper = nullptr;
     engine::Widget* branch = nullptr;
-    engine::Widget* closedCase = nullptr;
 };

@@ -26,8 +26,8 @@ bool Sign::init() {
     if (!initView(LAYER_NAME)) return false;
     mark = need<engine::Widget>(ObjectName::MARK);
     roller = need<engine::Widget>(ObjectName::ACTION_);
-    board = need<engine::Widget>(ObjectName::TOUCH);
-    noTaxi = need<engine::Widget>("no_taxi");
+    auto* board = need<engine::Widget>(ObjectName::TOUCH);
+    auto* noTaxi = need<engine::Widget>("no_taxi");
     // A tap with either item selected runs its use whatever the sign shows; a dropped tape is
     // only taken on a sign without a mark.
     setItemTarget(board, {
@@ -35,14 +35,11 @@ bool Sign::init() {
         {{TAPE}, [this](ItemManager::ItemType) { tape(); }, Take::BY_VIEW,
          [this] { return !isItemDragged() || mark->getOpacity() == 0; }},
     });
-    return finishView("Sign");
-}
-
-void Sign::loadLayer() {
-    applyRules({
+    addRules({
         {mark, Show::OPACITY, [] { return isMarked(); }},
         {noTaxi, Show::VISIBLE, [this] { return mark->getOpacity() == 255; }},
     });
+    return finishView("Sign");
 }
 
 void Sign::paint() {

@@ -19,8 +19,6 @@ public:
     static Sign* create();
     bool init() override;
     std::string getTypeName() const override { return "Sign"; }
-    /// "mark" shows (opacity 255) while the sign is marked; "no_taxi" shows with it.
-    void loadLayer() override;
     /// The taxi drives off: 1 s later the screen dips to black for 1 s and, under full black,
     /// this view goes back to the road and the car is heard.
     void close();
@@ -40,6 +38,4 @@ private:
     void tape();
     engine::Widget* mark = nullptr;
     engine::Widget* roller = nullptr;
-    engine::Widget* board = nullptr;
-    engine::Widget* noTaxi = nullptr;
 };

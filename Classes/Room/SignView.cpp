@@ -30,14 +30,12 @@ bool SignView::init() {
     bindRoutes(way, {{[taxi] { return taxi->isVisible() && Story::isSecondRun(); }, opens<TaxiNumber>()},
                      {[taxi] { return !taxi->isVisible(); }, opens<HouseDoor>()}});
     bindOpen(post, opens<Post>());  // shown, and so tappable, only while the taxi is gone
-    rules = {
+    addRules({
         {mark, Show::OPACITY, [] { return Sign::isMarked(); }},
         {taxi, Show::VISIBLE, [mark] { return mark->getOpacity() == 0; }},
         {post, Show::VISIBLE, [taxi] { return !taxi->isVisible(); }},
         {yellow, Show::VISIBLE, [taxi] { return !Story::isSecondRun() && taxi->isVisible(); }},
         {man, Show::VISIBLE, [] { return Story::used(1025); }},
-    };
+    });
     return finishView("SignView");
 }
-
-void SignView::loadLayer() { applyRules(rules); }

@@ -13,10 +13,4 @@ public:
     static SignView* create();
     bool init() override;
     std::string getTypeName() const override { return "SignView"; }
-    /// The mark, then the taxi (while there is no mark), the post box (while the taxi is gone),
-    /// the yellow line (first run, with the taxi) and the man (once the spanner is used).
-    void loadLayer() override;
-
-private:
-    std::vector<Rule> rules;
 };

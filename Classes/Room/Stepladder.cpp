@@ -39,6 +39,8 @@ bool Stepladder::init() {
     setItemTarget(touch, {{{WHISTLE}, [this](int) { playWhistle(); }, Take::BY_VIEW},
                           {{HAMMER}, [this](int) { swingHammer(); }, Take::BY_VIEW}},
                   [this] { tapped(); });
+    addRules(treeRules(ladder, pot, snake));
+    addRules({{object, Show::VISIBLE, [] { return Story::isSnakeThere(); }}});
     return finishView("Stepladder");
 }
 
@@ -46,12 +48,6 @@ std::vector<ObjectLayer::Rule> Stepladder::treeRules(engine::Node* ladder, engin
     return {{pot, Show::OPACITY, [] { return Story::isVaseThere(); }},
             {ladder, Show::OPACITY, [] { return Story::isLadderThere(); }},
             {snake, Show::OPACITY, [] { return Story::isSnakeThere(); }}};
-}
-
-void Stepladder::loadLayer() {
-    std::vector<Rule> rules = treeRules(ladder, pot, snake);
-    rules.push_back({object, Show::VISIBLE, [] { return Story::isSnakeThere(); }});
-    applyRules(rules);
 }
 
 void Stepladder::tapped() {

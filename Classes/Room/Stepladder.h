@@ -17,10 +17,6 @@ public:
     static Stepladder* create();
     bool init() override;
     std::string getTypeName() const override { return "Stepladder"; }
-    /// The ladder, the vase, the snake and what stays with the snake, from the game state.
-    void loadLayer() override;
-    void update(float) override {}
-
     /// The ladder, the vase and the snake under the tree, each by its opacity: the rows that
     /// every view showing the spot applies.
     static std::vector<Rule> treeRules(engine::Node* ladder, engine::Node* pot, engine::Node* snake);

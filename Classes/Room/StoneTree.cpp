@@ -26,18 +26,13 @@ bool StoneTree::init() {
     for (int i = 0; i < STONES; ++i) stones.pushBack(need<engine::Widget>(std::to_string(i + 1)));
     setItemTarget(touch, {{{PICKAXE}, [this](int) { strike(); }, Take::BY_VIEW, [] { return breakCount < STONES; }}});
     setItemEvent(CARROT, carrot);
+    addRules({{carrot, Show::VISIBLE, [] { return Story::isCarrotFreed(); }},
+              {touch, Show::VISIBLE, [] { return !Story::used(PICKAXE); }}});
+    for (int i = 0; i < STONES; ++i)
+        addRules({{stones.at(static_cast<size_t>(i)), Show::OPACITY, [i] { return Story::isStoneThere(i); }}});
     return finishView("StoneTree");
 }
 
-void StoneTree::loadLayer() {
-    std::vector<Rule> rules = {
-        {carrot, Show::VISIBLE, [] { return Story::isCarrotFreed(); }},
-        {touch, Show::VISIBLE, [] { return !Story::used(PICKAXE); }},
-    };
-    for (int i = 0; i < STONES; ++i)
-        rules.push_back({stones.at(static_cast<size_t>(i)), Show::OPACITY, [i] { return Story::isStoneThere(i); }});
-    applyRules(rules);
-}
 
 void StoneTree::strike() {
     if (breakCount >= STONES) return;

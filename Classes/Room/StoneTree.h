@@ -18,9 +18,6 @@ public:
     static StoneTree* create();
     bool init() override;
     std::string getTypeName() const override { return "StoneTree"; }
-    /// The stones, the target and the carrot from the pickaxe and breakCount.
-    void loadLayer() override;
-    void update(float) override {}
 
 private:
     /// One strike on the next stone, 1.5 s under a block. A strike past the third does nothing.

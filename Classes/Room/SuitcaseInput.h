@@ -19,7 +19,6 @@ public:
     static SuitcaseInput* create();
     bool init() override;
     std::string getTypeName() const override { return "SuitcaseInput"; }
-    void loadLayer() override {}
     /// A piece's x place for a value: 90, 160 or 230.
     static float piecePlace(int value) { return static_cast<float>(value) * 70 + 20; }
 

@@ -18,7 +18,6 @@ public:
     static SuitcaseInput2* create();
     bool init() override;
     std::string getTypeName() const override { return "SuitcaseInput2"; }
-    void loadLayer() override {}
 
 protected:
     int nextValue(engine::Button* control, size_t index) override;

@@ -11,5 +11,4 @@ public:
     static TaxiNumber* create();
     bool init() override;
     std::string getTypeName() const override { return "TaxiNumber"; }
-    void loadLayer() override {}
 };

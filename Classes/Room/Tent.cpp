@@ -20,8 +20,8 @@ Tent* Tent::create() { return createView<Tent>(); }
 bool Tent::init() {
     if (!initView(LAYER_NAME)) return false;
     touch = need<engine::Widget>("touch");
-    bond = need<engine::Widget>("bond");
-    hamburger = need<engine::Widget>("hamburger");
+    auto* bond = need<engine::Widget>("bond");
+    auto* hamburger = need<engine::Widget>("hamburger");
     jolo = need<engine::Widget>("jolo");
     paint = need<engine::Widget>("paint");
     fire = need<engine::ParticleSystem>("fire");
@@ -35,21 +35,23 @@ bool Tent::init() {
                            [] { return Story::used(WATERING_CAN) && Story::isSecondRun() && !Story::used(PAINT_CAN); }}});
     setItemEvent(1035, bond);
     setBonusGameItem(BonusListLayer::TENT, hamburger);
+    // The glue and the bonus piece can be taken once their can has been poured on the fire.
+    addRules({{bond, Show::VISIBLE, [] { return !Story::got(1035); }},
+              {hamburger, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(1108); }},
+              {bond, Show::TOUCH, [] { return Story::used(WATERING_CAN); }},
+              {hamburger, Show::TOUCH, [] { return Story::used(PAINT_CAN); }}});
     return finishView("Tent");
 }
 
 void Tent::loadLayer() {
+    ObjectLayer::loadLayer();
     bool burning = Story::isFireBurning();
-    applyRules({{bond, Show::VISIBLE, [] { return !Story::got(1035); }},
-                {hamburger, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(1108); }}});
     if (burning)
         fire->resetSystem();
     else
         fire->stopSystem();
     joloParticle->stopSystem();
     paintParticle->stopSystem();
-    bond->setTouchEnabled(Story::used(WATERING_CAN));
-    hamburger->setTouchEnabled(Story::used(PAINT_CAN));
     touch->stopAllActions();
     if (burning) startSound();
 }

@@ -15,8 +15,8 @@ public:
     static Tent* create();
     bool init() override;
     std::string getTypeName() const override { return "Tent"; }
-    /// The fire, the crackle, the glue and the bonus piece from the game state. Running it again
-    /// starts no second crackle.
+    /// The rule table (the glue and the bonus piece), then the fire and the crackle from the game
+    /// state. Running it again starts no second crackle.
     void loadLayer() override;
     /// The crackle: at once, then every second, as actions of the target (stopping them ends it).
     void startSound();
@@ -26,8 +26,6 @@ private:
     /// can (1044) with the second's.
     void pour(ItemManager::ItemType can);
     engine::Widget* touch = nullptr;
-    engine::Widget* bond = nullptr;
-    engine::Widget* hamburger = nullptr;
     engine::Widget* jolo = nullptr;
     engine::Widget* paint = nullptr;
     engine::ParticleSystem* fire = nullptr;

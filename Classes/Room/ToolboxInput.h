@@ -18,7 +18,6 @@ public:
     static ToolboxInput* create();
     bool init() override;
     std::string getTypeName() const override { return "ToolboxInput"; }
-    void loadLayer() override {}
 
 protected:
     int nextValue(engine::Button* control, size_t index) override;

@@ -18,7 +18,6 @@ public:
     static ToolboxInput2* create();
     bool init() override;
     std::string getTypeName() const override { return "ToolboxInput2"; }
-    void loadLayer() override {}
 
 protected:
     int nextValue(engine::Button* control, size_t index) override;

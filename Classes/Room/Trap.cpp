@@ -24,22 +24,19 @@ bool Trap::init() {
     action = need<engine::Widget>("action");
     close = need<engine::Widget>("close");
     stake = need<engine::Widget>("stake");
-    touch = need<engine::Widget>("touch");
+    auto* touch = need<engine::Widget>("touch");
     cake = need<engine::Widget>("cake");
     setItemTarget(touch, {{{SECOND_SPANNER}, [this](int) { undoBolt(); }}, {{STAKE}, [this](int) { placeStake(); }}},
                   [this] {
                       if (Story::isSecondRun() && bolt->isVisible()) rattle();
                   });
     setBonusGameItem(BonusListLayer::TRAP, cake);
-    return finishView("Trap");
-}
-
-void Trap::loadLayer() {
     engine::Widget* closed = close;
-    applyRules({{close, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::used(SECOND_SPANNER); }},
-                {cake, Show::VISIBLE, [] { return !Story::got(BonusListLayer::TRAP) && Story::used(SECOND_SPANNER); }},
-                {bolt, Show::VISIBLE, [closed] { return closed->isVisible(); }},
-                {stake, Show::OPACITY, [] { return Story::used(STAKE) && !Story::used(FIRST_SPANNER); }}});
+    addRules({{closed, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::used(SECOND_SPANNER); }},
+              {cake, Show::VISIBLE, [] { return !Story::got(BonusListLayer::TRAP) && Story::used(SECOND_SPANNER); }},
+              {bolt, Show::VISIBLE, [closed] { return closed->isVisible(); }},
+              {stake, Show::OPACITY, [] { return Story::used(STAKE) && !Story::used(FIRST_SPANNER); }}});
+    return finishView("Trap");
 }
 
 void Trap::rattle() {

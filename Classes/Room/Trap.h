@@ -13,9 +13,6 @@ public:
     static Trap* create();
     bool init() override;
     std::string getTypeName() const override { return "Trap"; }
-    /// The closed trap with its bolt, the bonus piece and the stake from the game state.
-    void loadLayer() override;
-    void update(float) override {}
 
 private:
     /// The second spanner, 3 s under a block: at the end the trap is open.
@@ -28,6 +25,5 @@ private:
     engine::Widget* action = nullptr;
     engine::Widget* close = nullptr;
     engine::Widget* stake = nullptr;
-    engine::Widget* touch = nullptr;
     engine::Widget* cake = nullptr;
 };

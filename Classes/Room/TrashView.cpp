@@ -24,7 +24,7 @@ bool TrashView::init() {
     trashOpen = need<engine::Node>("trash_open");
     maguro = need<engine::Node>("maguro");
     halfOpen = need<engine::Node>("half_open");
-    boxOpen = need<engine::Widget>("box_open");
+    auto* boxOpen = need<engine::Widget>("box_open");
     bread = need<engine::Widget>("bread");
     bone = need<engine::Widget>("bone");
     box = need<engine::Widget>("box");
@@ -34,16 +34,13 @@ bool TrashView::init() {
     bindOpen(boneTouch, opens<Bone>());
     setItemTarget(trash, {{{FISH}, [this](int) { giveFish(); }}}, [this] { binTapped(); });
     setBonusGameItem(BonusListLayer::DUSTBIN, bread);
+    addRules({{boxOpen, Show::VISIBLE, [] { return Story::used(CUTTER); }},
+              {bone, Show::VISIBLE, [] { return Story::used(FISH); }},
+              {boneTouch, Show::VISIBLE, [] { return Story::used(FISH); }}});
     if (!finishView("TrashView")) return false;
     tabletLayout(30, "TrashView");
     bread->setVisible(false);
     return true;
-}
-
-void TrashView::loadLayer() {
-    applyRules({{boxOpen, Show::VISIBLE, [] { return Story::used(CUTTER); }},
-                {bone, Show::VISIBLE, [] { return Story::used(FISH); }},
-                {boneTouch, Show::VISIBLE, [] { return Story::used(FISH); }}});
 }
 
 void TrashView::boxTapped() {

@@ -14,9 +14,6 @@ public:
     static TrashView* create();
     bool init() override;
     std::string getTypeName() const override { return "TrashView"; }
-    /// The opened box, the bone and its target from the items.
-    void loadLayer() override;
-    void update(float) override {}
 
     /// The fish for the cat, 7 s under a block: the tuna shows, the cat comes, and under the dip to
     /// black (5.5 s) the bone lies there.
@@ -35,7 +32,6 @@ private:
     engine::Node* trashOpen = nullptr;
     engine::Node* maguro = nullptr;
     engine::Node* halfOpen = nullptr;
-    engine::Widget* boxOpen = nullptr;
     engine::Widget* bread = nullptr;
     engine::Widget* bone = nullptr;
     engine::Widget* box = nullptr;

@@ -17,17 +17,14 @@ Well* Well::create() { return createView<Well>(); }
 
 bool Well::init() {
     if (!initView(LAYER_NAME)) return false;
-    leaf = need<engine::Widget>("leaf");
+    auto* leaf = need<engine::Widget>("leaf");
     fishPicture = need<engine::Widget>("fish");
     action = need<engine::Widget>("action");
     setItemTarget(need<engine::Widget>("touch"), {{{1016, 1043}, [this](int) { drawWater(); }},
                                                   {{FISHING_ROD}, [this](int) { fish(); }, Take::BY_VIEW}});
+    addRules({{fishPicture, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(BonusListLayer::WELL); }},
+              {leaf, Show::VISIBLE, [] { return Story::isSecondRun(); }}});
     return finishView("Well");
-}
-
-void Well::loadLayer() {
-    applyRules({{fishPicture, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(BonusListLayer::WELL); }},
-                {leaf, Show::VISIBLE, [] { return Story::isSecondRun(); }}});
 }
 
 void Well::drawWater() {

@@ -13,8 +13,6 @@ public:
     static Well* create();
     bool init() override;
     std::string getTypeName() const override { return "Well"; }
-    /// The fish (after the clear, until caught) and the floating leaf (after the clear).
-    void loadLayer() override;
 
 private:
     /// The can (just taken) comes up full, at once.
@@ -22,7 +20,6 @@ private:
     /// The rod goes in: the fishing picture fades in, at 2 s the rod is used up and the fish
     /// goes, at 3 s the find is reported. Input waits 8 s, or 11 s when this is the last find.
     void fish();
-    engine::Widget* leaf = nullptr;
     engine::Widget* fishPicture = nullptr;
     engine::Widget* action = nullptr;
 };

@@ -11,5 +11,4 @@ public:
     static WolfArt* create();
     bool init() override;
     std::string getTypeName() const override { return "WolfArt"; }
-    void loadLayer() override {}
 };

@@ -11,5 +11,4 @@ public:
     static WolfDrawingArt* create();
     bool init() override;
     std::string getTypeName() const override { return "WolfDrawingArt"; }
-    void loadLayer() override {}
 };

@@ -18,7 +18,7 @@ WolfTrapHand* WolfTrapHand::create() { return createView<WolfTrapHand>(); }
 bool WolfTrapHand::init() {
     if (!initView(LAYER_NAME)) return false;
     action = need<engine::Node>("action");
-    touch = need<engine::Widget>("touch");
+    auto* touch = need<engine::Widget>("touch");
     bolt = need<engine::Node>("bolt");
     setItemTarget(touch, {{{SPANNER}, [this](int) { undoBolt(); }}}, [this] { wobbleBolt(); });
     return finishView("WolfTrapHand");

@@ -12,8 +12,6 @@ public:
     static WolfTrapHand* create();
     bool init() override;
     std::string getTypeName() const override { return "WolfTrapHand"; }
-    void loadLayer() override {}
-    void update(float) override {}
 
     /// Leaves for the field: 1 s later the dip to black starts, and under full black (1.5 s
     /// into it) this view and the wolf trap view beneath it are popped. Nothing is popped when
@@ -27,6 +25,5 @@ private:
     /// A plain tap: the bolt turns by 60 degrees and back, 0.4 s under a block.
     void wobbleBolt();
     engine::Node* action = nullptr;
-    engine::Widget* touch = nullptr;
     engine::Node* bolt = nullptr;
 };

@@ -13,12 +13,11 @@ WolfTrapView* WolfTrapView::create() { return createView<WolfTrapView>(); }
 
 bool WolfTrapView::init() {
     if (!initView(LAYER_NAME)) return false;
-    touch = need<engine::Widget>("touch");
-    ladder = need<engine::Widget>("ladder");
-    pot = need<engine::Widget>("pot");
-    snake = need<engine::Widget>("snake");
+    auto* touch = need<engine::Widget>("touch");
+    auto* ladder = need<engine::Widget>("ladder");
+    auto* pot = need<engine::Widget>("pot");
+    auto* snake = need<engine::Widget>("snake");
     bindOpen(touch, opens<WolfTrapHand>());
+    addRules(Stepladder::treeRules(ladder, pot, snake));
     return finishView("WolfTrapView");
 }
-
-void WolfTrapView::loadLayer() { applyRules(Stepladder::treeRules(ladder, pot, snake)); }

@@ -12,13 +12,4 @@ public:
     static WolfTrapView* create();
     bool init() override;
     std::string getTypeName() const override { return "WolfTrapView"; }
-    /// The ladder, the vase and the snake, by their opacity, as under the tree.
-    void loadLayer() override;
-    void update(float) override {}
-
-private:
-    engine::Widget* ladder = nullptr;
-    engine::Widget* pot = nullptr;
-    engine::Widget* snake = nullptr;
-    engine::Widget* touch = nullptr;
 };

@@ -20,10 +20,9 @@ bool WoodView::init() {
     setItemTarget(touch, {{{1021}, [this](int) { oil(); }, Take::BY_VIEW}}, [this] {
         if (ax->isVisible()) jerk();
     });
+    addRules({{ax, Show::VISIBLE, [] { return !Story::got(1031); }}});
     return finishView("WoodView");
 }
-
-void WoodView::loadLayer() { applyRules({{ax, Show::VISIBLE, [] { return !Story::got(1031); }}}); }
 
 void WoodView::oil() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);

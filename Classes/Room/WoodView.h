@@ -11,8 +11,6 @@ public:
     static WoodView* create();
     bool init() override;
     std::string getTypeName() const override { return "WoodView"; }
-    /// The ax shows until it is taken.
-    void loadLayer() override;
 
 private:
     /// The oil does its work for 4 s; at the end the oil leaves the inventory and the ax enters.

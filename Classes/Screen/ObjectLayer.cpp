@@ -67,7 +67,12 @@ void ObjectLayer::touch(const engine::Vec2& p) { touchPoint = engine::Vec2(p.x, 
 void ObjectLayer::touchMoved(const engine::Vec2& p) { touchPoint = engine::Vec2(p.x, p.y - 200); }
 void ObjectLayer::touchEnded(const engine::Vec2& p) { touchPoint = engine::Vec2(p.x, p.y - 200); }
 
-void ObjectLayer::loadLayer() { engine::log("test"); }
+void ObjectLayer::loadLayer() {
+    if (sceneFile.empty())
+        engine::log("test");
+    else
+        applyRules(rules);
+}
 
 // The view kit
 
@@ -154,6 +159,8 @@ void ObjectLayer::applyRules(const std::vector<Rule>& rules) {
         }
     }
 }
+
+void ObjectLayer::addRules(const std::vector<Rule>& rows) { rules.insert(rules.end(), rows.begin(), rows.end()); }
 
 void ObjectLayer::bindOpen(engine::Widget* widget, const std::function<ObjectLayer*()>& open) {
     setWidgetEvent(widget, [open] { showNextLayer(open()); });

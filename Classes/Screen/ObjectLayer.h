@@ -44,7 +44,9 @@ public:
     /// changes at once. Turning wraps by the number of panels (a view of two turns between them);
     /// a view of one panel does not turn.
     virtual void switchThePoint(Direction direction);
-    /// Refreshes what the view shows from the services.
+    /// Refreshes what the view shows from the services. The base applies the view's rule table
+    /// (addRules) in order; a plain view, not built from a scene file, has none and logs "test".
+    /// A view that refreshes more calls it where its rows are to be applied.
     virtual void loadLayer();
     /// The use of the selected item on the view: the item-use targets' (see setItemTarget);
     /// without targets, canMix is false and mix does nothing.
@@ -197,6 +199,9 @@ public:
     };
     /// Applies the rows in order. TOUCH on a node that is not a widget is logged and skipped.
     static void applyRules(const std::vector<Rule>& rules);
+    /// Appends the rows to the view's rule table, which loadLayer applies. A view gives them
+    /// while it is built, before finishView.
+    void addRules(const std::vector<Rule>& rows);
 
     // Taps that open views.
 
@@ -333,6 +338,7 @@ private:
     const ItemUse* fittingUse(const ItemTarget& target, bool checkFinger);
     std::string sceneFile;
     std::vector<std::string> missingNodes;
+    std::vector<Rule> rules;
     std::vector<ItemTarget> itemTargets;
     engine::Widget* tappedTarget = nullptr;  // set while a target's own tap asks canMix
     // What canMix chose for mix: the target (index) and the use (index).

@@ -29,7 +29,7 @@ bool TutorialBox::init() {
     if (!initView(LAYER_NAME)) return false;
     lid = need<engine::Widget>("open");
     handle = need<engine::Widget>("item");
-    bolt = need<engine::Node>("bolt");
+    auto* bolt = need<engine::Node>("bolt");
     setWidgetEvent(lid, [this] {
         if (Story::done(BOX_OPENED) && lid->getOpacity() == 0)
             open();
@@ -39,6 +39,7 @@ bool TutorialBox::init() {
     bindOpen(need<engine::Widget>("corn"), opens<TutorialCorn>());
     setItemEvent(HANDLE, handle);
     handle->setVisible(false);
+    addRules({{bolt, Show::VISIBLE, [] { return !Story::used(SCREWDRIVER); }}});
     return finishView("TutorialBox");
 }
 
@@ -47,7 +48,7 @@ void TutorialBox::loadLayer() {
         ProgressManager::getInstance()->complateCondition(BOX_OPENED);
         runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { open(); })}));
     }
-    applyRules({{bolt, Show::VISIBLE, [] { return !Story::used(SCREWDRIVER); }}});
+    ObjectLayer::loadLayer();
 }
 
 void TutorialBox::open() {

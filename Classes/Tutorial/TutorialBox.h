@@ -27,5 +27,4 @@ public:
 private:
     engine::Widget* lid = nullptr;
     engine::Widget* handle = nullptr;
-    engine::Node* bolt = nullptr;
 };

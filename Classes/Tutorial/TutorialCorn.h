@@ -13,7 +13,6 @@ public:
     static TutorialCorn* create();
     bool init() override;
     std::string getTypeName() const override { return "TutorialCorn"; }
-    void loadLayer() override {}
     /// The fifth step: at step 5 the selection is cleared and sentence 44 is shown.
     void showLayer();
     /// The way back after the use: 1 s later the screw falls, and the game scene goes back to

@@ -24,7 +24,6 @@ public:
     static TutorialInput* create();
     bool init() override;
     std::string getTypeName() const override { return "TutorialInput"; }
-    void loadLayer() override {}
     /// The third step: at step 2 the bars go back to blank when they hold the answer, and the
     /// instruction of sentence 42 is shown. Nothing at any other step.
     void showLayer();

@@ -48,9 +48,13 @@ TutorialRoom* TutorialRoom::create() { return createView<TutorialRoom>(); }
 
 bool TutorialRoom::init() {
     if (!initView(LAYER_NAME, {ObjectConstants::ObjectName::FRONT, ObjectConstants::ObjectName::RIGHT})) return false;
-    corn = need<engine::Widget>("corn");
+    auto* corn = need<engine::Widget>("corn");
     door = need<engine::Widget>("open");
     box = need<engine::Widget>("box");
+    addRules({{corn, Show::OPACITY, [] { return Story::used(SCREWDRIVER); }},
+              {corn, Show::TOUCH, [] { return !Story::used(SCREWDRIVER); }},
+              {door, Show::TOUCH, [] { return Story::used(SCREWDRIVER); }},
+              {box, Show::VISIBLE, [] { return !Story::got(SCREWDRIVER); }}});
     if (!isComplete()) return finishView("");
 
     setupSkipButton();
@@ -90,10 +94,7 @@ void TutorialRoom::showFirstStep() {
 }
 
 void TutorialRoom::loadLayer() {
-    applyRules({{corn, Show::OPACITY, [] { return Story::used(SCREWDRIVER); }},
-                {corn, Show::TOUCH, [] { return !Story::used(SCREWDRIVER); }},
-                {door, Show::TOUCH, [] { return Story::used(SCREWDRIVER); }},
-                {box, Show::VISIBLE, [] { return !Story::got(SCREWDRIVER); }}});
+    ObjectLayer::loadLayer();
     if (!zoomed || TutorialSentence::count != 1) return;
     TutorialSentence::present(TURN_SENTENCE);
     runAction(engine::Sequence::create({engine::DelayTime::create(1.5f), engine::CallFunc::create([] {

@@ -55,8 +55,6 @@ private:
     void tapDoor();
     /// True the first time an ending asks; a second ending is logged and refused.
     bool beginLeaving(const char* how);
-
-    engine::Widget* corn = nullptr;
     engine::Widget* door = nullptr;
     engine::Widget* box = nullptr;
     bool zoomed = false;

@@ -237,7 +237,9 @@ void Files::noteChanged(const std::string& path) const {
 
 std::string Files::fullPathForFilename(const std::string& name) const {
     std::string found = lookup(name);
-    if (found.empty() && _missLogged.insert(name).second) log("Files: file not found: %s", name.c_str());
+    // The caller says what the miss means for the run (a placeholder drawn, a movie not played);
+    // the lookup itself is a detail.
+    if (found.empty() && _missLogged.insert(name).second) logVerbose("Files: file not found: %s", name.c_str());
     return found;
 }
 

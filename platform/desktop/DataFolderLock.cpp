@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -24,6 +25,12 @@ bool DataFolderLock::acquire(const std::string& dir, std::string& error) {
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         const int err = errno;
+        if (err == ENOLCK || err == EOPNOTSUPP || err == EINVAL) {
+            // A file system without locks (some network shares): play on, unguarded, and say so.
+            std::fprintf(stderr, "game: warning: the data folder %s cannot be locked (%s); "
+                                 "start one game at a time on it\n", dir.c_str(), std::strerror(err));
+            break;
+        }
         ::close(fd);
         if (err == EWOULDBLOCK)
             error = "game: another game is running on the data folder " + dir + "; close it first";

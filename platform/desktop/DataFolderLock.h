@@ -14,6 +14,7 @@ public:
 
     /// Creates the folder when it is missing and takes its lock. False with the reason (one line
     /// that names the folder) when the folder cannot be made or opened, or another program holds it.
+    /// On a file system that has no locks it warns and returns true: the game plays unguarded.
     bool acquire(const std::string& dir, std::string& error);
     /// Lets the folder go (before a process of our own takes it over).
     void release();

@@ -168,10 +168,10 @@ std::string InstallationCheck::run() {
         }
     }
 
-    // The pictures the scene files loaded are not kept: a start that stops here ends with nothing
-    // held, and the game loads its own.
-    engine::TextureCache::getInstance().removeAllTextures();
+    // Nothing the check looked at stays: the pictures its scene files loaded (the game loads its
+    // own), the misses it met.
     files.clearSearchPaths();
+    engine::TextureCache::getInstance().reset();
     engine::setVerbose(verbose);
     engine::ResourceReport::getInstance().reset();
     return message;

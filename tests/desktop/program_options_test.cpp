@@ -124,6 +124,14 @@ TEST_F(ProgramTest, AHeadlessRunEndsWithOneLineSayingWhereAndHowLong) {
     Outcome scripted = play({"--script", path});
     EXPECT_EQ(scripted.status, 0) << scripted.err;
     EXPECT_EQ(scripted.out, "game: " + path + " passed; it ended on SplashScene after 0.75 s of game time\n");
+
+    // Without --headless and without a display a script plays headless all the same, after one
+    // line that says so (the process of its restart does not say it again).
+    Outcome undisplayed = runProgram({"--data-dir", (dir / "data2").string(), "--script", path});
+    EXPECT_EQ(undisplayed.status, 0) << undisplayed.err;
+    EXPECT_EQ(countOf(undisplayed.err, "game: no display found; running headless (without a window)\n"), 1u)
+        << undisplayed.err;
+    EXPECT_EQ(undisplayed.out, scripted.out);
 }
 
 // The missing-picture line of the summary, and the number it gives.

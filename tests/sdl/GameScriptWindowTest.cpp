@@ -1,8 +1,8 @@
 // Scenario scripts played in the game's window under a private Xvfb, as `game --script FILE`
 // plays them with a display: the scenario scripts of the field, the overlays, the tutorial, the
-// arcade and the lifecycle (with its restart) pass there as they pass headless, a failing script
-// fails with the same message and exit code, a screenshot shows what the script expects on screen,
-// and closing the window stops the script. --fast draws every tenth frame, so each takes seconds.
+// arcade, the house and the lifecycle (with its restart) pass there as they pass headless, a
+// failing script fails with the same message and exit code, a screenshot shows what the script
+// expects on screen, and closing the window stops the script. --fast draws every tenth frame, so each takes seconds.
 #ifdef VV_GAME_PROGRAM
 #include <signal.h>
 #include <unistd.h>
@@ -84,7 +84,7 @@ TEST_P(ScenarioInWindow, PassesAsItDoesHeadless) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioInWindow,
                          ::testing::Values("field_first_run", "overlays", "tutorial_door", "arcade_level_one",
-                                           "lifecycle"),
+                                           "house_first_run", "lifecycle"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // A script that fails in the window fails as it does headless: the line, the command, why and the

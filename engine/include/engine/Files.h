@@ -36,7 +36,8 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
     void clearSearchPaths();
     /// A bare name resolves to the first search path that holds it, then to the resource root;
-    /// an absolute path that exists is returned as it is. A miss returns "" and logs the name once.
+    /// an absolute path that exists is returned as it is. A miss returns "" and logs the name once
+    /// while verbose logging is on (engine/Log.h); the caller tells what the miss means.
     std::string fullPathForFilename(const std::string& name) const;
     /// As fullPathForFilename, without logging a miss: for a caller that reports it itself.
     std::string resolvePath(const std::string& nameOrPath) const;

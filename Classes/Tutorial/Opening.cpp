@@ -18,7 +18,6 @@
 
 namespace {
 constexpr int OPENING_DONE = 2009;
-constexpr int SKIP_TITLE = 51;
 const std::string SKIP = "skip";
 const std::string TEXTS[3] = {"1", "2", "3"};
 }  // namespace
@@ -43,7 +42,7 @@ bool Opening::init(const engine::Rect& rect) {
     // The skip button has no action: input is blocked for the opening's whole life.
     auto* skip = sceneNodeOr<engine::Button>(front, SKIP, LAYER_NAME, front);
     skip->setTitleFontName(sentences->getFontName());
-    skip->setTitleText(sentences->getSentence(SKIP_TITLE));
+    skip->setTitleText(sentences->getSentence(TutorialLayer::SKIP_TITLE));
 
     loadLayer();
     show();

@@ -9,9 +9,7 @@
 #include "engine/Action.h"
 
 namespace {
-constexpr int LOCK_SOLVED = 2095;
 constexpr int BOX_OPENED = 2096;
-constexpr int SCREWDRIVER = 1097;
 constexpr int HANDLE = 1099;
 constexpr int HANDLE_SENTENCE = 43;
 }  // namespace
@@ -39,12 +37,12 @@ bool TutorialBox::init() {
     bindOpen(need<engine::Widget>("corn"), opens<TutorialCorn>());
     setItemEvent(HANDLE, handle);
     handle->setVisible(false);
-    addRules({{bolt, Show::VISIBLE, [] { return !Story::used(SCREWDRIVER); }}});
+    addRules({{bolt, Show::VISIBLE, [] { return !Story::used(TutorialCorn::SCREWDRIVER); }}});
     return finishView("TutorialBox");
 }
 
 void TutorialBox::loadLayer() {
-    if (Story::done(LOCK_SOLVED) && !Story::done(BOX_OPENED)) {
+    if (Story::done(TutorialInput::LOCK_SOLVED) && !Story::done(BOX_OPENED)) {
         ProgressManager::getInstance()->complateCondition(BOX_OPENED);
         runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { open(); })}));
     }

@@ -8,7 +8,6 @@
 #include "engine/Log.h"
 
 namespace {
-constexpr int SCREWDRIVER = 1097;
 constexpr int USE_STEP = 5;
 constexpr int USE_SENTENCE = 44;
 }  // namespace

@@ -5,7 +5,6 @@
 #include "engine/Button.h"
 
 namespace {
-constexpr int LOCK_SOLVED = 2095;
 constexpr int LOCK_SENTENCE = 42;
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "Manager/SceneManager.h"
 #include "Manager/SentenceManager.h"
 #include "Manager/SoundManager.h"
+#include "Overlay/TutorialLayer.h"
 #include "Room/Story.h"
 #include "Screen/GameScene.h"
 #include "Shell/NativeLauncher.h"
@@ -20,9 +21,6 @@
 
 namespace {
 constexpr int TUTORIAL_DONE = 2001;
-constexpr int SCREWDRIVER = 1097;
-constexpr int SKIP_TITLE = 51;
-constexpr int FIRST_SENTENCE = 40;
 constexpr int TURN_SENTENCE = 41;
 constexpr float SKIP_WIDTH = 150;
 constexpr float SKIP_MARGIN = 20;
@@ -51,10 +49,10 @@ bool TutorialRoom::init() {
     auto* corn = need<engine::Widget>("corn");
     door = need<engine::Widget>("open");
     box = need<engine::Widget>("box");
-    addRules({{corn, Show::OPACITY, [] { return Story::used(SCREWDRIVER); }},
-              {corn, Show::TOUCH, [] { return !Story::used(SCREWDRIVER); }},
-              {door, Show::TOUCH, [] { return Story::used(SCREWDRIVER); }},
-              {box, Show::VISIBLE, [] { return !Story::got(SCREWDRIVER); }}});
+    addRules({{corn, Show::OPACITY, [] { return Story::used(TutorialCorn::SCREWDRIVER); }},
+              {corn, Show::TOUCH, [] { return !Story::used(TutorialCorn::SCREWDRIVER); }},
+              {door, Show::TOUCH, [] { return Story::used(TutorialCorn::SCREWDRIVER); }},
+              {box, Show::VISIBLE, [] { return !Story::got(TutorialCorn::SCREWDRIVER); }}});
     if (!isComplete()) return finishView("");
 
     setupSkipButton();
@@ -89,7 +87,7 @@ TutorialRoom* TutorialRoom::onStack() {
 }
 
 void TutorialRoom::showFirstStep() {
-    TutorialSentence::present(FIRST_SENTENCE);
+    TutorialSentence::present(TutorialSentence::FIRST_SENTENCE);
     if (GameScene* game = SceneManager::getInstance()->getGameScene()) game->getRightButton()->setVisible(false);
 }
 
@@ -124,7 +122,7 @@ void TutorialRoom::setupSkipButton() {
     skip->setScale9Enabled(true);
     SentenceManager* sentences = SentenceManager::getInstance();
     skip->setTitleFontName(sentences->getFontName());
-    skip->setTitleText(sentences->getSentence(SKIP_TITLE));
+    skip->setTitleText(sentences->getSentence(TutorialLayer::SKIP_TITLE));
     // The title ends 20 points from the right edge, 100 below the top. The button is 150 x 100,
     // narrowed to the title and 20 points on either side when that is less, so that the whole of
     // it lies on the screen however short the title is in the player's language.

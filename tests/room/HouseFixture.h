@@ -1,7 +1,6 @@
 #pragma once
-// The house's views on a settled game scene, with the steps their tests share: going back to a
-// depth of the stack, taking an item that lies in a view, listing which of a view's children
-// show, and checking that a timed use holds input exactly as long as it says.
+// The house's views on a settled game scene, with the steps their tests share: taking an item
+// that lies in a view and listing which of a view's children show.
 #include <string>
 #include <vector>
 #include "RoomFixture.h"
@@ -12,13 +11,6 @@ struct HouseFixture : RoomFixture {
     void SetUp() override {
         RoomFixture::SetUp();
         play();
-    }
-    /// Goes back until the stack holds `depth` views.
-    void backTo(size_t depth) {
-        while (stackSize() > depth) {
-            back();
-            driver.advanceFrames(2);
-        }
     }
     /// Taps an item lying in the top view and closes the item view that the pick-up opens; true
     /// when the item was got.
@@ -35,14 +27,6 @@ struct HouseFixture : RoomFixture {
         for (const std::string& name : names)
             if (shows(view, name)) shown += (shown.empty() ? "" : " ") + name;
         return shown;
-    }
-    /// The back button does nothing just before the end of a use's block and goes back after.
-    void expectBlockedUntil(double end, ObjectLayer* view) {
-        at(end - 0.05);
-        back();
-        EXPECT_EQ(top(), view) << "back before " << end;
-        at(end + 0.05);
-        EXPECT_FALSE(blocked());
     }
 };
 

@@ -2,7 +2,8 @@
 // The room views on a settled game scene (past the tutorial and the opening, the field at the
 // bottom): the screen fixture with the class-wide state of the views put back to its start, and
 // the steps a player takes: hold an item, select it in the bar, tap a node of the top view, go
-// back, and wait to an absolute time.
+// back (one view, to a depth, to the field), wait to an absolute time, and check that a timed use
+// holds input exactly as long as it says.
 #include "../screen/ScreenFixture.h"
 #include "Room/Sign.h"
 #include "Room/StoneTree.h"
@@ -111,12 +112,25 @@ struct RoomFixture : ScreenFixture {
     }
     /// The game scene's back button.
     void back() { driver.tapNode(game->getBackButton()); }
+    /// The back button, and two frames for the view below to settle.
+    void goBack() {
+        back();
+        driver.advanceFrames(2);
+    }
+    /// Goes back until the stack holds `depth` views.
+    void backTo(size_t depth) {
+        while (stackSize() > depth) goBack();
+    }
     /// Back to the field at the bottom of the stack.
-    void home() {
-        while (stackSize() > 1) {
-            back();
-            driver.advanceFrames(2);
-        }
+    void home() { backTo(1); }
+    /// The back button does nothing just before the end of a use's block and goes back just
+    /// after it.
+    void expectBlockedUntil(double end, ObjectLayer* view) {
+        at(end - 0.05);
+        back();
+        EXPECT_EQ(top(), view) << "back before " << end;
+        at(end + 0.05);
+        EXPECT_FALSE(blocked());
     }
     ObjectLayer* top() const { return game->getCurrentObjectLayer(); }
     std::string topName() const { return top() ? top()->getTypeName() : "(none)"; }

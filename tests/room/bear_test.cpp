@@ -54,8 +54,7 @@ TEST_F(BearCorner, ThePawAndThePaintOpenTheirViews) {
     open(Bear::create());
     tap("@view/left");
     EXPECT_EQ(topName(), "BearHand");
-    back();
-    driver.advanceFrames(2);
+    goBack();
     tap("@view/right");
     EXPECT_EQ(topName(), "BearPaint");
 }
@@ -87,8 +86,7 @@ TEST_F(BearCorner, ThePaintCanIsTakenOnlyInTheSecondRun) {
         EXPECT_EQ(nodeOf(view, can)->getOpacity(), 0) << view->getTypeName();  // faded out as taken
         closeItemView();
         if (!fromBear) {
-            back();
-            driver.advanceFrames(2);
+            goBack();
             EXPECT_FALSE(shows(bear, "paint"));
         }
         EXPECT_FALSE(shows(Bear::create(), "paint")) << view->getTypeName();
@@ -130,8 +128,7 @@ TEST_F(BearCorner, TheFullVaseBuysTheFish) {
         EXPECT_EQ(host->count("vibration"), 1u);
         closeItemView();
         EXPECT_FALSE(blocked());
-        back();
-        driver.advanceFrames(2);
+        goBack();
         EXPECT_FALSE(shows(bear, "fish"));
         home();
     }

@@ -121,8 +121,7 @@ TEST_F(Drawers, TheBarsFlipAndTheDigitsCountRound) {
         EXPECT_EQ(shows(control(2), "2"), expected == 2);
     }
     EXPECT_EQ(BedDrawerInputTop::currentBarList, (std::vector<int>{1, 1, 2, 1, 1}));
-    back();
-    driver.advanceFrames(2);
+    goBack();
 
     open(BedDrawerInputTop2::create());
     ASSERT_EQ(topName(), "BedDrawerInputTop2");
@@ -139,21 +138,17 @@ TEST_F(Drawers, EntriesLastAcrossOpeningsAndBothResetsPutThemBack) {
     for (int reset = 0; reset < 2; ++reset) {
         open(BedDrawerInputTop::create());
         tap("@view/1");
-        back();
-        driver.advanceFrames(2);
+        goBack();
         open(BedDrawerInputTop2::create());
         tap("@view/2");
         tap("@view/2");
-        back();
-        driver.advanceFrames(2);
+        goBack();
         open(BedDrawerInputTop::create());
         EXPECT_TRUE(shows(control(0), "2"));
-        back();
-        driver.advanceFrames(2);
+        goBack();
         open(BedDrawerInputTop2::create());
         EXPECT_EQ(control(1)->getTitleText(), "2");
-        back();
-        driver.advanceFrames(2);
+        goBack();
         if (reset == 0)
             ProgressManager::getInstance()->resetAllData();
         else
@@ -244,8 +239,7 @@ TEST_F(Drawers, TheBarLockWaitsForTheFishAndThenTakesTheStandingAnswer) {
     driver.advanceSeconds(2);
     EXPECT_FALSE(isComplete(2010));
     EXPECT_TRUE(game->getBackButton()->isTouchEnabled());
-    back();
-    driver.advanceFrames(2);
+    goBack();
     markUsed(1024);
     tap(kTop);
     ASSERT_EQ(topName(), "BedDrawerInputTop");
@@ -263,8 +257,7 @@ TEST_F(Drawers, ATapAwayFromTheAnswerKeepsTheLockOpen) {
     open(BedDrawerInputTop2::create());
     BedDrawerInputTop2::currentPasswords = BedDrawerInputTop2::CORRECT_PASSWORDS;
     BedDrawerInputTop2::currentPasswords[4] = (BedDrawerInputTop2::CORRECT_PASSWORDS[4] + 9) % 10;
-    back();
-    driver.advanceFrames(2);
+    goBack();
     open(BedDrawerInputTop2::create());
     tap("@view/5");  // now the answer
     clock();

@@ -59,8 +59,7 @@ TEST_F(Bed, TheWolfSnoresEachTimeItsViewOpens) {
         tap("@view/bed");
         ASSERT_EQ(topName(), "BedWolf");
         EXPECT_EQ(effects(SoundManager::fileName::SLEEP_MAN), static_cast<size_t>(opening));
-        back();
-        driver.advanceFrames(2);
+        goBack();
     }
 }
 
@@ -72,14 +71,10 @@ TEST_F(Bed, TheGrandmothersPieceIsFoundOnceAndStaysFound) {
     EXPECT_EQ(effects(SoundManager::fileName::EAT), 1u);
     driver.advanceSeconds(8);
     EXPECT_TRUE(got(1107));
-    while (stackSize() > 1) {
-        back();
-        driver.advanceFrames(2);
-    }
+    home();
     EXPECT_FALSE(shows(open(BedGrandmother::create()), "stake"));
     // The bed no longer shows it either.
-    back();
-    driver.advanceFrames(2);
+    goBack();
     EXPECT_FALSE(shows(open(BedView::create()), "stake"));
 }
 
@@ -106,8 +101,7 @@ TEST_F(Bed, TheBasketGoesToTheGirlForTheToyHammer) {
     EXPECT_TRUE(used(1049));
     EXPECT_TRUE(got(1045));
     closeItemView();
-    back();
-    driver.advanceFrames(2);
+    goBack();
     open(BedGirl::create());
     EXPECT_EQ(opacity("@view/basket"), 255);
 }
@@ -155,8 +149,7 @@ TEST_F(Bed, TheNipperCutsTheStringWithoutAStrum) {
     closeItemView();
     tap("@view/touch");
     EXPECT_EQ(effects(SoundManager::fileName::GUITAR), 0u) << "the guitar is silent once cut";
-    back();
-    driver.advanceFrames(2);
+    goBack();
     open(BedGuitar::create());
     EXPECT_EQ(opacity("@view/string"), 0);
 }

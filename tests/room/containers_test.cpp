@@ -80,10 +80,7 @@ TEST_F(Containers, ATapOnTheClosedBoxOpensItOrAsksForTheLockInForce) {
             const char* expected = c.result == 0 ? box.name : c.result == 1 ? box.input1 : box.input2;
             EXPECT_EQ(topName(), expected) << box.name << " case " << (&c - cases);
             EXPECT_EQ(shows(view, box.opened), c.result == 0) << box.name;
-            while (stackSize() > 1) {
-                back();
-                driver.advanceFrames(2);
-            }
+            home();
         }
     }
 }
@@ -122,13 +119,11 @@ TEST_F(Containers, ASolvedLockOpensTheBoxASecondAfterComingBack) {
             EXPECT_EQ(shows(view, box.second), c.secondShown) << box.name;
             EXPECT_EQ(effects(box.sound), 1u) << box.name;
             // The next opening shows it closed; a tap opens it (or asks for the second lock).
-            back();
-            driver.advanceFrames(2);
+            goBack();
             ObjectLayer* again = open(box.make());
             EXPECT_TRUE(shows(again, box.box)) << box.name;
             EXPECT_FALSE(shows(again, box.first)) << box.name;
-            back();
-            driver.advanceFrames(2);
+            goBack();
         }
     }
 }
@@ -149,14 +144,12 @@ TEST_F(Containers, WhatTheOpenBoxHoldsIsTakenOnce) {
         }
         EXPECT_TRUE(got(box.firstItem)) << box.name;
         EXPECT_TRUE(got(box.secondItem)) << box.name;
-        back();
-        driver.advanceFrames(2);
+        goBack();
         ObjectLayer* again = open(box.make());
         tap(at(box));
         EXPECT_FALSE(shows(again, box.first)) << box.name;
         EXPECT_FALSE(shows(again, box.second)) << box.name;
-        back();
-        driver.advanceFrames(2);
+        goBack();
     }
 }
 
@@ -205,8 +198,7 @@ TEST_F(Containers, LiftingTheHatUncoversTheBonusPiece) {
     EXPECT_TRUE(got(1102));
     // A new view puts the hat back; with the piece found, lifting it shows nothing under it.
     driver.advanceSeconds(3);
-    back();
-    driver.advanceFrames(2);
+    goBack();
     ObjectLayer* again = open(PicnicView::create());
     EXPECT_TRUE(shows(again, "hat"));
     tap("@view/hat_touch");
@@ -239,8 +231,7 @@ TEST_F(Containers, TheRabbitTradesTheRollerForTheCarrotAfterTwoSeconds) {
     EXPECT_FALSE(blocked());
     EXPECT_EQ(nodeOf(view, "carrot")->getOpacity(), 255);
     closeItemView();
-    back();
-    driver.advanceFrames(2);
+    goBack();
     EXPECT_EQ(topName(), "HomeLayer");
     ObjectLayer* again = open(RabbitView::create());
     EXPECT_EQ(nodeOf(again, "carrot")->getOpacity(), 255);

@@ -157,8 +157,7 @@ TEST_F(Field, EveryTargetOpensItsView) {
         ASSERT_EQ(field()->getCurrentDirection(), t.direction);
         ASSERT_TRUE(tap(std::string("@view/") + t.path)) << t.path;
         EXPECT_EQ(topName(), t.opens) << t.path;
-        back();
-        driver.advanceFrames(2);
+        goBack();
         ASSERT_EQ(topName(), "HomeLayer") << t.path;
     }
 }
@@ -182,16 +181,14 @@ TEST_F(Field, TheFloorAndTheTrapOpenByWhatTheFieldShows) {
         turn(false);
         tap("@view/left/trap");
         EXPECT_EQ(topName(), c.trap);
-        back();
-        driver.advanceFrames(2);
+        goBack();
         EXPECT_EQ(shows(field(), "left/wolf"), std::string(c.trap) == "WolfTrapView");
         turn(false);
         ASSERT_EQ(field()->getCurrentDirection(), ObjectLayer::BACK);
         if (*c.floor) {
             tap("@view/back/floor");
             EXPECT_EQ(topName(), c.floor);
-            back();
-            driver.advanceFrames(2);
+            goBack();
         } else {
             EXPECT_FALSE(shows(field(), "back/floor"));
             tap("@view/back/floor");

@@ -96,8 +96,7 @@ TEST_F(Arcade, EachCoinOpensItsScreenItsGameAndItsPrizeOnce) {
                 EXPECT_TRUE(visible(std::string("@view/") + c.prizeNode));
                 EXPECT_FALSE(visible(std::string("@view/") + (c.prize == 1016 ? "item2" : "item1")));
                 EXPECT_TRUE(take(std::string("@view/") + c.prizeNode, c.prize)) << c.name;
-                back();
-                driver.advanceFrames(2);
+                goBack();
                 EXPECT_FALSE(shows(machine, c.prizeNode));
             }
             tap("@view/game");
@@ -135,8 +134,7 @@ TEST_F(Arcade, ALockedScreenBlinksItsLabelAndOpensNothing) {
         EXPECT_FALSE(blocked()) << name;
         EXPECT_FALSE(buttonsHidden()) << name;
         EXPECT_EQ(opacity("@view/label2"), 0) << name << ": the other label stays dark";
-        back();
-        driver.advanceFrames(2);
+        goBack();
     }
 }
 
@@ -153,8 +151,7 @@ TEST_F(Arcade, TheDisplayOpensTheGamesTheOtherWayRound) {
     auto* frame = dynamic_cast<GameLayer*>(top());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->getItemType(), 1);
-    back();
-    driver.advanceFrames(2);
+    goBack();
     markUsed(1005);
     display->loadLayer();
     tap("@view/2");
@@ -205,8 +202,7 @@ TEST_F(Arcade, OnATabletTheMachineSitsHigherWithItsOwnBottomPicture) {
         ASSERT_NE(bottom, nullptr);
         EXPECT_FLOAT_EQ(machine->getPositionY(), tablet ? 20 : 0);
         EXPECT_EQ(bottom->getTextureFile(), tablet ? "GameMachineView 4.jpg" : "GameMachineView_foot.png");
-        back();
-        driver.advanceFrames(2);
+        goBack();
     }
 }
 

@@ -208,8 +208,7 @@ TEST_F(Ending, TheSecondPanelFollowsTheScreensHeight) {
         EXPECT_EQ(bottom->getTextureFile(), std::string(c.topBar).replace(std::string(c.topBar).size() - 5, 1, "4"))
             << c.frameOut;
         EXPECT_EQ(top->getColor(), c.blackBars ? engine::Color3B::BLACK : engine::Color3B::WHITE) << c.frameOut;
-        back();
-        driver.advanceFrames(2);
+        goBack();
     }
 }
 

@@ -49,8 +49,7 @@ TEST_F(Door, TheStoneShutsTheDoorBehindThePlayer) {
     engine::Audio::getInstance().clearCalls();
     tap("@view/stone");
     EXPECT_EQ(topName(), "HouseStone");
-    back();
-    driver.advanceFrames(2);
+    goBack();
     EXPECT_EQ(door(), 0);
     EXPECT_EQ(effects(SoundManager::fileName::DOOR_OPEN), 0u);
     tap("@view/touch");
@@ -71,8 +70,7 @@ TEST_F(Door, TheCutterByTheStoneIsTakenOnce) {
     driver.advanceSeconds(0.5);
     EXPECT_TRUE(got(1033));
     closeItemView();
-    back();
-    driver.advanceFrames(2);
+    goBack();
     EXPECT_FALSE(shows(doorView, "cutter"));
     EXPECT_FALSE(shows(HouseStone::create(), "item"));
 }

@@ -101,8 +101,7 @@ TEST_F(HouseViews, TheOilCanBeTakenInEitherCornerAndIsThenGoneFromBoth) {
         ObjectLayer* corner = top();
         EXPECT_TRUE(shows(corner, "oil"));
         EXPECT_TRUE(take("@view/oil", 1021));
-        back();
-        driver.advanceFrames(2);
+        goBack();
         EXPECT_TRUE(shows(room, "oil_no")) << "the room shows the change on the way back";
         ObjectLayer* other = open(fromTheFloor ? static_cast<ObjectLayer*>(WolfScaring::create())
                                                : static_cast<ObjectLayer*>(GrandmotherDown::create()));
@@ -129,8 +128,7 @@ TEST_F(HouseViews, TheFloorCornerShowsTheCoinAndStringUntilTheyAreTakenElsewhere
     markGot(1010);
     tap("@view/bed");
     ASSERT_EQ(topName(), "BedView");
-    back();
-    driver.advanceFrames(2);
+    goBack();
     EXPECT_FALSE(shows(corner, "string"));
 }
 
@@ -152,8 +150,7 @@ TEST_F(HouseViews, TheChairCanBeLookedUnderOnceTheGrandmotherHasGone) {
     EXPECT_FALSE(shows(chair, "coin"));
     tap("@view/touch");
     EXPECT_EQ(topName(), "Chair") << "nothing to look under while she sits in it";
-    back();
-    driver.advanceFrames(2);
+    goBack();
 
     markUsed(1025);
     chair = open(Chair::create());
@@ -162,8 +159,7 @@ TEST_F(HouseViews, TheChairCanBeLookedUnderOnceTheGrandmotherHasGone) {
     tap("@view/touch");
     ASSERT_EQ(topName(), "ChairLookup");
     EXPECT_TRUE(take("@view/coin", 1005));
-    back();
-    driver.advanceFrames(2);
+    goBack();
     EXPECT_FALSE(shows(chair, "coin"));
     tap("@view/touch");
     ASSERT_EQ(topName(), "ChairLookup");

@@ -148,8 +148,7 @@ TEST_F(Errand, TheTongsAreTakenOnceAndTheLineShowsThemGone) {
     driver.advanceSeconds(0.3);
     EXPECT_TRUE(got(TONGS));
     closeItemView();
-    back();
-    driver.advanceFrames(2);
+    goBack();
     EXPECT_EQ(topName(), "LaundryView");
     EXPECT_FALSE(visible("@view/tong"));
     EXPECT_FALSE(visible("@view/color"));
@@ -266,8 +265,7 @@ TEST_F(Errand, AListWithEveryWareStruckShowsTheStrokesAndStaysOpen) {
     driver.advanceSeconds(10);
     EXPECT_EQ(topName(), "GirlPaper");
     EXPECT_FALSE(blocked());
-    back();
-    driver.advanceFrames(2);
+    goBack();
     EXPECT_EQ(topName(), "LaundryGirl");
 }
 

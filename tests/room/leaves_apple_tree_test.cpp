@@ -52,8 +52,7 @@ TEST_F(Corners, TheTongsPickTheSweetPotatoOutOfTheHeap) {
     at(2.3);
     EXPECT_EQ(opacity("@view/action"), 0);
     closeItemView();
-    back();
-    driver.advanceFrames(2);
+    goBack();
     ObjectLayer* again = open(Leaves::create());
     EXPECT_FALSE(shows(again, "item"));
     EXPECT_FALSE(shows(again, "particle"));
@@ -83,8 +82,7 @@ TEST_F(Corners, TheHeapAndTheTreeTakeNoOtherItem) {
         }
         EXPECT_EQ(effects(SoundManager::fileName::DECORATION), 0u) << c.name;
         EXPECT_EQ(effects(SoundManager::fileName::INK), 0u) << c.name;
-        back();
-        driver.advanceFrames(2);
+        goBack();
     }
 }
 

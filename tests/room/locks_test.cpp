@@ -80,8 +80,7 @@ TEST_F(Locks, ControlsStepAndShowTheirValue) {
             }
         }
         for (int i = 1; i < 4; ++i) EXPECT_EQ((*lock.values)[static_cast<size_t>(i)], lock.defaults[static_cast<size_t>(i)]);
-        back();
-        driver.advanceFrames(2);
+        goBack();
         *lock.values = lock.defaults;
     }
     EXPECT_GE(effects(SoundManager::fileName::VANITY_BTN), 20u);
@@ -167,8 +166,7 @@ TEST_F(Locks, AWrongEntryOrAMissingRollerIsNotTaken) {
             EXPECT_TRUE(isComplete(lock.condition)) << lock.name;
             driver.advanceSeconds(1.1);
         } else {
-            back();
-            driver.advanceFrames(2);
+            goBack();
         }
         EXPECT_EQ(topName(), "HomeLayer");
     }
@@ -184,15 +182,13 @@ TEST_F(Locks, EntriesLastAcrossOpeningsUntilAReset) {
             driver.advanceSeconds(0.2);
             std::vector<int> entered = *lock.values;
             ASSERT_NE(entered, lock.defaults) << lock.name;
-            back();
-            driver.advanceFrames(2);
+            goBack();
             open(lock.make());
             for (int i = 0; i < 4; ++i) EXPECT_EQ(control(i)->getTag(), entered[static_cast<size_t>(i)]) << lock.name;
             if (lock.states > 0) {
                 EXPECT_EQ(shownStates(1), std::to_string(entered[1])) << lock.name;
             }
-            back();
-            driver.advanceFrames(2);
+            goBack();
             if (reset == 0)
                 ProgressManager::getInstance()->resetAllData();
             else
@@ -226,8 +222,7 @@ TEST_F(Locks, ASolvedLockTakesNoTaps) {
         driver.advanceSeconds(0.3);
         EXPECT_EQ(control(0)->getTag(), lock.defaults[0]) << lock.name;
         EXPECT_EQ(effects(SoundManager::fileName::VANITY_BTN), 0u) << lock.name;
-        back();
-        driver.advanceFrames(2);
+        goBack();
     }
 }
 

@@ -105,8 +105,7 @@ TEST_F(Mole, TheConeLiftsOnTheCoinOnceAnOpening) {
     EXPECT_EQ(effects(SoundManager::fileName::BTN_CUTE), 1u);
     tap("@view/cone");
     EXPECT_EQ(effects(SoundManager::fileName::BTN_CUTE), 1u);
-    back();
-    driver.advanceFrames(2);
+    goBack();
     open(MoleCone::create());
     EXPECT_FALSE(visible("@view/coin"));  // not taken, but under the cone again
     tap("@view/cone");
@@ -114,8 +113,7 @@ TEST_F(Mole, TheConeLiftsOnTheCoinOnceAnOpening) {
     driver.advanceSeconds(0.3);
     EXPECT_TRUE(got(GOLD_COIN));
     closeItemView();
-    back();
-    driver.advanceFrames(2);
+    goBack();
     open(MoleCone::create());
     tap("@view/cone");
     EXPECT_TRUE(visible("@view/open"));

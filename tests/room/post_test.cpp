@@ -86,8 +86,7 @@ TEST_F(PostBox, TheFirstLockForgetsItsPressesWithItsViewAndWantsThemInOrder) {
     // The answer split across two openings is not taken.
     auto* lock = dynamic_cast<PostInput*>(openLock());
     press({answer[0], answer[1], answer[2]});
-    back();
-    driver.advanceFrames(2);
+    goBack();
     lock = dynamic_cast<PostInput*>(openLock());
     ASSERT_NE(lock, nullptr);
     EXPECT_EQ(lock->getEntered(), std::vector<int>(5, 0));
@@ -117,12 +116,10 @@ TEST_F(PostBox, TheSecondLocksDialsTurnUpAndWrapAndKeepTheirDigitsForTheRun) {
     EXPECT_EQ(dials(), "010");
     EXPECT_EQ(PostInput2::currentPasswords, (std::vector<int>{0, 1, 0}));
     tap("@view/3");
-    back();
-    driver.advanceFrames(2);
+    goBack();
     openLock();
     EXPECT_EQ(dials(), "011");
-    back();
-    driver.advanceFrames(2);
+    goBack();
     for (bool newGame : {true, false}) {
         PostInput2::currentPasswords = {4, 4, 4};
         if (newGame)

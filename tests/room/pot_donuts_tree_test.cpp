@@ -131,8 +131,7 @@ TEST_F(PotTree, TheLadderSceneOpensAndClosesInTheDarkAndThePotCanBeTaken) {
     EXPECT_TRUE(got(POT));
     closeItemView();
     // Once the pot is taken the trunk answers again (the second ladder, in a later run).
-    back();
-    driver.advanceFrames(2);
+    goBack();
     ObjectLayer* again = open(PotDonutsTree::create());
     EXPECT_TRUE(widget(again, "touch")->isTouchEnabled());
     EXPECT_FALSE(widget(again, "pot")->isVisible());
@@ -192,18 +191,15 @@ TEST_F(PotTree, TheWolfDrawingLeadsToTheTreeAndTheWolfArtGivesTheBrokenBow) {
     open(WolfDrawingArt::create());
     tap("@view/touch");
     EXPECT_EQ(topName(), "PotDonutsTree");
-    back();
-    driver.advanceFrames(2);
-    back();
-    driver.advanceFrames(2);
+    goBack();
+    goBack();
     open(WolfArt::create());
     EXPECT_TRUE(visible("@view/bow"));
     tap("@view/bow");
     driver.advanceSeconds(0.3);
     EXPECT_TRUE(got(1008));
     closeItemView();
-    back();
-    driver.advanceFrames(2);
+    goBack();
     EXPECT_FALSE(shows(open(WolfArt::create()), "bow"));
 }
 

@@ -18,15 +18,6 @@ struct Views : RoomFixture {
         RoomFixture::SetUp();
         play();
     }
-    /// The back button does nothing just before the end of a use's block and goes back just
-    /// after it.
-    void expectBlockedUntil(double end, ObjectLayer* view) {
-        at(end - 0.05);
-        back();
-        EXPECT_EQ(top(), view) << "back before " << end;
-        at(end + 0.05);
-        EXPECT_FALSE(blocked());
-    }
     engine::ParticleSystem* particle(ObjectLayer* view, const char* name) {
         return dynamic_cast<engine::ParticleSystem*>(nodeOf(view, name));
     }
@@ -73,8 +64,7 @@ TEST_F(Views, TheOilFreesTheAxAtTheEndOfFourSeconds) {
     engine::Audio::getInstance().clearCalls();
     tap("@view/touch");  // nothing left to jerk
     EXPECT_EQ(effects(SoundManager::fileName::DIAL_LONG), 0u);
-    back();
-    driver.advanceFrames(2);
+    goBack();
     EXPECT_FALSE(shows(open(WoodView::create()), "ax"));
 }
 
@@ -117,8 +107,7 @@ TEST_F(Views, TheFireBurnsUntilTheCanItWaitsForIsPoured) {
         engine::Audio::getInstance().clearCalls();
         driver.advanceSeconds(2.05);
         EXPECT_EQ(effects(SoundManager::fileName::BONFIRE), c.burning ? 2u : 0u) << c.name;
-        back();
-        driver.advanceFrames(2);
+        goBack();
     }
 }
 
@@ -195,8 +184,7 @@ TEST_F(Views, TheFireRefusesACanItDoesNotWaitFor) {
         EXPECT_EQ(blocked(), c.taken) << c.name;
         driver.advanceSeconds(5);
         EXPECT_EQ(particle(view, "fire")->isActive(), Story::isFireBurning()) << c.name;
-        back();
-        driver.advanceFrames(2);
+        goBack();
     }
 }
 
@@ -225,8 +213,7 @@ TEST_F(Views, TheCutterOpensTheBoxOnTheStake) {
     driver.advanceSeconds(0.3);
     EXPECT_TRUE(got(1007));
     closeItemView();
-    back();
-    driver.advanceFrames(2);
+    goBack();
     ObjectLayer* again = open(Cardboard::create());
     EXPECT_TRUE(shows(again, "open"));
     EXPECT_FALSE(shows(again, "item"));
@@ -240,8 +227,7 @@ TEST_F(Views, TheBoneIsAStillPicture) {
     tap("@view/front");
     EXPECT_EQ(top(), view);
     EXPECT_FALSE(blocked());
-    back();
-    driver.advanceFrames(2);
+    goBack();
     EXPECT_EQ(topName(), "HomeLayer");
 }
 

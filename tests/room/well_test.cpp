@@ -114,8 +114,7 @@ TEST_F(WellCorner, TheCatchTakesTheRodAndReportsTheFish) {
     at(10);
     EXPECT_EQ(top(), well);
     EXPECT_FALSE(blocked());
-    back();
-    driver.advanceFrames(2);
+    goBack();
     EXPECT_FALSE(shows(open(Well::create()), "fish"));
 }
 

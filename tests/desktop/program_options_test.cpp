@@ -117,6 +117,8 @@ TEST_F(ProgramTest, AHeadlessRunEndsWithOneLineSayingWhereAndHowLong) {
     Outcome run = play({"--frames", "60"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "game: headless run of 60 frames ended on SplashScene after 1.00 s of game time\n");
+    Outcome one = play({"--frames", "1"});
+    EXPECT_EQ(one.out, "game: headless run of 1 frame ended on SplashScene after 0.02 s of game time\n");
 
     // A script's line comes once, from the process that played its end, with the game time of
     // every process that a restart started.

@@ -253,7 +253,8 @@ int runHeadless(char* self, const Options& o, DataFolderLock& lock, bool inWindo
     if (g.language.empty()) g.language = "en";
     g.resourceRoot = o.resources;
     g.verbose = o.verbose;
-    g.echoLog = std::getenv("VV_ECHO_LOG") != nullptr || o.script.empty();
+    // A script keeps the game's log to itself, unless asked for the details.
+    g.echoLog = std::getenv("VV_ECHO_LOG") != nullptr || o.script.empty() || o.verbose;
     // Test runs only: the environment may ask to watch the durable writes (KillSwitch.h).
     if (!KillSwitch::installFromEnvironment(o.dataDir)) return kUsage;
     scenario::Runner::Result result;

@@ -273,4 +273,18 @@ Vec2 Driver::worldCentre(const Node* node) {
 
 const std::vector<AudioCall>& Driver::audio() const { return Audio::getInstance().calls(); }
 
+size_t Driver::effects(const std::string& file) {
+    size_t n = 0;
+    for (const AudioCall& call : Audio::getInstance().calls())
+        if (call.op == "playEffect" && call.file == file) ++n;
+    return n;
+}
+
+size_t Driver::effects(const std::string& file, float volume) {
+    size_t n = 0;
+    for (const AudioCall& call : Audio::getInstance().calls())
+        if (call.op == "playEffect" && call.file == file && call.volume == volume) ++n;
+    return n;
+}
+
 }  // namespace engine::testing

@@ -104,6 +104,10 @@ public:
     const LogCapture& log() const { return *_log; }
     LogCapture& log() { return *_log; }
     const std::vector<AudioCall>& audio() const;
+    /// The effects of the file played so far in the recorded audio; with a volume, only those
+    /// played at exactly that volume.
+    static size_t effects(const std::string& file);
+    static size_t effects(const std::string& file, float volume);
 
 private:
     Options _options;

@@ -188,7 +188,8 @@ struct KillTest : ::testing::Test {
         std::map<std::string, bool> names;
         for (auto* m : {&left, &was, &is})
             for (const auto& [name, bytes] : *m) names[name] = true;
-        for (const auto& [name, unused] : names) {
+        for (const auto& entry : names) {
+            const std::string& name = entry.first;
             auto value = [&](std::map<std::string, std::string>& m) {
                 auto it = m.find(name);
                 return it == m.end() ? std::optional<std::string>() : std::optional<std::string>(it->second);

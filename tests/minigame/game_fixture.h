@@ -8,10 +8,9 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Common/Constants.h"
+#include "../ShippedGame.h"
 #include "Driver.h"
 #include "Manager/GameManager.h"
-#include "Manager/GameServices.h"
 #include "Manager/ItemManager.h"
 #include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
@@ -23,12 +22,8 @@
 #include "Overlay/ItemListLayer.h"
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
-#include "Screen/TestPaths.h"
-#include "Shell/NativeLauncher.h"
-#include "Shell/RecordingHost.h"
 #include "engine/Audio.h"
 #include "engine/Button.h"
-#include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Scene.h"
@@ -45,28 +40,14 @@ public:
     std::string getTypeName() const override { return "MachineStandIn"; }
 };
 
-struct ArcadeFixture : ::testing::Test {
-    std::unique_ptr<engine::testing::Driver> driver;
-    platform::RecordingHost* host = nullptr;
-    GameScene* game = nullptr;
+struct ArcadeFixture : ::testing::Test, test_support::ShippedGame {
     GameLayer* frame = nullptr;
 
-    void SetUp() override {
-        driver = std::make_unique<engine::testing::Driver>();
-        resetGameServices();
-        for (const std::string& path : Constants::SearchPath::LIST) engine::Files::getInstance().addSearchPath(path);
-        auto recording = std::make_unique<platform::RecordingHost>();
-        host = recording.get();
-        NativeLauncher::setHost(std::move(recording));
-        TestPaths::registerAliases(*driver);
-    }
+    void SetUp() override { startGame(); }
     void TearDown() override {
         EXPECT_EQ(driver->log().assertions().size(), 0u);
         frame = nullptr;
-        game = nullptr;
-        resetGameServices();
-        driver.reset();
-        engine::Device::setLanguageOverride("");
+        stopGame();
     }
 
     /// Puts a folder of boards before the shipped ones.
@@ -78,21 +59,8 @@ struct ArcadeFixture : ::testing::Test {
         for (const std::string& path : paths) files.addSearchPath(path);
     }
 
-    static void complete(int condition) { ProgressManager::getInstance()->getCondition(condition)->complate(); }
-    static bool isComplete(int condition) {
-        return ProgressManager::getInstance()->getCondition(condition)->isComplate();
-    }
     static bool cleared(const std::string& key) { return engine::KeyValueStore::getInstance().getBoolForKey(key); }
 
-    /// The settled game scene with the field at the bottom.
-    GameScene* settledGame() {
-        complete(2001);
-        complete(2009);
-        driver->runScene(SceneManager::getInstance()->scene(SceneManager::GAME));
-        driver->advanceSeconds(2.2);
-        game = SceneManager::getInstance()->getGameScene();
-        return game;
-    }
     /// The machine's stand-in and, over it, the frame of the item type, on the settled game.
     GameLayer* openArcade(int itemType) {
         if (!game) settledGame();
@@ -125,12 +93,7 @@ struct ArcadeFixture : ::testing::Test {
     }
 
     /// The number of effects of the file played so far.
-    static size_t effects(const std::string& file) {
-        size_t n = 0;
-        for (const engine::AudioCall& call : engine::Audio::getInstance().calls())
-            if (call.op == "playEffect" && call.file == file) ++n;
-        return n;
-    }
+    static size_t effects(const std::string& file) { return engine::testing::Driver::effects(file); }
     /// The dialog on the current screen, or null.
     static FrameLayer* dialog() {
         Tessel::Scene* screen = SceneManager::getInstance()->currentScene;

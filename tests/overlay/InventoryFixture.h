@@ -143,10 +143,7 @@ struct InventoryFixture : ScreenFixture {
         driver.advanceSeconds(0.5);
     }
     static size_t effectsAt(const std::string& file, float volume) {
-        size_t n = 0;
-        for (const engine::AudioCall& call : engine::Audio::getInstance().calls())
-            if (call.op == "playEffect" && call.file == file && call.volume == volume) ++n;
-        return n;
+        return engine::testing::Driver::effects(file, volume);
     }
 };
 

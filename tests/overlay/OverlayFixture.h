@@ -1,38 +1,29 @@
 #pragma once
-// A headless game on the game's own content and scene files for the overlay tests: a driver in a
-// fresh data folder (or one kept for a second run, to see what survives a restart of the
-// process), a recording host, the "@view" / "@items" aliases and fresh services. An assertion
-// that a test did not ask for fails it.
+// A headless game on the game's own content and scene files for the overlay tests (see
+// ShippedGame), in a fresh data folder or one kept for a second run, to see what survives a
+// restart of the process. An assertion that a test did not ask for fails it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-#include "Common/Constants.h"
+#include "../ShippedGame.h"
 #include "Driver.h"
 #include "Manager/GameManager.h"
-#include "Manager/GameServices.h"
 #include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Screen/GameScene.h"
 #include "Screen/Scene.h"
-#include "Screen/TestPaths.h"
-#include "Shell/NativeLauncher.h"
-#include "Shell/RecordingHost.h"
 #include "engine/Audio.h"
 #include "engine/Button.h"
-#include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/Scene.h"
 
 namespace overlay_test {
 
-struct OverlayFixture : ::testing::Test {
-    std::unique_ptr<engine::testing::Driver> driver;
-    platform::RecordingHost* host = nullptr;
-    GameScene* game = nullptr;
+struct OverlayFixture : ::testing::Test, test_support::ShippedGame {
     /// The data folder of the run; kept for restartProcess, removed at the end.
     std::string dataDir;
 
@@ -48,23 +39,13 @@ struct OverlayFixture : ::testing::Test {
         options.language = language;
         options.dataDir = folder;
         options.keepDataDir = true;
-        driver = std::make_unique<engine::testing::Driver>(options);
+        startGame(options);
         dataDir = driver->dataDir();
-        resetGameServices();
-        for (const std::string& path : Constants::SearchPath::LIST) engine::Files::getInstance().addSearchPath(path);
-        auto recording = std::make_unique<platform::RecordingHost>();
-        host = recording.get();
-        NativeLauncher::setHost(std::move(recording));
-        TestPaths::registerAliases(*driver);
     }
     void stop() {
         if (driver)
             for (const std::string& a : driver->log().assertions()) ADD_FAILURE() << "unexpected assertion: " << a;
-        game = nullptr;
-        host = nullptr;
-        resetGameServices();
-        driver.reset();
-        engine::Device::setLanguageOverride("");
+        stopGame();
     }
     /// A fresh run in another language, on a new data folder.
     void restart(const std::string& language) {
@@ -78,19 +59,9 @@ struct OverlayFixture : ::testing::Test {
         start(language, dataDir);
     }
 
-    static void complete(int condition) { ProgressManager::getInstance()->getCondition(condition)->complate(); }
-    static bool isComplete(int condition) {
-        return ProgressManager::getInstance()->getCondition(condition)->isComplate();
-    }
-
-    /// The game scene of a player past the tutorial and the opening, settled after its start-up
-    /// (bars shown, memo allowed), with recorded audio and host calls cleared.
+    /// The settled game scene (see ShippedGame) with recorded audio and host calls cleared.
     GameScene* settledGame() {
-        complete(2001);
-        complete(2009);
-        driver->runScene(SceneManager::getInstance()->scene(SceneManager::GAME));
-        driver->advanceSeconds(2.2);
-        game = SceneManager::getInstance()->getGameScene();
+        ShippedGame::settledGame();
         engine::Audio::getInstance().clearCalls();
         if (host) host->clear();
         return game;
@@ -115,12 +86,7 @@ struct OverlayFixture : ::testing::Test {
     }
 
     /// The number of effects of the file played so far, and the volume of the last one.
-    static size_t effects(const std::string& file) {
-        size_t n = 0;
-        for (const engine::AudioCall& call : engine::Audio::getInstance().calls())
-            if (call.op == "playEffect" && call.file == file) ++n;
-        return n;
-    }
+    static size_t effects(const std::string& file) { return engine::testing::Driver::effects(file); }
     static float lastEffectVolume(const std::string& file) {
         float volume = -1;
         for (const engine::AudioCall& call : engine::Audio::getInstance().calls())

@@ -139,12 +139,7 @@ struct ScreenFixture : ::testing::Test {
     void at(double seconds) { driver.advanceSeconds(seconds - driver.time()); }
 
     /// The number of effects of the file played so far.
-    static size_t effects(const std::string& file) {
-        size_t n = 0;
-        for (const engine::AudioCall& call : engine::Audio::getInstance().calls())
-            if (call.op == "playEffect" && call.file == file) ++n;
-        return n;
-    }
+    static size_t effects(const std::string& file) { return engine::testing::Driver::effects(file); }
     /// Full-screen input blocks (2000 x 2000 base layers) on the node.
     static int blocks(engine::Node* screen) {
         int n = 0;

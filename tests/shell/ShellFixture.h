@@ -1,18 +1,17 @@
 #pragma once
-// A headless game for the shell's tests: a driver with a fresh data folder, fresh services, the
-// game's search paths over the build's resources, and a recording host.
+// A headless game for the shell's tests: the shipped game in a fresh data folder, with short
+// sound files.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-#include "Common/Constants.h"
+#include "../ShippedGame.h"
 #include "Common/CsvManager.h"
 #include "Common/DataManager.h"
 #include "Driver.h"
 #include "Manager/AdManager.h"
 #include "Manager/Animator.h"
 #include "Manager/GameManager.h"
-#include "Manager/GameServices.h"
 #include "Manager/ItemManager.h"
 #include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
@@ -22,9 +21,6 @@
 #include "Manager/TextureManager.h"
 #include "Manager/TimeManager.h"
 #include "Screen/Scene.h"
-#include "Shell/NativeLauncher.h"
-#include "Shell/RecordingHost.h"
-#include "engine/Device.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Scene.h"
@@ -37,30 +33,17 @@ inline engine::testing::Driver::Options options(const std::string& language) {
     return o;
 }
 
-/// The driver comes first so that it resets the engine before the services are made.
-struct ShellFixture {
-    std::unique_ptr<engine::testing::Driver> driver;
-    platform::RecordingHost* host = nullptr;
-
+/// The shipped game (see ShippedGame) with short sound files after its search paths, so that
+/// music really plays (and can pause) in these tests.
+struct ShellFixture : test_support::ShippedGame {
     explicit ShellFixture(const std::string& language = "en") { start(language); }
     ~ShellFixture() { stop(); }
 
     void start(const std::string& language) {
-        driver = std::make_unique<engine::testing::Driver>(options(language));
-        resetGameServices();
-        for (const std::string& path : Constants::SearchPath::LIST)
-            engine::Files::getInstance().addSearchPath(path);
-        // Short sound files, so that music really plays (and can pause) in these tests.
+        startGame(options(language));
         engine::Files::getInstance().addSearchPath(std::string(VV_FIXTURE_DIR) + "/manager/sound");
-        auto recording = std::make_unique<platform::RecordingHost>();
-        host = recording.get();
-        NativeLauncher::setHost(std::move(recording));
     }
-    void stop() {
-        resetGameServices();
-        driver.reset();
-        engine::Device::setLanguageOverride("");
-    }
+    void stop() { stopGame(); }
 
     /// Builds the screen of the type and runs it at once.
     Tessel::Scene* show(SceneManager::SceneType type) {
@@ -71,9 +54,6 @@ struct ShellFixture {
     template <typename T>
     T* showAs(SceneManager::SceneType type) {
         return dynamic_cast<T*>(show(type));
-    }
-    static void complete(int condition) {
-        ProgressManager::getInstance()->getCondition(condition)->complate();
     }
     /// The children of the node (and below) of the type.
     template <typename T>

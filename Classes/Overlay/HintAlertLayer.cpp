@@ -50,7 +50,6 @@ const Picture PICTURES[] = {{"Yes/hint", Kind::HINT_MOVIE}, {"No/hint", Kind::HI
                             {"bonus", Kind::GINGER}};
 
 const std::string& FRAME = Constants::FrameLayer::FRAME;
-const std::string INNER_FRAME = "frame";
 
 std::vector<std::string> sceneNodes() {
     std::vector<std::string> nodes = {FRAME, FRAME + "/" + Constants::FrameLayer::TEXT,
@@ -80,7 +79,7 @@ HintAlertLayer* HintAlertLayer::createWithText(const std::string& message, const
         [&](HintAlertLayer& layer) { return layer.initWithText(message, image); });
 }
 
-HintAlertLayer::HintAlertLayer() {
+HintAlertLayer::HintAlertLayer() : DialogLayer(EN_OK) {
     AdManager::getInstance()->hideNativeMovie();
     MemoManager* memo = MemoManager::getInstance();
     memoWasAllowed = memo->enabled;
@@ -89,29 +88,23 @@ HintAlertLayer::HintAlertLayer() {
 
 HintAlertLayer::~HintAlertLayer() { AdManager::getInstance()->showPanelView(); }
 
-engine::Node* HintAlertLayer::framePart(const std::string& path) const { return SceneLoader::find(frame, path); }
-
 bool HintAlertLayer::initWithText(const std::string& message, const std::string& image) {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
     engine::Node* root = SceneLoader::loadOrEmpty(SCENE_FILE);
-    frame = sceneNodeOr<engine::Widget>(root, FRAME, SCENE_FILE, root);
-    messageText = sceneNodeOr<engine::Text>(frame, Constants::FrameLayer::TEXT, SCENE_FILE, frame);
+    panel = sceneNodeOr<engine::Widget>(root, FRAME, SCENE_FILE, root);
+    messageText = sceneNodeOr<engine::Text>(panel, Constants::FrameLayer::TEXT, SCENE_FILE, panel);
     setPositionY(NativeLauncher::isTablet() ? 0 : 124.5f);
-    auto* icon = sceneNodeOr<engine::ImageView>(frame, Constants::FrameLayer::IMAGE, SCENE_FILE, frame);
+    auto* icon = sceneNodeOr<engine::ImageView>(panel, Constants::FrameLayer::IMAGE, SCENE_FILE, panel);
     if (!image.empty()) icon->loadTexture(image);
     createButtons();
     setup();
     setOpacity(255);
     runAnimation(true);
-    // The frame leaves the loaded file (the rest is dropped) and becomes the alert's own.
-    frame->retain();
-    frame->removeFromParentAndCleanup(false);
-    addChild(frame);
-    frame->release();
+    adoptPanel();
     show();
 
     if (kindOf(message) == Kind::GINGER) messageText->setScale(1.2f);
-    if (engine::Node* ad = framePart("ad")) ad->setVisible(message == "ad");
+    if (engine::Node* ad = panelPart("ad")) ad->setVisible(message == "ad");
     // The pictures say the message on a Japanese device, where the text stays empty, so they
     // are chosen here as well as for every later message.
     setMessage(message);
@@ -119,9 +112,7 @@ bool HintAlertLayer::initWithText(const std::string& message, const std::string&
 }
 
 void HintAlertLayer::createButtons() {
-    yesButton = sceneNodeOr<engine::Button>(frame, "Yes", SCENE_FILE, frame);
-    noButton = sceneNodeOr<engine::Button>(frame, "No", SCENE_FILE, frame);
-    closeButton = sceneNodeOr<engine::Button>(frame, "close", SCENE_FILE, frame);
+    findButtons(SCENE_FILE);
     setWidgetEvent(yesButton, [this] {
         runAnimation(false);
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, 0.5f);
@@ -138,36 +129,6 @@ void HintAlertLayer::createButtons() {
     }
 }
 
-void HintAlertLayer::setTouchEvent(const std::function<void()>& action) {
-    setWidgetEvent(yesButton, [this, action] {
-        SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, 0.5f);
-        if (action) action();
-        runAnimation(false);
-    });
-}
-
-void HintAlertLayer::setTouchEventNo(const std::function<void()>& action) {
-    setWidgetEvent(noButton, [action] {
-        SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, 0.5f);
-        if (action) action();
-    });
-}
-
-void HintAlertLayer::hiddenNoButton() {
-    noButton->setVisible(false);
-    closeButton->setVisible(false);
-    yesButton->setPositionX(frame->getContentSize().width / 2);
-    yesButton->setTitleText(EN_OK);
-}
-
-void HintAlertLayer::hiddenButtons() {
-    yesButton->setVisible(false);
-    noButton->setVisible(false);
-    closeButton->setVisible(false);
-    if (engine::Node* inner = frame->getChildByName(INNER_FRAME)) inner->setVisible(false);
-    messageText->setPositionY(frame->getContentSize().height / 2);
-}
-
 void HintAlertLayer::setMessage(const std::string& message) {
     bool ja = japanese();
     messageText->setString(ja ? "" : message);
@@ -175,10 +136,10 @@ void HintAlertLayer::setMessage(const std::string& message) {
     noButton->setTitleText(ja ? "" : EN_NO);
     Kind kind = kindOf(message);
     for (const Picture& picture : PICTURES)
-        if (engine::Node* node = framePart(picture.path)) node->setVisible(kind == picture.kind);
+        if (engine::Node* node = panelPart(picture.path)) node->setVisible(kind == picture.kind);
     bool hintShown = kind == Kind::HINT_MOVIE;
     for (const char* path : {"Yes/image", "No/image"})
-        if (engine::Node* node = framePart(path)) node->setVisible(ja && !hintShown);
+        if (engine::Node* node = panelPart(path)) node->setVisible(ja && !hintShown);
     // Too wide for the window: scaled down to fit it, never to nothing.
     float width = messageText->getContentSize().width;
     float window = engine::Director::getInstance().getVisibleSize().width;
@@ -191,23 +152,14 @@ void HintAlertLayer::runAnimation(bool open) {
     yesButton->setTouchEnabled(open);
     noButton->setTouchEnabled(open);
     if (open) {
-        frame->runAction(engine::FadeTo::create(0, 255));
+        panel->runAction(engine::FadeTo::create(0, 255));
         return;
     }
     closing = true;
     closeButton->setTouchEnabled(false);
     MemoManager::getInstance()->enabled = memoWasAllowed;
-    frame->runAction(engine::Sequence::create({engine::FadeTo::create(0, 0), engine::CallFunc::create([this] {
+    panel->runAction(engine::Sequence::create({engine::FadeTo::create(0, 0), engine::CallFunc::create([this] {
                                                    AdManager::getInstance()->showPanelView();
                                                    removeFromParent();
                                                })}));
-}
-
-void HintAlertLayer::show() {
-    if (getParent()) return;
-    if (Tessel::Scene* screen = SceneManager::getInstance()->currentScene) screen->addChild(this, 100);
-}
-
-void HintAlertLayer::setWidgetEvent(engine::Button* button, const std::function<void()>& action) {
-    FrameLayer::setWidgetEvent(button, action);
 }

@@ -7,19 +7,16 @@
 //
 // While it is open the memo stays shut; closing gives the memo back the permission it had.
 // Nothing in the game opens it.
-#include <functional>
 #include <string>
 #include <vector>
-#include "Screen/BaseLayer.h"
+#include "Screen/DialogLayer.h"
 #include "Screen/FrameLayer.h"
 
 namespace engine {
 class Button;
-class ImageView;
-class Text;
 }  // namespace engine
 
-class HintAlertLayer : public BaseLayer {
+class HintAlertLayer : public DialogLayer {
 public:
     /// The icon pictures: the message dialog's own.
     using fileName = FrameLayer::fileName;
@@ -45,39 +42,19 @@ public:
     bool initWithText(const std::string& message, const std::string& image);
     std::string getTypeName() const override { return "HintAlertLayer"; }
 
-    /// Yes: the yes sound, the action, then the alert closes.
-    void setTouchEvent(const std::function<void()>& action);
-    /// No: the yes sound and the action; the alert stays open.
-    void setTouchEventNo(const std::function<void()>& action);
-    /// Only a centred "OK" is left.
-    void hiddenNoButton();
-    /// No buttons at all; the text moves to the middle of the frame.
-    void hiddenButtons();
     void setMessage(const std::string& message);
     /// Open: Yes and No take touches and the frame shows. Closed: the buttons stop, the frame
     /// goes, the memo gets its permission back and the alert leaves the screen.
-    void runAnimation(bool open);
-    /// Attaches the alert to the current screen at z 100 unless it is attached.
-    void show();
+    void runAnimation(bool open) override;
     void setup() {}
-    /// The action runs when a touch on the button ends; the button then rests for 1 s.
-    static void setWidgetEvent(engine::Button* button, const std::function<void()>& action);
 
     engine::Button* getYesButton() const { return yesButton; }
     engine::Button* getNoButton() const { return noButton; }
-    engine::Button* getCloseButton() const { return closeButton; }
-    engine::Node* getFrame() const { return frame; }
-    engine::Text* getMessageText() const { return messageText; }
+    engine::Node* getFrame() const { return panel; }
 
 private:
     void createButtons();
-    engine::Node* framePart(const std::string& path) const;
 
-    engine::Button* yesButton = nullptr;
-    engine::Button* noButton = nullptr;
-    engine::Button* closeButton = nullptr;
-    engine::Node* frame = nullptr;
-    engine::Text* messageText = nullptr;
     bool memoWasAllowed = false;
     bool closing = false;
 };

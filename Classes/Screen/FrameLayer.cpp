@@ -2,13 +2,10 @@
 
 #include "Common/Constants.h"
 #include "Manager/AdManager.h"
-#include "Manager/SceneManager.h"
 #include "Manager/SentenceManager.h"
 #include "Manager/SoundManager.h"
 #include "Screen/SceneLoader.h"
-#include "Screen/Scene.h"
 #include "Shell/NativeLauncher.h"
-#include "engine/Action.h"
 #include "engine/Button.h"
 #include "engine/Device.h"
 #include "engine/ImageView.h"
@@ -48,47 +45,34 @@ FrameLayer* FrameLayer::createWithText(FrameType type, const std::string& messag
         [&](FrameLayer& layer) { return layer.initWithText(type, message, picture); });
 }
 
-FrameLayer::FrameLayer() { AdManager::getInstance()->hideNativeMovie(); }
+FrameLayer::FrameLayer() : DialogLayer(EN_OK) { AdManager::getInstance()->hideNativeMovie(); }
 
 FrameLayer::~FrameLayer() { AdManager::getInstance()->showPanelView(); }
-
-engine::Node* FrameLayer::framePart(const std::string& path) const { return SceneLoader::find(frameSprite, path); }
 
 bool FrameLayer::initWithText(FrameType type, const std::string& message, const std::string& picture) {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
     engine::Node* root = SceneLoader::loadOrEmpty(SCENE_FILE);
-    frameSprite = sceneNodeOr<engine::Sprite>(root, Constants::FrameLayer::FRAME, SCENE_FILE, root);
+    panel = sceneNodeOr<engine::Sprite>(root, Constants::FrameLayer::FRAME, SCENE_FILE, root);
     frameType = type;
-    messageText = sceneNodeOr<engine::Text>(frameSprite, Constants::FrameLayer::TEXT, SCENE_FILE, frameSprite);
-
-    closeButton = sceneNodeOr<engine::Button>(frameSprite, "close", SCENE_FILE, frameSprite);
-    SentenceManager::getInstance()->showSentence(closeButton->getChildByName<engine::Text>("label"), CLOSE_TITLE);
-    if (!NativeLauncher::isTablet()) closeButton->setPositionY(closeButton->getPositionY() + 124.5f);
-    engine::ImageView* image =
-        sceneNodeOr<engine::ImageView>(frameSprite, Constants::FrameLayer::IMAGE, SCENE_FILE, frameSprite);
+    messageText = sceneNodeOr<engine::Text>(panel, Constants::FrameLayer::TEXT, SCENE_FILE, panel);
+    engine::ImageView* image = sceneNodeOr<engine::ImageView>(panel, Constants::FrameLayer::IMAGE, SCENE_FILE, panel);
     if (!picture.empty()) image->loadTexture(picture);
 
     createButtons();
     setup();
     runAnimation(true);
-
-    // The panel leaves the loaded file (the rest is dropped) and becomes the dialog's own.
-    frameSprite->retain();
-    frameSprite->removeFromParentAndCleanup(false);
-    addChild(frameSprite);
-    frameSprite->release();
-
+    adoptPanel();
     setMessage(message);
     show();
-    if (engine::Node* ad = framePart("ad")) ad->setVisible(message == "ad");
+    if (engine::Node* ad = panelPart("ad")) ad->setVisible(message == "ad");
     messageText->setFontName(SentenceManager::getInstance()->getFontName());
     return true;
 }
 
 void FrameLayer::createButtons() {
-    yesButton = sceneNodeOr<engine::Button>(frameSprite, "Yes", SCENE_FILE, frameSprite);
-    noButton = sceneNodeOr<engine::Button>(frameSprite, "No", SCENE_FILE, frameSprite);
-    closeButton = sceneNodeOr<engine::Button>(frameSprite, "close", SCENE_FILE, frameSprite);
+    findButtons(SCENE_FILE);
+    SentenceManager::getInstance()->showSentence(closeButton->getChildByName<engine::Text>("label"), CLOSE_TITLE);
+    if (!NativeLauncher::isTablet()) closeButton->setPositionY(closeButton->getPositionY() + 124.5f);
     setWidgetEvent(yesButton, [this] {
         close();
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, 0.5f);
@@ -115,36 +99,6 @@ void FrameLayer::setup() {
         hiddenNoButton();
 }
 
-void FrameLayer::hiddenButtons() {
-    noButton->setVisible(false);
-    yesButton->setVisible(false);
-    messageText->setPositionY(frameSprite->getContentSize().height / 2);
-    closeButton->setVisible(false);
-    if (engine::Node* inner = frameSprite->getChildByName("frame")) inner->setVisible(false);
-}
-
-void FrameLayer::hiddenNoButton() {
-    noButton->setVisible(false);
-    yesButton->setPositionX(frameSprite->getContentSize().width / 2);
-    yesButton->setTitleText(EN_OK);
-    closeButton->setVisible(false);
-}
-
-void FrameLayer::setTouchEvent(const std::function<void()>& callback) {
-    setWidgetEvent(yesButton, [this, callback] {
-        SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, 0.5f);
-        if (callback) callback();
-        runAnimation(false);
-    });
-}
-
-void FrameLayer::setTouchEventNo(const std::function<void()>& callback) {
-    setWidgetEvent(noButton, [callback] {
-        SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, 0.5f);
-        if (callback) callback();
-    });
-}
-
 void FrameLayer::setMessage(const std::string& message) {
     bool ja = japanese();
     messageText->setString(ja ? "" : message);
@@ -154,36 +108,21 @@ void FrameLayer::setMessage(const std::string& message) {
     noButton->setTitleText("");
     SentenceManager* sentences = SentenceManager::getInstance();
     for (const Caption& caption : CAPTIONS)
-        if (engine::Node* node = framePart(caption.path))
+        if (engine::Node* node = panelPart(caption.path))
             node->setVisible(message == sentences->getSentence(caption.sentence));
 }
 
-void FrameLayer::show() {
-    if (getParent()) return;
-    if (Tessel::Scene* screen = SceneManager::getInstance()->currentScene) screen->addChild(this, 100);
-}
+engine::Sprite* FrameLayer::getFrameSprite() const { return static_cast<engine::Sprite*>(panel); }
 
 void FrameLayer::close() { runAnimation(false); }
 
 void FrameLayer::runAnimation(bool open) {
     yesButton->setTouchEnabled(open);
     noButton->setTouchEnabled(open);
-    frameSprite->setOpacity(open ? 255 : 0);
+    panel->setOpacity(open ? 255 : 0);
     if (open) return;
     // The close button stops too: a detached dialog must not fire again.
     closeButton->setTouchEnabled(false);
     AdManager::getInstance()->showPanelView();
     removeFromParent();
-}
-
-void FrameLayer::setWidgetEvent(engine::Button* button, const std::function<void()>& callback) {
-    if (!button) return;
-    button->addTouchEventListener([button, callback](engine::Ref*, engine::Widget::TouchEventType type) {
-        if (type != engine::Widget::TouchEventType::ENDED) return;
-        if (callback) callback();
-        button->setTouchEnabled(false);
-        button->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(1.0f),
-             engine::CallFunc::create([button] { button->setTouchEnabled(true); })}));
-    });
 }

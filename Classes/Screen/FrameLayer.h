@@ -2,19 +2,15 @@
 // The modal message dialog: the panel "frame" of "FrameLayer.csb" with a message, a picture and up
 // to three buttons, laid over the current screen at z 100. It swallows every touch while attached.
 // In Japanese the message is shown as a pre-drawn caption picture chosen by the sentence it equals.
-#include <functional>
 #include <string>
 #include <vector>
-#include "Screen/BaseLayer.h"
+#include "Screen/DialogLayer.h"
 
 namespace engine {
-class Button;
-class ImageView;
 class Sprite;
-class Text;
 }  // namespace engine
 
-class FrameLayer : public BaseLayer {
+class FrameLayer : public DialogLayer {
 public:
     enum FrameType { MESSAGE = 0, OK = 1, YES_NO = 2 };
 
@@ -37,40 +33,22 @@ public:
     bool initWithText(FrameType type, const std::string& message, const std::string& picture);
     std::string getTypeName() const override { return "FrameLayer"; }
 
-    /// Yes: the yes sound, the callback, then the dialog closes.
-    void setTouchEvent(const std::function<void()>& callback);
-    /// No: the yes sound, then the callback; the dialog stays open.
-    void setTouchEventNo(const std::function<void()>& callback);
     void setMessage(const std::string& message);
-    /// Attaches the dialog to the current screen at z 100 unless it is attached already.
-    void show();
     void close();
     /// Open: yes and no take touches, the frame is opaque. Closed: the buttons stop, the frame is
     /// transparent, the ad panel comes back and the dialog detaches itself.
-    void runAnimation(bool open);
-    /// The callback runs when a touch ends on the button; the button then rests for 1 s, so a
-    /// double tap fires once. Ignores GameManager::isTouch.
-    static void setWidgetEvent(engine::Button* button, const std::function<void()>& callback);
+    void runAnimation(bool open) override;
 
     void createButtons();
     void setup();
-    void hiddenButtons();
-    void hiddenNoButton();
 
     FrameType getFrameType() const { return frameType; }
-    engine::Text* getMessageText() const { return messageText; }
-    engine::Button* getCloseButton() const { return closeButton; }
-    engine::Sprite* getFrameSprite() const { return frameSprite; }
+    /// The panel "frame" (always a sprite: a logged stand-in one when the file lacks it).
+    engine::Sprite* getFrameSprite() const;
 
-    engine::Button* yesButton = nullptr;
-    engine::Button* noButton = nullptr;
+    using DialogLayer::noButton;
+    using DialogLayer::yesButton;
 
 protected:
-    engine::Button* closeButton = nullptr;
-    engine::Sprite* frameSprite = nullptr;
     FrameType frameType = MESSAGE;
-    engine::Text* messageText = nullptr;
-
-private:
-    engine::Node* framePart(const std::string& path) const;
 };

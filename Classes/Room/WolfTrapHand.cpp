@@ -1,8 +1,6 @@
 #include "Room/WolfTrapHand.h"
 
-#include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
-#include "Screen/GameScene.h"
 #include "engine/Action.h"
 
 const std::string WolfTrapHand::LAYER_NAME = "WolfTrapHand.csb";
@@ -40,9 +38,5 @@ void WolfTrapHand::undoBolt() {
 }
 
 void WolfTrapHand::close() {
-    runSteps({{1.0f, [this] {
-                   fadeWhileOnStack([] {
-                       if (GameScene* game = SceneManager::getInstance()->getGameScene()) game->removeObjectLayer(2);
-                   });
-               }}});
+    runSteps({{1.0f, [this] { fadeClose([] { return 2; }); }}});
 }

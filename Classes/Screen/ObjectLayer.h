@@ -166,8 +166,6 @@ public:
     bool finishView(const std::string& title);
     /// False once a needed node was missing.
     bool isComplete() const { return missingNodes.empty(); }
-    /// The paths that were needed and missing (for the log and the tests).
-    const std::vector<std::string>& getMissingNodes() const { return missingNodes; }
     /// The scene file given to initView ("" for views built otherwise).
     const std::string& getSceneFile() const { return sceneFile; }
 
@@ -294,8 +292,6 @@ public:
 
     // Leaving.
 
-    /// True while the view is on the running game scene's stack and not closing.
-    bool isOnStack() const;
     /// The scene service's dip to black (black from t to 2t); the callback runs at 1.5 t under
     /// full black, and only while this view is still on the stack (the fade holds the view
     /// until then, so the callback never touches a destroyed view).
@@ -333,6 +329,8 @@ private:
         std::vector<ItemUse> uses;
     };
     static engine::Node* findNode(engine::Node* under, const std::string& path);
+    /// True while the view is on the running game scene's stack and not closing.
+    bool isOnStack() const;
     void markMissing(engine::Node* under, const std::string& path, bool otherKind, engine::Node* standIn);
     /// The use of a target that fits the selected item now (and the finger, when `checkFinger`).
     const ItemUse* fittingUse(const ItemTarget& target, bool checkFinger);

@@ -53,8 +53,7 @@ bool Opening::init(const engine::Rect& rect) {
         text->setFontName(sentences->getFontName());
     }
     GameManager::getInstance()->createTouchBlockLayer(5.0f);
-    runAction(engine::Sequence::create(
-        {engine::DelayTime::create(2.0f), engine::CallFunc::create([this] { close(); })}));
+    runSteps({{2.0f, [this] { close(); }}});
     return true;
 }
 

@@ -44,7 +44,7 @@ bool TutorialBox::init() {
 void TutorialBox::loadLayer() {
     if (Story::done(TutorialInput::LOCK_SOLVED) && !Story::done(BOX_OPENED)) {
         ProgressManager::getInstance()->complateCondition(BOX_OPENED);
-        runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { open(); })}));
+        runSteps({{1.0f, [this] { open(); }}});
     }
     ObjectLayer::loadLayer();
 }

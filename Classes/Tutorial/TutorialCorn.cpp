@@ -5,7 +5,6 @@
 #include "Screen/GameScene.h"
 #include "Tutorial/TutorialSentence.h"
 #include "engine/Action.h"
-#include "engine/Log.h"
 
 namespace {
 constexpr int USE_STEP = 5;
@@ -43,13 +42,9 @@ void TutorialCorn::unscrew() {
 }
 
 void TutorialCorn::close() {
-    runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::CallFunc::create([this] {
+    runSteps({{1.0f, [this] {
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::FALL, 1.0f);
         GameScene* game = SceneManager::getInstance()->getGameScene();
-        if (!game || game->getCurrentObjectLayer() != this) {
-            engine::log("TutorialCorn: no longer the top view; it does not close itself");
-            return;
-        }
-        game->removeObjectLayer(game->getObjectLayers().size() == 3 ? 2 : 1);
-    })}));
+        closeNow(game && game->getObjectLayers().size() == 3 ? 2 : 1);
+    }}});
 }

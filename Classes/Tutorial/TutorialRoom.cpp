@@ -67,8 +67,7 @@ bool TutorialRoom::init() {
         zoomed = true;
         showNextLayer(TutorialBox::create());
     });
-    runAction(engine::Sequence::create(
-        {engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { showFirstStep(); })}));
+    runSteps({{1.0f, [this] { showFirstStep(); }}});
     return finishView("");
 }
 
@@ -95,9 +94,9 @@ void TutorialRoom::loadLayer() {
     ObjectLayer::loadLayer();
     if (!zoomed || TutorialSentence::count != 1) return;
     TutorialSentence::present(TURN_SENTENCE);
-    runAction(engine::Sequence::create({engine::DelayTime::create(1.5f), engine::CallFunc::create([] {
+    runSteps({{1.5f, [] {
         if (GameScene* game = SceneManager::getInstance()->getGameScene()) game->getRightButton()->setVisible(true);
-    })}));
+    }}});
 }
 
 void TutorialRoom::tapDoor() {

@@ -3,6 +3,7 @@
 // rule the game itself must keep: a flower put back by a reset is picked again.
 #include <functional>
 #include "game_fixture.h"
+#include "../CaseName.h"
 #include "MiniGame/StreetTileBoard.h"
 #include "MiniGame/TrafficLightBoard.h"
 #include "Screen/SceneLoader.h"
@@ -171,7 +172,8 @@ TEST_P(RefusedLevel, ABrokenBoardFileKeepsTheLevelChoice) {
     EXPECT_EQ(screen->getLevel(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, RefusedLevel, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Games, RefusedLevel, ::testing::Values(1, 2),
+                         testnames::by([](int game) { return testnames::words("game", game); }));
 
 // A restart puts the flower on light 1 back while the girl, who lost the game there, still
 // stands on it: she is taken off the board, so choosing light 1 again picks the flower again.

@@ -1,6 +1,7 @@
 // The power gauge and the coin slot view, which nothing in the game opens yet, built from their
 // files and used directly.
 #include "game_fixture.h"
+#include "../CaseName.h"
 #include "MiniGame/CoinInsertLayer.h"
 #include "MiniGame/PowerGauge.h"
 #include "engine/Layer.h"
@@ -48,7 +49,10 @@ TEST_P(GaugePower, ShrinksTheCoverTowardsTheTop) {
 INSTANTIATE_TEST_SUITE_P(Powers, GaugePower,
                          ::testing::Values(std::make_pair(0, 1.0f), std::make_pair(50, 0.5f), std::make_pair(100, 0.0f),
                                            std::make_pair(150, 0.0f), std::make_pair(-50, 1.0f),
-                                           std::make_pair(25, 0.75f)));
+                                           std::make_pair(25, 0.75f)),
+                         testnames::by([](const std::pair<int, float>& c) {
+                             return c.first < 0 ? testnames::words("power minus", -c.first) : testnames::words("power", c.first);
+                         }));
 
 using CoinSlot = ArcadeFixture;
 

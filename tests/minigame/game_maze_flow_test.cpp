@@ -3,6 +3,7 @@
 // game ends.
 #include <set>
 #include "game_fixture.h"
+#include "../CaseName.h"
 #include "Common/DataManager.h"
 #include "Screen/SceneLoader.h"
 #include "engine/ImageView.h"
@@ -96,7 +97,8 @@ TEST_P(MazeWalks, TurnOnCurvesAndTurnBackAtClosedSidesAndEdges) {
     EXPECT_FALSE(screen->isFinished());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MazeWalks, ::testing::Values(2, 3));
+INSTANTIATE_TEST_SUITE_P(Sizes, MazeWalks, ::testing::Values(2, 3),
+                         testnames::by([](int level) { return testnames::words("level", level); }));
 
 // The girl walks up from a straight that is closed at the top into another one: she turns back at
 // its closed bottom and, held for 0.1 s, walks on through the closed top of the first.

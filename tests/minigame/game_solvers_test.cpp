@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include "game_fixture.h"
+#include "../CaseName.h"
 #include "game_maze_model.h"
 #include "MiniGame/StreetTileBoard.h"
 #include "MiniGame/TrafficLightBoard.h"
@@ -119,7 +120,8 @@ TEST_P(PathBoards, ReadWholeKeepTheRulesAndAreWonByTheirShortestTrail) {
     frame = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, PathBoards, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Levels, PathBoards, ::testing::Values(1, 2, 3, 4),
+                         testnames::by([](int level) { return testnames::words("level", level); }));
 
 // ---- the street-tile boards
 
@@ -208,6 +210,7 @@ TEST_P(MazeBoards, ReadWholeNeedPlayAndAreWonByTheTapsTheSearchFinds) {
     frame = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MazeBoards, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Levels, MazeBoards, ::testing::Values(1, 2, 3, 4),
+                         testnames::by([](int level) { return testnames::words("level", level); }));
 
 }  // namespace

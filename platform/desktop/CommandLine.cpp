@@ -41,7 +41,7 @@ const Option kOptions[] = {
     {"--lang", "KEY", "play in a language: a key (English, Japanese, Simplified, ...) or a code (ja)"},
     {"--frames", "N", "end after N frames (headless default 600; a window runs until closed)"},
     {"--screenshot", "FILE", "write the last frame as a PNG (drawn in memory without a display)"},
-    {"--verbose", "", "log every missing picture, sound and search path, not only their number"},
+    {"--verbose", "", "log every missing picture, sound and search path, not only their number (a script shows its log)"},
     {"--click", "X,Y@FRAME", "window tests: click at a window point in that frame (repeatable)"},
     {"--close-at", "FRAME", "window tests: close the window in that frame, as its user would"},
     {"--start-at", "N", "internal (a script's restart): go on with the script's command N"},

@@ -253,7 +253,8 @@ int runHeadless(char* self, const Options& o, DataFolderLock& lock, bool inWindo
     if (g.language.empty()) g.language = "en";
     g.resourceRoot = o.resources;
     g.verbose = o.verbose;
-    g.echoLog = std::getenv("VV_ECHO_LOG") != nullptr || o.script.empty();
+    // A script keeps the game's log to itself, unless asked for the details.
+    g.echoLog = std::getenv("VV_ECHO_LOG") != nullptr || o.script.empty() || o.verbose;
     // Test runs only: the environment may ask to watch the durable writes (KillSwitch.h).
     if (!KillSwitch::installFromEnvironment(o.dataDir)) return kUsage;
     scenario::Runner::Result result;
@@ -290,9 +291,10 @@ int runHeadless(char* self, const Options& o, DataFolderLock& lock, bool inWindo
     std::snprintf(time, sizeof time, "%.2f", played);
     // A failed script has ended with its failure and the state it left (ScriptRunner.h).
     if (result.exitCode != 0) return result.exitCode;
+    const int frames = o.frames < 0 ? 600 : o.frames;
     if (o.script.empty())
-        std::printf("game: headless run of %d frames ended on %s after %s s of game time\n",
-                    o.frames < 0 ? 600 : o.frames, ending.c_str(), time);
+        std::printf("game: headless run of %d frame%s ended on %s after %s s of game time\n", frames,
+                    frames == 1 ? "" : "s", ending.c_str(), time);
     else
         std::printf("game: %s passed; it ended on %s after %s s of game time\n", o.script.c_str(),
                     ending.c_str(), time);

@@ -117,6 +117,8 @@ TEST_F(ProgramTest, AHeadlessRunEndsWithOneLineSayingWhereAndHowLong) {
     Outcome run = play({"--frames", "60"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "game: headless run of 60 frames ended on SplashScene after 1.00 s of game time\n");
+    Outcome one = play({"--frames", "1"});
+    EXPECT_EQ(one.out, "game: headless run of 1 frame ended on SplashScene after 0.02 s of game time\n");
 
     // A script's line comes once, from the process that played its end, with the game time of
     // every process that a restart started.
@@ -162,6 +164,16 @@ TEST_F(ProgramTest, MissingPicturesAndSearchPathsAreSummedUpOnceUnlessVerbose) {
         EXPECT_EQ(run.err.find("(--verbose lists them)"), std::string::npos);
         EXPECT_GT(countOf(run.err, "Files: search path does not exist (kept): "), 10u);
     }
+
+    // A script keeps the game's log out of sight unless the details are asked for.
+    const std::string path = script("wait.txt", "wait 1\n");
+    Outcome scripted = play({"--script", path});
+    EXPECT_EQ(scripted.status, 0) << scripted.err;
+    EXPECT_EQ(scripted.err, "");
+    Outcome detailed = play({"--script", path, "--verbose"});
+    EXPECT_EQ(detailed.status, 0) << detailed.err;
+    EXPECT_GT(countOf(detailed.err, "TextureCache: cannot load picture \""), 0u) << detailed.err;
+    EXPECT_GT(countOf(detailed.err, "pictures missing: placeholders drawn\n"), 0u) << detailed.err;
 }
 
 }  // namespace

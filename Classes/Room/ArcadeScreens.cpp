@@ -13,8 +13,9 @@ constexpr float BLINK_SECONDS = 0.1f;
 constexpr int BLINKS = 3;
 }  // namespace
 
-ObjectLayer::Rule ArcadeScreens::coverRule(engine::Node* cover, ItemManager::ItemType coin) {
-    return {cover, Show::OPACITY, [coin] { return !Story::used(coin); }, LOCKED_OPACITY};
+std::vector<ObjectLayer::Rule> ArcadeScreens::coverRules(engine::Node* cover1, engine::Node* cover2) {
+    return {{cover1, Show::OPACITY, [] { return !Story::used(GOLD_COIN); }, LOCKED_OPACITY},
+            {cover2, Show::OPACITY, [] { return !Story::used(SILVER_COIN); }, LOCKED_OPACITY}};
 }
 
 void ArcadeScreens::setupScreens(int gameOfScreen1, int gameOfScreen2, Cover cover) {
@@ -29,7 +30,7 @@ void ArcadeScreens::setupScreens(int gameOfScreen1, int gameOfScreen2, Cover cov
     }
     setWidgetEvent(screen1, [=, this] { tapScreen(screen1, label1, gameOfScreen1, cover); });
     setWidgetEvent(screen2, [=, this] { tapScreen(screen2, label2, gameOfScreen2, cover); });
-    addRules({coverRule(screen1, GOLD_COIN), coverRule(screen2, SILVER_COIN)});
+    addRules(coverRules(screen1, screen2));
 }
 
 void ArcadeScreens::tapScreen(engine::Widget* screen, engine::Text* label, int game, Cover cover) {

@@ -17,8 +17,8 @@ public:
     static constexpr ItemManager::ItemType GOLD_COIN = 1004;
     static constexpr ItemManager::ItemType SILVER_COIN = 1005;
 
-    /// The rule of a screen's cover: dark until the coin is used.
-    static Rule coverRule(engine::Node* cover, ItemManager::ItemType coin);
+    /// The rules of the screens' covers "1" and "2": each dark until its coin is used.
+    static std::vector<Rule> coverRules(engine::Node* cover1, engine::Node* cover2);
 
 protected:
     /// Looks up the covers "1", "2" and the labels "label1", "label2" under "front", gives the

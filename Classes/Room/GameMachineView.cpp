@@ -25,12 +25,8 @@ bool GameMachineView::init() {
     bindRoutes(need<engine::Widget>("game"),
                {{[item1, item2] { return item1->isVisible() || item2->isVisible(); }, opens<GamePocket>()},
                 {nullptr, opens<GameMachine>()}});
-    addRules({
-        ArcadeScreens::coverRule(screen1, ArcadeScreens::GOLD_COIN),
-        ArcadeScreens::coverRule(screen2, ArcadeScreens::SILVER_COIN),
-        GamePocket::prizeRule(item1, GamePocket::FIRST_GAME_WON, GamePocket::FIRST_PRIZE),
-        GamePocket::prizeRule(item2, GamePocket::SECOND_GAME_WON, GamePocket::SECOND_PRIZE),
-    });
+    addRules(ArcadeScreens::coverRules(screen1, screen2));
+    addRules(GamePocket::prizeRules(item1, item2));
     if (!finishView("GameMachineView")) return false;
     tabletLayout(20, "GameMachineView");
     return true;

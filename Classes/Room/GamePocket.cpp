@@ -10,9 +10,9 @@ const ObjectLayer::Registration registration("GamePocket", GamePocket::LAYER_NAM
 
 GamePocket* GamePocket::create() { return createView<GamePocket>(); }
 
-ObjectLayer::Rule GamePocket::prizeRule(engine::Node* prize, ProgressManager::ConditionType won,
-                                        ItemManager::ItemType item) {
-    return {prize, Show::VISIBLE, [won, item] { return Story::done(won) && !Story::got(item); }};
+std::vector<ObjectLayer::Rule> GamePocket::prizeRules(engine::Node* prize1, engine::Node* prize2) {
+    return {{prize1, Show::VISIBLE, [] { return Story::done(FIRST_GAME_WON) && !Story::got(FIRST_PRIZE); }},
+            {prize2, Show::VISIBLE, [] { return Story::done(SECOND_GAME_WON) && !Story::got(SECOND_PRIZE); }}};
 }
 
 bool GamePocket::init() {
@@ -21,6 +21,6 @@ bool GamePocket::init() {
     auto* item2 = need<engine::Widget>("item2");
     setItemEvent(FIRST_PRIZE, item1);
     setItemEvent(SECOND_PRIZE, item2);
-    addRules({prizeRule(item1, FIRST_GAME_WON, FIRST_PRIZE), prizeRule(item2, SECOND_GAME_WON, SECOND_PRIZE)});
+    addRules(prizeRules(item1, item2));
     return finishView("");
 }

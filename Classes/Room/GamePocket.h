@@ -17,6 +17,7 @@ public:
     static GamePocket* create();
     bool init() override;
     std::string getTypeName() const override { return "GamePocket"; }
-    /// The rule of a prize: it lies in the outlet once its game is won, until it is taken.
-    static Rule prizeRule(engine::Node* prize, ProgressManager::ConditionType won, ItemManager::ItemType item);
+    /// The rules of the two prizes: each lies in the outlet once its game is won, until it is
+    /// taken.
+    static std::vector<Rule> prizeRules(engine::Node* prize1, engine::Node* prize2);
 };

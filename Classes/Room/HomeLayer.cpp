@@ -14,6 +14,7 @@
 #include "Room/RabbitView.h"
 #include "Room/SignView.h"
 #include "Room/Stepladder.h"
+#include "Room/StoneTree.h"
 #include "Room/Story.h"
 #include "Room/Tent.h"
 #include "Room/Trap.h"
@@ -149,7 +150,6 @@ void HomeLayer::setupLeftObjects() {
     addRules({
         {n("bone"), Show::VISIBLE, [] { return used(1024); }},
         {n("cake"), Show::VISIBLE, [] { return !got(1105) && used(1051); }},
-        {n("carrot"), Show::VISIBLE, [] { return Story::isCarrotFreed(); }},
         {n("close_cake"), Show::VISIBLE, [] { return !used(1051) && secondRun(); }},
         {n("open_box"), Show::VISIBLE, [] { return used(1033); }},
         {n("ladder"), Show::VISIBLE, [] { return Story::isLadderThere(); }},
@@ -157,8 +157,9 @@ void HomeLayer::setupLeftObjects() {
         {n("stake"), Show::VISIBLE, [] { return used(1007) && !done(2020); }},
         {leftWolf, Show::VISIBLE, [] { return Story::isWolfTrapped(); }},
     });
-    for (int k = 1; k <= 3; ++k)
-        addRules({{n(("stone" + std::to_string(k)).c_str()), Show::VISIBLE, [k] { return Story::isStoneThere(k - 1); }}});
+    std::vector<engine::Node*> stones;
+    for (int k = 1; k <= StoneTree::STONES; ++k) stones.push_back(n(("stone" + std::to_string(k)).c_str()));
+    addRules(StoneTree::pileRules(n("carrot"), stones, Show::VISIBLE));
     for (int bee = 1; bee <= 6; ++bee)
         addRules({{n(std::to_string(bee).c_str()), Show::VISIBLE, [] { return Story::areBeesThere(); }}});
     engine::Widget* wolf = leftWolf;

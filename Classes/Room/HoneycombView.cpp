@@ -20,9 +20,9 @@ bool HoneycombView::init() {
     std::vector<engine::Widget*> bees = BeeSwarm::start(this, getDirectionList().front(), BEE_BOB);
     auto* honeycomb = need<engine::Widget>("honeycomb");
     auto* stone = need<engine::Widget>("stone");
-    addRules({{need<engine::Widget>("carrot"), Show::VISIBLE, [] { return Story::isCarrotFreed(); }}});
-    for (int i = 0; i < StoneTree::STONES; ++i)
-        addRules({{need<engine::Widget>("stone" + std::to_string(i + 1)), Show::VISIBLE, [i] { return Story::isStoneThere(i); }}});
+    std::vector<engine::Node*> stones;
+    for (int i = 0; i < StoneTree::STONES; ++i) stones.push_back(need<engine::Widget>("stone" + std::to_string(i + 1)));
+    addRules(StoneTree::pileRules(need<engine::Widget>("carrot"), stones, Show::VISIBLE));
     for (engine::Widget* bee : bees) addRules({{bee, Show::VISIBLE, [] { return Story::areBeesThere(); }}});
     bindOpen(stone, opens<StoneTree>());
     bindOpen(honeycomb, opens<Honeycomb>());

@@ -4,27 +4,26 @@
 #include "Room/Story.h"
 #include "engine/Action.h"
 
-LockedBox::LockedBox(ObjectLayer* owner, const Locks& boxLocks, const std::function<void()>& open)
-    : view(owner), locks(boxLocks), opener(open) {}
-
-LockedBox::LockedBox(ObjectLayer* owner, const Locks& boxLocks, const Contents& contents)
-    : view(owner), locks(boxLocks) {
-    opener = [contents] {
-        if (contents.closed) contents.closed->setVisible(false);
-        if (contents.opened) contents.opened->setVisible(true);
-        if (contents.first) contents.first->setVisible(!Story::got(contents.firstItem));
-        if (contents.second) contents.second->setVisible(!Story::got(contents.secondItem) && Story::isSecondRun());
-        if (contents.sound) SoundManager::getInstance()->soundEffect(contents.sound, 1.0f);
-    };
+LockedBox::LockedBox(ObjectLayer* owner, const Locks& boxLocks, const Contents& boxContents)
+    : view(owner), locks(boxLocks), contents(boxContents) {
+    // The binding holds copies: the box itself is assigned into its view after it is made.
+    if (contents.closed)
+        ObjectLayer::setWidgetEvent(contents.closed, [boxLocks, boxContents] { tap(boxLocks, boxContents); });
 }
 
-void LockedBox::open() {
-    if (opener) opener();
+void LockedBox::open() { show(contents); }
+
+void LockedBox::show(const Contents& contents) {
+    if (contents.closed) contents.closed->setVisible(false);
+    if (contents.opened) contents.opened->setVisible(true);
+    if (contents.first) contents.first->setVisible(!Story::got(contents.firstItem));
+    if (contents.second) contents.second->setVisible(!Story::got(contents.secondItem) && Story::isSecondRun());
+    if (contents.sound) SoundManager::getInstance()->soundEffect(contents.sound, 1.0f);
 }
 
-void LockedBox::tap() {
+void LockedBox::tap(const Locks& locks, const Contents& contents) {
     if ((Story::done(locks.opened1) && !Story::isSecondRun()) || Story::done(locks.opened2)) {
-        open();
+        show(contents);
     } else if (!Story::done(locks.opened1)) {
         ObjectLayer::showNextLayer(locks.input1 ? locks.input1() : nullptr);
     } else {
@@ -39,9 +38,7 @@ void LockedBox::refresh() {
     ProgressManager* progress = ProgressManager::getInstance();
     progress->complateCondition(locks.opened1);
     if (Story::isSecondRun()) progress->complateCondition(locks.opened2);
-    std::function<void()> later = opener;
+    Contents shown = contents;
     view->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(locks.openDelay), engine::CallFunc::create([later] {
-             if (later) later();
-         })}));
+        {engine::DelayTime::create(locks.openDelay), engine::CallFunc::create([shown] { show(shown); })}));
 }

@@ -4,8 +4,8 @@
 // Its state lives in four conditions: each lock solved (completed by the input) and opened
 // (completed here when the view comes back from a solved input).
 //
-// The owning view keeps it as a member, calls tap() from the closed box's tap and refresh() from
-// its loadLayer.
+// The owning view keeps it as a member and calls refresh() from its loadLayer; the box binds the
+// tap on its closed picture itself.
 #include <functional>
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
@@ -35,25 +35,23 @@ public:
         const char* sound = nullptr;
     };
     LockedBox() = default;
-    /// A box that opens through the callback.
-    LockedBox(ObjectLayer* view, const Locks& locks, const std::function<void()>& open);
-    /// A box that opens by showing its contents.
+    /// A box that opens by showing its contents. The tap on the closed picture opens it when the
+    /// first lock is opened in the first run, or the second lock is opened; otherwise it pushes
+    /// the first input while the first lock is not opened, else the second input.
     LockedBox(ObjectLayer* view, const Locks& locks, const Contents& contents);
 
     /// Opens the box now.
     void open();
 
-    /// The tap on the closed box: opens it when the first lock is opened in the first run, or
-    /// the second lock is opened; otherwise pushes the first input while the first lock is not
-    /// opened, else the second input.
-    void tap();
     /// When a lock has just been solved (solved and not yet opened): completes the first lock's
     /// "opened" (and, in the second run, the second's too, so that it is never asked for) and
     /// opens the box after openDelay, an action on the view. Otherwise nothing.
     void refresh();
 
 private:
+    static void show(const Contents& contents);
+    static void tap(const Locks& locks, const Contents& contents);
     ObjectLayer* view = nullptr;  // the owner
     Locks locks;
-    std::function<void()> opener;
+    Contents contents;
 };

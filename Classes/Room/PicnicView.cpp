@@ -30,7 +30,6 @@ bool PicnicView::init() {
 
     box = LockedBox(this, {2015, 2016, 2105, 2106, opens<ToolboxInput>(), opens<ToolboxInput2>()},
                     LockedBox::Contents{closedBox, openBox, 1006, scoop, 1051, spanner, SoundManager::fileName::OPEN_RANGE});
-    setWidgetEvent(closedBox, [this] { box.tap(); });
     setWidgetEvent(hatTouch, [this] { liftHat(); });
     setItemEvent(1028, wine);
     setItemEvent(1051, spanner);

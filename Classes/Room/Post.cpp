@@ -15,14 +15,14 @@ Post* Post::create() { return createView<Post>(); }
 
 bool Post::init() {
     if (!initView(LAYER_NAME)) return false;
-    openBox = need<engine::Widget>("open");
-    spray = need<engine::Widget>("spray");
-    basket = need<engine::Widget>("basket");
-    closedBox = need<engine::Widget>("touch");
+    auto* openBox = need<engine::Widget>("open");
+    auto* spray = need<engine::Widget>("spray");
+    auto* basket = need<engine::Widget>("basket");
+    auto* closedBox = need<engine::Widget>("touch");
     auto* man = need<engine::Widget>("man");
 
-    box = LockedBox(this, {2017, 2018, 2107, 2108, opens<PostInput>(), opens<PostInput2>()}, [this] { open(); });
-    setWidgetEvent(closedBox, [this] { box.tap(); });
+    box = LockedBox(this, {2017, 2018, 2107, 2108, opens<PostInput>(), opens<PostInput2>()},
+                    LockedBox::Contents{closedBox, openBox, 1020, spray, 1049, basket, SoundManager::fileName::OPEN_RANGE});
     setItemEvent(1020, spray);
     setItemEvent(1049, basket);
     // Only the open box shows what lies inside.
@@ -37,10 +37,4 @@ void Post::loadLayer() {
     ObjectLayer::loadLayer();
 }
 
-void Post::open() {
-    closedBox->setVisible(false);
-    openBox->setVisible(true);
-    spray->setVisible(!Story::got(1020));
-    basket->setVisible(!Story::got(1049) && Story::isSecondRun());
-    SoundManager::getInstance()->soundEffect(SoundManager::fileName::OPEN_RANGE, 1.0f);
-}
+void Post::open() { box.open(); }

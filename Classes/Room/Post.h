@@ -21,8 +21,4 @@ public:
 
 private:
     LockedBox box;
-    engine::Widget* openBox = nullptr;
-    engine::Widget* spray = nullptr;
-    engine::Widget* basket = nullptr;
-    engine::Widget* closedBox = nullptr;
 };

@@ -26,7 +26,6 @@ bool RabbitView::init() {
     suitcase = LockedBox(this, {2013, 2014, 2103, 2104, opens<SuitcaseInput>(), opens<SuitcaseInput2>()},
                          LockedBox::Contents{closedCase, openCase, 1009, nipper, 1046, branch,
                                              SoundManager::fileName::DOOR_OPEN_LIGHT});
-    setWidgetEvent(closedCase, [this] { suitcase.tap(); });
     setItemTarget(hand, {{{1032}, [this](int) { giveCarrot(); }, Take::BY_VIEW}});
     setItemEvent(1009, nipper);
     setItemEvent(1046, branch);

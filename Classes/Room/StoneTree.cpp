@@ -26,11 +26,17 @@ bool StoneTree::init() {
     for (int i = 0; i < STONES; ++i) stones.pushBack(need<engine::Widget>(std::to_string(i + 1)));
     setItemTarget(touch, {{{PICKAXE}, [this](int) { strike(); }, Take::BY_VIEW, [] { return breakCount < STONES; }}});
     setItemEvent(CARROT, carrot);
-    addRules({{carrot, Show::VISIBLE, [] { return Story::isCarrotFreed(); }},
-              {touch, Show::VISIBLE, [] { return !Story::used(PICKAXE); }}});
-    for (int i = 0; i < STONES; ++i)
-        addRules({{stones.at(static_cast<size_t>(i)), Show::OPACITY, [i] { return Story::isStoneThere(i); }}});
+    addRules(pileRules(carrot, {stones.begin(), stones.end()}, Show::OPACITY));
+    addRules({{touch, Show::VISIBLE, [] { return !Story::used(PICKAXE); }}});
     return finishView("StoneTree");
+}
+
+std::vector<ObjectLayer::Rule> StoneTree::pileRules(engine::Node* carrot, const std::vector<engine::Node*>& stones,
+                                                    Show show) {
+    std::vector<Rule> rules = {{carrot, Show::VISIBLE, [] { return Story::isCarrotFreed(); }}};
+    for (size_t i = 0; i < stones.size(); ++i)
+        rules.push_back({stones[i], show, [i] { return Story::isStoneThere(static_cast<int>(i)); }});
+    return rules;
 }
 
 

@@ -4,6 +4,7 @@
 // frees the carrot. How many stones are broken lives only for the run of the app (breakCount);
 // that all are broken is kept by the pickaxe's used flag.
 #include <string>
+#include <vector>
 #include "Screen/ObjectLayer.h"
 #include "engine/ParticleSystem.h"
 
@@ -18,6 +19,10 @@ public:
     static StoneTree* create();
     bool init() override;
     std::string getTypeName() const override { return "StoneTree"; }
+
+    /// The carrot (shown once it lies free) and stone i (while it still lies there, by `show`):
+    /// the rows that every view showing the pile applies.
+    static std::vector<Rule> pileRules(engine::Node* carrot, const std::vector<engine::Node*>& stones, Show show);
 
 private:
     /// One strike on the next stone, 1.5 s under a block. A strike past the third does nothing.

@@ -323,20 +323,23 @@ std::string CsvData::makeCsvText() {
     return content;
 }
 
-bool CsvData::isSaved() {
-    if (!savedKnown) return false;
-    if (edits == editsAtSave) return true;
-    if (makeCsvText() != savedText) return false;
-    editsAtSave = edits;  // edited back to what the saved copy holds
-    return true;
+bool CsvData::saveChanges() {
+    if (savedKnown && edits == editsAtSave) return true;
+    std::string content = makeCsvText();
+    if (savedKnown && content == savedText) {
+        editsAtSave = edits;  // edited back to what the saved copy holds
+        return true;
+    }
+    return write(std::move(content));
 }
 
-bool CsvData::save() {
+bool CsvData::save() { return write(makeCsvText()); }
+
+bool CsvData::write(std::string content) {
     if (keys.empty() || (keys.size() == 1 && keys[0].empty())) {
         engine::log("CsvData: %s has no header (nothing was read); not saved", fileName.c_str());
         return false;
     }
-    std::string content = makeCsvText();
     engine::Files& files = engine::Files::getInstance();
     const std::string path = files.getWritablePath() + fileName;
     if (!files.writeAtomic(path, content)) {

@@ -96,10 +96,10 @@ public:
     bool save();
     /// The bytes save() writes: the header line and every row, in the file format above.
     std::string makeCsvText();
-    /// True when the saved copy is known to hold exactly what save() would write now: the table
-    /// was read from it or saved there, and its content is the same as then (an edit that puts
-    /// a cell back counts as none). False for a table that was never saved or read from there.
-    bool isSaved();
+    /// save(), unless the saved copy is known to hold exactly what save() would write now: the
+    /// table was read from it or saved there, and its content is the same as then (an edit that
+    /// puts a cell back counts as none). True when the copy holds the content afterwards.
+    bool saveChanges();
     /// Logs the file name, the header line and every row's line.
     void output();
 
@@ -120,6 +120,9 @@ protected:
     std::vector<std::vector<std::string>> rows;
 
 private:
+    /// save() of the content made already.
+    bool write(std::string content);
+
     // What the saved copy holds as far as this table knows, and the edit count it matched at.
     std::string savedText;
     bool savedKnown = false;

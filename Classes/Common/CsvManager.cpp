@@ -81,8 +81,7 @@ bool CsvManager::setValue(const std::string& fileName, const std::string& id,
 bool CsvManager::saveAll() {
     bool allSaved = true;
     for (const auto& entry : csvDataMap) {
-        if (entry.second->isSaved()) continue;
-        if (!entry.second->save()) {
+        if (!entry.second->saveChanges()) {
             engine::log("CsvManager: saving %s failed", entry.first.c_str());
             allSaved = false;
         }

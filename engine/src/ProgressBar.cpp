@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include "engine/TextureCache.h"
 
 namespace engine {
 
@@ -12,23 +11,13 @@ ProgressBar* ProgressBar::create(const std::string& file, float percent) {
     return createAutoreleased<ProgressBar>(file, percent);
 }
 
-bool ProgressBar::init() { return Widget::init(); }
+bool ProgressBar::init() { return PictureWidget::init(); }
 
 bool ProgressBar::init(const std::string& file, float percent) {
-    if (!Widget::init()) return false;
+    if (!PictureWidget::init()) return false;
     loadTexture(file);
     setPercent(percent);
     return true;
-}
-
-void ProgressBar::loadTexture(const std::string& file) {
-    _file = file;
-    _loaded = false;
-    if (file.empty()) return;
-    Texture* texture = TextureCache::getInstance().addImage(file);
-    if (!texture) return;
-    _loaded = true;
-    if (texture->getSize() != Size::ZERO && !_explicitSize) Node::setContentSize(texture->getSize());
 }
 
 void ProgressBar::setPercent(float percent) {

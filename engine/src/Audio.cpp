@@ -32,11 +32,7 @@ bool Audio::resolve(const std::string& file, std::string& path) {
         path = files.fullPathForFilename(file);
         return true;
     }
-    if (std::find(_missing.begin(), _missing.end(), file) == _missing.end()) {
-        _missing.push_back(file);
-        ResourceReport::getInstance().missing(ResourceReport::Kind::SOUND, file,
-                                              "Audio: sound file not found: " + file);
-    }
+    ResourceReport::getInstance().missing(ResourceReport::Kind::SOUND, file, "Audio: sound file not found: " + file);
     return false;
 }
 
@@ -123,7 +119,6 @@ void Audio::stopAllEffects() {
 void Audio::reset() {
     _backend.reset();
     _calls.clear();
-    _missing.clear();
     _music.clear();
     _playing = _paused = false;
     _musicVolume = _effectsVolume = 1.0f;

@@ -77,11 +77,8 @@ Texture* TextureCache::addImage(const std::string& file) {
     std::optional<std::string> data;
     if (!path.empty()) data = files.getContents(path);
     if (!data) {
-        if (!_missingLogged[file]) {
-            _missingLogged[file] = true;
-            ResourceReport::getInstance().missing(ResourceReport::Kind::PICTURE, file,
-                                                  "TextureCache: cannot load picture \"" + file + "\"");
-        }
+        ResourceReport::getInstance().missing(ResourceReport::Kind::PICTURE, file,
+                                              "TextureCache: cannot load picture \"" + file + "\"");
         _missing[file] = files.getGeneration();
         return nullptr;
     }
@@ -138,7 +135,6 @@ void TextureCache::reset() {
     removeAllTextures();
     _pending.clear();
     _missing.clear();
-    _missingLogged.clear();
 }
 
 }  // namespace engine

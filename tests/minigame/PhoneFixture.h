@@ -54,6 +54,15 @@ struct PhoneFixture : screen_test::ScreenFixture {
         driver.advanceFrames(1);
         return view;
     }
+    /// A new screen of the class added over the held view, as the phone and the store add their
+    /// lock and password screens, kept until the test ends, one frame on.
+    template <typename Screen>
+    Screen* addOverHolder() {
+        Screen* screen = keep(Screen::create());
+        holder->addChild(screen);
+        driver.advanceFrames(1);
+        return screen;
+    }
     /// Whether the condition reads complete from the saved tables alone (the services made again).
     static bool savedComplete(int condition) {
         ProgressManager::resetInstance();

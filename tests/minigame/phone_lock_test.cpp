@@ -13,12 +13,7 @@ constexpr int UNLOCKED = 2007;
 struct LockScreen : PhoneFixture {
     PassCodeDisplay* lock = nullptr;
     /// A lock screen on the held view, as the phone adds it.
-    PassCodeDisplay* open() {
-        lock = keep(PassCodeDisplay::create());
-        holder->addChild(lock);
-        driver.advanceFrames(1);
-        return lock;
-    }
+    PassCodeDisplay* open() { return lock = addOverHolder<PassCodeDisplay>(); }
     engine::Widget* dot(int number) const { return lock->getDots().at(static_cast<size_t>(number - 1)); }
     /// "1" or "2" for the picture a dot shows, "0" for none, "?" for both.
     static std::string shown(engine::Widget* d) {

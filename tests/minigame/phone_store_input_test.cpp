@@ -15,12 +15,7 @@ const engine::Color4B RED(255, 0, 0, 255);
 
 struct PasswordScreen : PhoneFixture {
     StoreInput* input = nullptr;
-    StoreInput* open() {
-        input = keep(StoreInput::create());
-        holder->addChild(input);
-        driver.advanceFrames(1);
-        return input;
-    }
+    StoreInput* open() { return input = addOverHolder<StoreInput>(); }
     engine::Button* dial(int number) const { return input->getDials().at(static_cast<size_t>(number - 1)); }
     std::string letters() const {
         std::string out;

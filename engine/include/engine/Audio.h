@@ -66,7 +66,6 @@ private:
     void record(const std::string& op, const std::string& file, float volume, bool loop);
     std::unique_ptr<AudioBackend> _backend;
     std::vector<AudioCall> _calls;
-    std::vector<std::string> _missing;
     std::string _music;
     bool _playing = false, _paused = false;
     float _musicVolume = 1.0f, _effectsVolume = 1.0f;

@@ -49,7 +49,6 @@ private:
     struct Pending { std::string file; std::function<void(Texture*)> callback; unsigned frame; };
     std::vector<Pending> _pending;
     std::map<std::string, unsigned long> _missing;  // name -> Files' generation at the miss
-    std::map<std::string, bool> _missingLogged;
 };
 
 }  // namespace engine

@@ -132,10 +132,10 @@ public:
         return engine::createAutoreleased<T>();
     }
 
-    /// Creation steps 1 to 3: ObjectLayer::init with the rectangle, the scene file loaded and
-    /// added as the view's child, and the file's direction panels appended to the direction list
-    /// in the given order (all but the first hidden). False, with a log line, when the base, the
-    /// file or a panel fails; the caller's init then returns false.
+    /// The start of a view's creation: ObjectLayer::init with the rectangle, the scene file
+    /// loaded and added as the view's child, and the file's direction panels appended to the
+    /// direction list in the given order (all but the first hidden). False, with a log line, when
+    /// the base, the file or a panel fails; the caller's init then returns false.
     bool initView(const std::string& file, const std::vector<std::string>& directions = {"front"},
                   const engine::Rect& rect = engine::Rect(0, 0, 640, 736));
     /// The node at the path below the first panel ("touch", "pickel/particle"; each segment the
@@ -159,10 +159,10 @@ public:
         markMissing(under, path, found != nullptr, made);
         return made;
     }
-    /// Creation steps 6 to 8: loadLayer, show, and adjusumentBarSize with the title (none when
-    /// the title is empty). Answers whether every needed node was found; when one was not, the
-    /// steps are skipped and the view says once that it is not shown. Also records the resting
-    /// scale and position of every panel, which the zoom refusal restores.
+    /// The end of a view's creation: loadLayer, show, and adjusumentBarSize with the title (none
+    /// when the title is empty). Answers whether every needed node was found; when one was not,
+    /// the steps are skipped and the view says once that it is not shown. Also records the
+    /// resting scale and position of every panel, which the zoom refusal restores.
     bool finishView(const std::string& title);
     /// False once a needed node was missing.
     bool isComplete() const { return missingNodes.empty(); }

@@ -14,6 +14,7 @@
 #include <vector>
 #include "Overlay/BonusListLayer.h"
 #include "Manager/ItemManager.h"
+#include "Manager/SceneManager.h"
 #include "Screen/BaseLayer.h"
 #include "engine/Vector.h"
 #include "engine/Widget.h"
@@ -305,6 +306,11 @@ public:
     /// The dip to black of fadeWhileOnStack, and under full black closeNow with the count that
     /// `count` answers then (null: 1).
     void fadeClose(const std::function<int()>& count = nullptr);
+    /// The way out through white: input stays blocked, the banners and the game scene's buttons
+    /// hide, the music fades out over the seconds, and a white cover on the running screen fades
+    /// in from 1 s to the end of them; then the scene `next` comes with its own 2 s fade and
+    /// input is free again. Without a screen to whiten the next scene comes at once (logged).
+    void leaveThroughWhite(SceneManager::SceneType next, float seconds);
     /// On a tablet: the view's y position, and the picture "<title> 4.jpg" in the first panel's
     /// "object_bottom" when the title is not empty. Nothing on a phone.
     void tabletLayout(float y, const std::string& title = "");

@@ -203,7 +203,10 @@ Node* SceneFile::createNodeWithFile(const std::string& name) {
     return createNodeWithData(*data, name);
 }
 
-Node* SceneFile::createNodeWithData(const std::string& data, const std::string& name) {
+namespace {
+
+// The root of a sound scene buffer, or null with one log line naming the file.
+const fb::SceneNode* soundRoot(const std::string& data, const std::string& name) {
     // std::string storage is at least 8-byte aligned, as the reader needs for in-place scalars.
     const auto* bytes = reinterpret_cast<const uint8_t*>(data.data());
     if (data.size() < 2 * sizeof(flatbuffers::uoffset_t) || !fb::SceneBufferHasIdentifier(bytes)) {
@@ -225,9 +228,21 @@ Node* SceneFile::createNodeWithData(const std::string& data, const std::string& 
         log("SceneFile: \"%s\" has an unusable number in node \"%s\"", name.c_str(), str(bad->name()));
         return nullptr;
     }
+    return root;
+}
+
+}  // namespace
+
+Node* SceneFile::createNodeWithData(const std::string& data, const std::string& name) {
+    const fb::SceneNode* root = soundRoot(data, name);
+    if (!root) return nullptr;
     Node* node = build(*root);
     if (node) node->setLocalZOrder(root->local_z());
     return node;
+}
+
+bool SceneFile::isSceneData(const std::string& data, const std::string& name) {
+    return soundRoot(data, name) != nullptr;
 }
 
 Node* findDescendant(Node* root, const std::function<bool(const Node*)>& match) {

@@ -11,10 +11,8 @@
 #include "Screen/SceneLoader.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
-#include "engine/Ref.h"
 #include "engine/ResourceReport.h"
 #include "engine/SceneFile.h"
-#include "engine/TextureCache.h"
 
 namespace {
 
@@ -160,18 +158,16 @@ std::string InstallationCheck::run() {
         }
         std::string why;
         std::optional<std::string> bytes = read(path, why);
-        if (bytes && !engine::SceneFile::createNodeWithData(*bytes, scene)) why = "it is not a scene file";
-        engine::ReleasePool::getInstance().drain();
+        if (bytes && !engine::SceneFile::isSceneData(*bytes, scene)) why = "it is not a scene file";
         if (!why.empty()) {
             message = damaged(shown(path, root), why);
             break;
         }
     }
 
-    // Nothing the check looked at stays: the pictures its scene files loaded (the game loads its
-    // own), the misses it met.
+    // Nothing the check looked at stays: it builds no node and loads no picture (a scene file is
+    // only verified), and the misses it met are forgotten.
     files.clearSearchPaths();
-    engine::TextureCache::getInstance().reset();
     engine::setVerbose(verbose);
     engine::ResourceReport::getInstance().reset();
     return message;

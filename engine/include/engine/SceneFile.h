@@ -22,6 +22,9 @@ public:
     static Node* createNodeWithFile(const std::string& name);
     /// Builds from bytes already read (the name is only for the log).
     static Node* createNodeWithData(const std::string& data, const std::string& name);
+    /// Whether createNodeWithData would accept the bytes, without building anything (no nodes, no
+    /// pictures loaded); a refusal is logged the same way.
+    static bool isSceneData(const std::string& data, const std::string& name);
 };
 
 /// The nearest descendant that matches, in breadth-first order (the node itself excluded); null

@@ -8,9 +8,9 @@
 
 int CodeInput::stepDial(int value, int first, int last) { return value >= last ? first : value + 1; }
 
-bool CodeInput::initLock(const std::string& file, const Lock& spec) {
+bool CodeInput::initLock(const std::string& file, const Lock& given) {
     if (!initView(file)) return false;
-    lock = spec;
+    lock = given;
     if (!lock.values) {
         engine::log("%s: no values to show", getTypeName().c_str());
         return false;

@@ -94,27 +94,8 @@ void GirlHand::startGIF() {
 
 void GirlHand::escape() {
     ending = true;
-    GameManager::getInstance()->beginIgnoringInteractionEvents();
-    NativeLauncher::hideFooterBanner();
-    NativeLauncher::hideHeaderBanner();
     directionList.front()->runAction(engine::ScaleTo::create(5.0f, 2.0f));
-    SoundManager::getInstance()->stopMusic(5.0f);
-    if (GameScene* game = SceneManager::getInstance()->getGameScene()) game->hiddenButtons();
-    Tessel::Scene* screen = SceneManager::getInstance()->currentScene;
-    BaseLayer* white = BaseLayer::create(engine::Color4B(255, 255, 255, 255));
-    if (!screen || !white) {
-        engine::log("%s: no screen to whiten; the clear scene comes at once", LAYER_NAME.c_str());
-        SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR, 2.0f);
-        GameManager::getInstance()->endIgnoringInteractionEvents();
-        return;
-    }
-    white->setOpacity(0);
-    screen->addChild(white);
-    white->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(1.0f), engine::FadeIn::create(4.0f), engine::CallFunc::create([] {
-             SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR, 2.0f);
-             GameManager::getInstance()->endIgnoringInteractionEvents();
-         })}));
+    leaveThroughWhite(SceneManager::CLEAR, 5.0f);
 }
 
 void GirlHand::toClearScene() {

@@ -359,6 +359,29 @@ void ObjectLayer::fadeClose(const std::function<int()>& count) {
     fadeWhileOnStack([this, count] { closeNow(count ? count() : 1); });
 }
 
+void ObjectLayer::leaveThroughWhite(SceneManager::SceneType next, float seconds) {
+    GameManager::getInstance()->beginIgnoringInteractionEvents();
+    NativeLauncher::hideFooterBanner();
+    NativeLauncher::hideHeaderBanner();
+    SoundManager::getInstance()->stopMusic(seconds);
+    if (GameScene* game = SceneManager::getInstance()->getGameScene()) game->hiddenButtons();
+    auto leave = [next] {
+        SceneManager::getInstance()->sceneWithFade(next, 2.0f);
+        GameManager::getInstance()->endIgnoringInteractionEvents();
+    };
+    engine::Node* screen = SceneManager::getInstance()->currentScene;
+    BaseLayer* white = screen ? BaseLayer::create(engine::Color4B(255, 255, 255, 255)) : nullptr;
+    if (!white) {
+        engine::log("%s: no screen to whiten; the next scene comes at once", getTypeName().c_str());
+        leave();
+        return;
+    }
+    white->setOpacity(0);
+    screen->addChild(white);
+    white->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(1.0f), engine::FadeIn::create(seconds - 1), engine::CallFunc::create(leave)}));
+}
+
 void ObjectLayer::tabletLayout(float y, const std::string& title) {
     if (!NativeLauncher::isTablet()) return;
     setPositionY(y);

@@ -14,6 +14,7 @@
 #include <vector>
 #include "Overlay/BonusListLayer.h"
 #include "Manager/ItemManager.h"
+#include "Manager/SceneManager.h"
 #include "Screen/BaseLayer.h"
 #include "engine/Vector.h"
 #include "engine/Widget.h"
@@ -132,10 +133,10 @@ public:
         return engine::createAutoreleased<T>();
     }
 
-    /// Creation steps 1 to 3: ObjectLayer::init with the rectangle, the scene file loaded and
-    /// added as the view's child, and the file's direction panels appended to the direction list
-    /// in the given order (all but the first hidden). False, with a log line, when the base, the
-    /// file or a panel fails; the caller's init then returns false.
+    /// The start of a view's creation: ObjectLayer::init with the rectangle, the scene file
+    /// loaded and added as the view's child, and the file's direction panels appended to the
+    /// direction list in the given order (all but the first hidden). False, with a log line, when
+    /// the base, the file or a panel fails; the caller's init then returns false.
     bool initView(const std::string& file, const std::vector<std::string>& directions = {"front"},
                   const engine::Rect& rect = engine::Rect(0, 0, 640, 736));
     /// The node at the path below the first panel ("touch", "pickel/particle"; each segment the
@@ -159,10 +160,10 @@ public:
         markMissing(under, path, found != nullptr, made);
         return made;
     }
-    /// Creation steps 6 to 8: loadLayer, show, and adjusumentBarSize with the title (none when
-    /// the title is empty). Answers whether every needed node was found; when one was not, the
-    /// steps are skipped and the view says once that it is not shown. Also records the resting
-    /// scale and position of every panel, which the zoom refusal restores.
+    /// The end of a view's creation: loadLayer, show, and adjusumentBarSize with the title (none
+    /// when the title is empty). Answers whether every needed node was found; when one was not,
+    /// the steps are skipped and the view says once that it is not shown. Also records the
+    /// resting scale and position of every panel, which the zoom refusal restores.
     bool finishView(const std::string& title);
     /// False once a needed node was missing.
     bool isComplete() const { return missingNodes.empty(); }
@@ -305,6 +306,11 @@ public:
     /// The dip to black of fadeWhileOnStack, and under full black closeNow with the count that
     /// `count` answers then (null: 1).
     void fadeClose(const std::function<int()>& count = nullptr);
+    /// The way out through white: input stays blocked, the banners and the game scene's buttons
+    /// hide, the music fades out over the seconds, and a white cover on the running screen fades
+    /// in from 1 s to the end of them; then the scene `next` comes with its own 2 s fade and
+    /// input is free again. Without a screen to whiten the next scene comes at once (logged).
+    void leaveThroughWhite(SceneManager::SceneType next, float seconds);
     /// On a tablet: the view's y position, and the picture "<title> 4.jpg" in the first panel's
     /// "object_bottom" when the title is not empty. Nothing on a phone.
     void tabletLayout(float y, const std::string& title = "");

@@ -170,9 +170,6 @@ void TutorialRoom::close() {
 void TutorialRoom::escape() {
     if (!beginLeaving("door")) return;
     ProgressManager::getInstance()->complateCondition(TUTORIAL_DONE);
-    GameManager::getInstance()->beginIgnoringInteractionEvents();
-    NativeLauncher::hideFooterBanner();
-    NativeLauncher::hideHeaderBanner();
     if (!directionList.empty()) {
         // The anchor moves to the door without moving the picture, which then grows around it.
         engine::Widget* front = directionList.front();
@@ -183,20 +180,6 @@ void TutorialRoom::escape() {
         front->setPosition(origin + engine::Vec2(DOOR_ANCHOR.x * size.width, DOOR_ANCHOR.y * size.height));
         front->runAction(engine::ScaleTo::create(3.0f, 2.0f));
     }
-    BaseLayer* white = whiteCover();
-    engine::Node* screen = SceneManager::getInstance()->currentScene;
-    SoundManager::getInstance()->stopMusic(3.0f);
-    if (GameScene* game = SceneManager::getInstance()->getGameScene()) game->hiddenButtons();
-    auto leave = [] {
-        SceneManager::getInstance()->sceneWithFade(SceneManager::GAME, 2.0f);
-        GameManager::getInstance()->endIgnoringInteractionEvents();
-    };
-    if (white && screen) {
-        white->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(1.0f), engine::FadeIn::create(2.0f), engine::CallFunc::create(leave)}));
-        screen->addChild(white);
-    } else {
-        leave();
-    }
+    leaveThroughWhite(SceneManager::GAME, 3.0f);
     TutorialSentence::count = 0;
 }

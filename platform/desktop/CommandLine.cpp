@@ -58,6 +58,15 @@ bool parseNumber(const std::string& text, long low, int& out) {
     return true;
 }
 
+// "X,Y@FRAME": a window point in whole pixels and a frame from 1.
+bool isClick(const std::string& text) {
+    const size_t comma = text.find(','), at = text.find('@');
+    if (comma == std::string::npos || at == std::string::npos || at < comma) return false;
+    int x = 0, y = 0, frame = 0;
+    return parseNumber(text.substr(0, comma), 0, x) && parseNumber(text.substr(comma + 1, at - comma - 1), 0, y) &&
+           parseNumber(text.substr(at + 1), 1, frame);
+}
+
 bool parseSeconds(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
@@ -113,6 +122,10 @@ bool CommandLine::parse(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--click") {
             std::string v;
             if (!value(v, "X,Y@FRAME")) return false;
+            if (!isClick(v)) {
+                error = "game: --click takes X,Y@FRAME, not \"" + v + "\"" + help;
+                return false;
+            }
             o.clicks.push_back(v);
         } else if (a == "--close-at") {
             if (!number(o.closeAt, 1, "a frame number from 1 to 100000000")) return false;

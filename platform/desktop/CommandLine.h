@@ -3,7 +3,8 @@
 // option on a line of its own), and the one-line complaint about a bad option or value.
 //
 // A value follows its option as the next argument ("--frames 600"). A number is a whole decimal
-// number from 0 to 100000000 (a frame to close at from 1). An option the program does not know,
+// number from 0 to 100000000 (a frame to close at from 1); a click is X,Y@FRAME in such numbers,
+// its frame from 1. An option the program does not know,
 // an option without its value, a value that is not what the option takes and an argument that is
 // no option are each refused with a line that names it; the program then exits with status 2.
 #include <string>

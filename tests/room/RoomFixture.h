@@ -55,6 +55,11 @@ struct RoomFixture : ScreenFixture {
 
     /// A node of a view by path ("left/wolf"), or null.
     static engine::Node* nodeOf(engine::Node* view, const std::string& path) { return SceneLoader::find(view, path); }
+    /// The same node as a T (a particle system, an image), or null.
+    template <typename T>
+    static T* nodeAs(engine::Node* view, const std::string& path) {
+        return dynamic_cast<T*>(nodeOf(view, path));
+    }
     static bool shows(engine::Node* view, const std::string& path) {
         engine::Node* node = nodeOf(view, path);
         return node && node->isVisible();
@@ -116,6 +121,11 @@ struct RoomFixture : ScreenFixture {
     void goBack() {
         back();
         driver.advanceFrames(2);
+    }
+    /// The back button, and a fifth of a second for the view to go.
+    void leave() {
+        back();
+        driver.advanceSeconds(0.2);
     }
     /// Goes back until the stack holds `depth` views.
     void backTo(size_t depth) {

@@ -114,7 +114,7 @@ TEST_F(Arcade, ALockedScreenBlinksItsLabelAndOpensNothing) {
     for (const Case& c : {Case{ObjectLayer::opens<GameMachine>(), true}, Case{ObjectLayer::opens<GameDisplay>(), false}}) {
         ObjectLayer* view = open(c.make());
         const std::string name = view->getTypeName();
-        auto* label = dynamic_cast<engine::Text*>(nodeOf(view, "label1"));
+        auto* label = nodeAs<engine::Text>(view, "label1");
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getString(), SentenceManager::getInstance()->getSentence(17)) << name;
         EXPECT_EQ(label->getOpacity(), 0);
@@ -198,7 +198,7 @@ TEST_F(Arcade, OnATabletTheMachineSitsHigherWithItsOwnBottomPicture) {
     for (bool tablet : {false, true}) {
         host->tablet = tablet;
         ObjectLayer* machine = open(GameMachineView::create());
-        auto* bottom = dynamic_cast<engine::ImageView*>(nodeOf(machine, "object_bottom"));
+        auto* bottom = nodeAs<engine::ImageView>(machine, "object_bottom");
         ASSERT_NE(bottom, nullptr);
         EXPECT_FLOAT_EQ(machine->getPositionY(), tablet ? 20 : 0);
         EXPECT_EQ(bottom->getTextureFile(), tablet ? "GameMachineView 4.jpg" : "GameMachineView_foot.png");

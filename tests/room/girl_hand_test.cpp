@@ -29,7 +29,7 @@ struct Ending : RoomFixture {
         return screen ? screen->getTypeName() : "(none)";
     }
     std::vector<engine::VideoPlayer*> players() const { return childrenOfType<engine::VideoPlayer>(game); }
-    engine::ImageView* stills() { return dynamic_cast<engine::ImageView*>(nodeOf(hand, "image")); }
+    engine::ImageView* stills() { return nodeAs<engine::ImageView>(hand, "image"); }
     engine::Node* right() { return hand->getDirectionList().at(1); }
     /// The clear scene has faded in: the engine runs the scene the scene service built last.
     bool clearSceneRuns() const {

@@ -79,7 +79,7 @@ TEST_F(Door, OnATabletTheDoorSitsHigherWithItsOwnLowerBar) {
     for (bool tablet : {false, true}) {
         host->tablet = tablet;
         ObjectLayer* view = HouseDoor::create();
-        auto* bottom = dynamic_cast<engine::ImageView*>(nodeOf(view, "object_bottom"));
+        auto* bottom = nodeAs<engine::ImageView>(view, "object_bottom");
         ASSERT_NE(bottom, nullptr);
         EXPECT_FLOAT_EQ(view->getPositionY(), tablet ? 70 : 0);
         EXPECT_EQ(bottom->getTextureFile(), "HouseDoor 4.jpg");

@@ -20,9 +20,6 @@ struct Corners : RoomFixture {
         RoomFixture::SetUp();
         play();
     }
-    static engine::ParticleSystem* glint(ObjectLayer* view) {
-        return dynamic_cast<engine::ParticleSystem*>(nodeOf(view, "particle"));
-    }
 };
 
 TEST_F(Corners, TheTongsPickTheSweetPotatoOutOfTheHeap) {
@@ -48,7 +45,7 @@ TEST_F(Corners, TheTongsPickTheSweetPotatoOutOfTheHeap) {
     EXPECT_TRUE(got(SWEET_POTATO));
     EXPECT_FALSE(shows(heap, "item"));
     EXPECT_FALSE(blocked());
-    EXPECT_TRUE(glint(heap)->isActive());  // the glint runs on until the heap is opened again
+    EXPECT_TRUE(nodeAs<engine::ParticleSystem>(heap, "particle")->isActive());  // the glint runs on until the heap is opened again
     at(2.3);
     EXPECT_EQ(opacity("@view/action"), 0);
     closeItemView();

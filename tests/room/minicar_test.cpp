@@ -16,10 +16,6 @@ struct ToyCar : RoomFixture {
         play();
     }
     Minicar* openCar() { return open(Minicar::create()); }
-    void leave() {
-        back();
-        driver.advanceSeconds(0.2);
-    }
     /// Opacities of the mole, the hole and the soil, and whether the arrow wing shows.
     std::tuple<int, int, int, bool> picture() {
         return {opacity("@view/mole"), opacity("@view/hole"), opacity("@view/soil_car"), visible("@view/arrow")};

@@ -158,7 +158,7 @@ TEST_F(Mole, TheHammerBlowBringsTheSecondBottle) {
         if (moleOut) complete(2011);
         play();
         ObjectLayer* view = open(MoleCone::create());
-        auto* burst = dynamic_cast<engine::ParticleSystem*>(nodeOf(view, "particle"));
+        auto* burst = nodeAs<engine::ParticleSystem>(view, "particle");
         ASSERT_NE(burst, nullptr);
         EXPECT_FALSE(burst->isActive());
         tap("@view/cone");

@@ -175,7 +175,7 @@ TEST_F(PostBox, OnATabletBothLocksSitHigherWithTheFirstLocksLowerBar) {
         host->tablet = tablet;
         for (ObjectLayer* lock : {static_cast<ObjectLayer*>(PostInput::create()), static_cast<ObjectLayer*>(PostInput2::create())}) {
             ASSERT_NE(lock, nullptr);
-            auto* bottom = dynamic_cast<engine::ImageView*>(nodeOf(lock, "object_bottom"));
+            auto* bottom = nodeAs<engine::ImageView>(lock, "object_bottom");
             ASSERT_NE(bottom, nullptr);
             EXPECT_FLOAT_EQ(lock->getPositionY(), tablet ? 70 : 0) << lock->getTypeName();
             // Both carry the first lock's title, so both show its pictures.

@@ -22,9 +22,6 @@ struct PotTree : RoomFixture {
         RoomFixture::SetUp();
         play();
     }
-    static engine::Widget* widget(ObjectLayer* view, const char* name) {
-        return dynamic_cast<engine::Widget*>(nodeOf(view, name));
-    }
 };
 
 TEST_F(PotTree, ThePotAndTheDonutsHangOutOfReachUntilALadderIsUp) {
@@ -53,11 +50,11 @@ TEST_F(PotTree, ThePotAndTheDonutsHangOutOfReachUntilALadderIsUp) {
         if (c.cleared) complete(2002);
         ObjectLayer* view = PotDonutsTree::create();
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(widget(view, "pot")->isVisible(), c.potShown) << c.name;
-        EXPECT_EQ(widget(view, "pot")->isTouchEnabled(), c.potTakes) << c.name;
-        EXPECT_EQ(widget(view, "donuts")->isVisible(), c.donutsShown) << c.name;
-        EXPECT_EQ(widget(view, "donuts")->isTouchEnabled(), c.donutsTakes) << c.name;
-        EXPECT_EQ(widget(view, "touch")->isTouchEnabled(), c.trunkTakes) << c.name;
+        EXPECT_EQ(nodeAs<engine::Widget>(view, "pot")->isVisible(), c.potShown) << c.name;
+        EXPECT_EQ(nodeAs<engine::Widget>(view, "pot")->isTouchEnabled(), c.potTakes) << c.name;
+        EXPECT_EQ(nodeAs<engine::Widget>(view, "donuts")->isVisible(), c.donutsShown) << c.name;
+        EXPECT_EQ(nodeAs<engine::Widget>(view, "donuts")->isTouchEnabled(), c.donutsTakes) << c.name;
+        EXPECT_EQ(nodeAs<engine::Widget>(view, "touch")->isTouchEnabled(), c.trunkTakes) << c.name;
     }
 }
 
@@ -97,7 +94,7 @@ TEST_F(PotTree, TheLadderSceneOpensAndClosesInTheDarkAndThePotCanBeTaken) {
     EXPECT_TRUE(used(STEPLADDER));
     EXPECT_TRUE(blocked());
     EXPECT_TRUE(buttonsHidden());
-    EXPECT_FALSE(widget(tree, "touch")->isTouchEnabled());
+    EXPECT_FALSE(nodeAs<engine::Widget>(tree, "touch")->isTouchEnabled());
     at(1.45);
     EXPECT_EQ(top(), tree);
     at(1.55);
@@ -114,8 +111,8 @@ TEST_F(PotTree, TheLadderSceneOpensAndClosesInTheDarkAndThePotCanBeTaken) {
     EXPECT_EQ(top(), scene);
     at(7.05);
     EXPECT_EQ(top(), tree);
-    EXPECT_TRUE(widget(tree, "pot")->isTouchEnabled());
-    EXPECT_FALSE(widget(tree, "touch")->isTouchEnabled());
+    EXPECT_TRUE(nodeAs<engine::Widget>(tree, "pot")->isTouchEnabled());
+    EXPECT_FALSE(nodeAs<engine::Widget>(tree, "touch")->isTouchEnabled());
     at(7.95);
     EXPECT_TRUE(blocked());
     at(8.05);
@@ -133,8 +130,8 @@ TEST_F(PotTree, TheLadderSceneOpensAndClosesInTheDarkAndThePotCanBeTaken) {
     // Once the pot is taken the trunk answers again (the second ladder, in a later run).
     goBack();
     ObjectLayer* again = open(PotDonutsTree::create());
-    EXPECT_TRUE(widget(again, "touch")->isTouchEnabled());
-    EXPECT_FALSE(widget(again, "pot")->isVisible());
+    EXPECT_TRUE(nodeAs<engine::Widget>(again, "touch")->isTouchEnabled());
+    EXPECT_FALSE(nodeAs<engine::Widget>(again, "pot")->isVisible());
 }
 
 // Which one becomes takeable follows the run, whichever ladder is used; the donuts are a bonus
@@ -149,9 +146,9 @@ TEST_F(PotTree, TheRunDecidesWhetherThePotOrTheDonutsCanBeTaken) {
         use(SECOND_LADDER, "@view/touch");
         driver.advanceSeconds(8.6);
         ASSERT_EQ(top(), tree) << cleared;
-        EXPECT_EQ(widget(tree, "donuts")->isTouchEnabled(), true) << cleared;
-        EXPECT_EQ(widget(tree, "donuts")->isVisible(), cleared) << cleared;
-        EXPECT_EQ(widget(tree, "pot")->isTouchEnabled(), false) << cleared;
+        EXPECT_EQ(nodeAs<engine::Widget>(tree, "donuts")->isTouchEnabled(), true) << cleared;
+        EXPECT_EQ(nodeAs<engine::Widget>(tree, "donuts")->isVisible(), cleared) << cleared;
+        EXPECT_EQ(nodeAs<engine::Widget>(tree, "pot")->isTouchEnabled(), false) << cleared;
         if (!cleared) continue;
         tap("@view/donuts");
         driver.advanceSeconds(1.5);

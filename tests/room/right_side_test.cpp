@@ -18,9 +18,6 @@ struct Views : RoomFixture {
         RoomFixture::SetUp();
         play();
     }
-    engine::ParticleSystem* particle(ObjectLayer* view, const char* name) {
-        return dynamic_cast<engine::ParticleSystem*>(nodeOf(view, name));
-    }
 };
 
 TEST_F(Views, TheAxJerksAtAnyTapButTheOilsAndTakesNoSecondTap) {
@@ -92,11 +89,11 @@ TEST_F(Views, TheFireBurnsUntilTheCanItWaitsForIsPoured) {
         if (c.run2) complete(2002);
         engine::Audio::getInstance().clearCalls();
         ObjectLayer* view = open(Tent::create());
-        EXPECT_EQ(particle(view, "fire")->isActive(), c.burning) << c.name;
+        EXPECT_EQ(nodeAs<engine::ParticleSystem>(view, "fire")->isActive(), c.burning) << c.name;
         driver.advanceSeconds(2.05);
         EXPECT_EQ(effects(SoundManager::fileName::BONFIRE), c.burning ? 3u : 0u) << c.name;
-        auto* bond = dynamic_cast<engine::Widget*>(nodeOf(view, "bond"));
-        auto* piece = dynamic_cast<engine::Widget*>(nodeOf(view, "hamburger"));
+        auto* bond = nodeAs<engine::Widget>(view, "bond");
+        auto* piece = nodeAs<engine::Widget>(view, "hamburger");
         EXPECT_TRUE(bond->isVisible()) << c.name;
         EXPECT_EQ(bond->isTouchEnabled(), c.glueTakeable) << c.name;
         EXPECT_EQ(piece->isVisible(), c.pieceShown) << c.name;
@@ -122,16 +119,16 @@ TEST_F(Views, TheWateringCanPutsTheFireOutInFourSeconds) {
     at(1.9);
     EXPECT_GE(effects(SoundManager::fileName::BONFIRE), 1u);
     at(2.1);
-    EXPECT_TRUE(particle(view, "jolo_particle")->isActive());
+    EXPECT_TRUE(nodeAs<engine::ParticleSystem>(view, "jolo_particle")->isActive());
     size_t crackles = effects(SoundManager::fileName::BONFIRE);
     at(3.9);
     EXPECT_EQ(effects(SoundManager::fileName::BONFIRE), crackles);  // the crackle stopped at 2 s
     ASSERT_EQ(effectTimes(SoundManager::fileName::FUSE).size(), 1u);
     EXPECT_NEAR(effectTimes(SoundManager::fileName::FUSE)[0], 3.0, 0.05);
-    EXPECT_TRUE(particle(view, "fire")->isActive());
+    EXPECT_TRUE(nodeAs<engine::ParticleSystem>(view, "fire")->isActive());
     at(4.05);
-    EXPECT_FALSE(particle(view, "fire")->isActive());
-    EXPECT_FALSE(particle(view, "jolo_particle")->isActive());
+    EXPECT_FALSE(nodeAs<engine::ParticleSystem>(view, "fire")->isActive());
+    EXPECT_FALSE(nodeAs<engine::ParticleSystem>(view, "jolo_particle")->isActive());
     expectBlockedUntil(4.5, view);
     tap("@view/bond");
     driver.advanceSeconds(0.3);
@@ -147,9 +144,9 @@ TEST_F(Views, ThePaintCanPutsTheSecondFireOutAndFreesTheBonusPiece) {
     clock();
     EXPECT_TRUE(used(1044));
     at(2.4);
-    EXPECT_TRUE(particle(view, "fire")->isActive());
+    EXPECT_TRUE(nodeAs<engine::ParticleSystem>(view, "fire")->isActive());
     at(2.6);
-    EXPECT_FALSE(particle(view, "fire")->isActive());
+    EXPECT_FALSE(nodeAs<engine::ParticleSystem>(view, "fire")->isActive());
     ASSERT_EQ(effectTimes(SoundManager::fileName::WATER_SPLASH).size(), 1u);
     EXPECT_NEAR(effectTimes(SoundManager::fileName::WATER_SPLASH)[0], 2.5, 0.05);
     expectBlockedUntil(3.5, view);
@@ -183,7 +180,7 @@ TEST_F(Views, TheFireRefusesACanItDoesNotWaitFor) {
         EXPECT_EQ(used(c.can), c.taken) << c.name;
         EXPECT_EQ(blocked(), c.taken) << c.name;
         driver.advanceSeconds(5);
-        EXPECT_EQ(particle(view, "fire")->isActive(), Story::isFireBurning()) << c.name;
+        EXPECT_EQ(nodeAs<engine::ParticleSystem>(view, "fire")->isActive(), Story::isFireBurning()) << c.name;
         goBack();
     }
 }

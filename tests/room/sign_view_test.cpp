@@ -137,7 +137,7 @@ TEST_F(Road, TheNumberPlateIsNeverFittedToTheScreen) {
     EXPECT_FALSE(driver.log().contains("lacks"));
     // Every other view of the corner is fitted: its bars load the title's pictures.
     ObjectLayer* sign = Sign::create();
-    auto* top = dynamic_cast<engine::ImageView*>(nodeOf(sign, "obj_top"));
+    auto* top = nodeAs<engine::ImageView>(sign, "obj_top");
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->getTextureFile(), "Sign 3.jpg");
 }

@@ -23,10 +23,6 @@ struct UnderTheTree : RoomFixture {
     engine::Node* snake() { return find("@view/snake"); }
     /// Opacities of the ladder, the vase and the snake.
     std::vector<int> props() { return {opacity("@view/ladder"), opacity("@view/pot"), opacity("@view/snake")}; }
-    void leave() {
-        back();
-        driver.advanceSeconds(0.2);
-    }
 };
 
 TEST_F(UnderTheTree, WhileTheSnakeIsThereEveryTapIsALungeThatLeavesThePictureAsItWas) {

@@ -14,10 +14,6 @@ struct TrapView : RoomFixture {
         play();
     }
     Trap* openTrap() { return open(Trap::create()); }
-    void leave() {
-        back();
-        driver.advanceSeconds(0.2);
-    }
     static size_t rattles() { return effects(SoundManager::fileName::WATER_CLOSE); }
 };
 

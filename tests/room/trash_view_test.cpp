@@ -17,10 +17,6 @@ struct Dustbin : RoomFixture {
     }
     TrashView* openBin() { return open(TrashView::create()); }
     engine::Node* front() { return top()->getDirectionList().front(); }
-    void leave() {
-        back();
-        driver.advanceSeconds(0.2);
-    }
     static size_t lifts() { return effects(SoundManager::fileName::DOOR_CLOSE_LIGHT); }
     static size_t opens() { return effects(SoundManager::fileName::DOOR_OPEN_LIGHT); }
 };

@@ -27,11 +27,8 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 bool Audio::resolve(const std::string& file, std::string& path) {
-    Files& files = Files::getInstance();
-    if (files.isFileExist(file)) {
-        path = files.fullPathForFilename(file);
-        return true;
-    }
+    path = Files::getInstance().resolvePath(file);
+    if (!path.empty()) return true;
     ResourceReport::getInstance().missing(ResourceReport::Kind::SOUND, file, "Audio: sound file not found: " + file);
     return false;
 }

@@ -108,8 +108,14 @@ Files& Files::getInstance() {
 }
 
 void Files::setResourceRoot(const std::string& dir) {
-    _root = absoluteDir(dir);
+    takeRoot(absoluteDir(dir));
     forget();
+}
+
+void Files::takeRoot(const std::string& dir) {
+    _root = dir;
+    _rootDir = withSlash(dir);
+    _rootKey = dir.empty() ? "" : folderKey(_rootDir);
 }
 
 void Files::addSearchPath(const std::string& path) {
@@ -132,6 +138,7 @@ void Files::clearSearchPaths() {
 }
 
 void Files::forget() {
+    _searchListings.clear();
     _listings.clear();
     _resolved.clear();
     ++_generation;
@@ -166,18 +173,26 @@ const Files::Listing& Files::listing(const std::string& key) const {
     return l;
 }
 
-bool Files::inFolder(const std::string& dir, const std::string& key, const std::string& folderPart,
-                     const std::string& base) const {
+const Files::Listing& Files::searchListing(size_t i) const {
+    if (_searchListings.size() != _searchPaths.size()) _searchListings.assign(_searchPaths.size(), nullptr);
+    if (!_searchListings[i]) _searchListings[i] = &listing(_searchKeys[i]);
+    return *_searchListings[i];
+}
+
+bool Files::inFolder(const std::string& dir, const std::string& key, const Listing& top,
+                     const std::string& folderPart, const std::string& base) const {
     // Down the folder part one listed folder at a time: a folder that its parent does not hold
     // is not asked of the disk.
-    const Listing* parent = &listing(key);
-    std::string sub = key;
+    const Listing* parent = &top;
+    std::string sub;  // the key of the folder reached, built only for a name with a folder part
     for (size_t start = 0; start < folderPart.size();) {
+        if (parent->state == Listing::State::MISSING) return false;
         const size_t end = folderPart.find('/', start);
         const std::string segment = folderPart.substr(start, end - start);
-        if (parent->state == Listing::State::MISSING) return false;
         if (parent->state == Listing::State::LISTED && parent->folders.count(segment) == 0) return false;
-        sub += segment + "/";
+        if (sub.empty()) sub = key;
+        sub += segment;
+        sub += '/';
         parent = &listing(sub);
         start = end + 1;
     }
@@ -197,7 +212,7 @@ std::string Files::lookup(const std::string& name) const {
     if (!isPlainName(name)) {
         for (const std::string& dir : _searchPaths)
             if (isFile(dir + name)) return dir + name;
-        if (!_root.empty() && isFile(withSlash(_root) + name)) return withSlash(_root) + name;
+        if (!_root.empty() && isFile(_rootDir + name)) return _rootDir + name;
         return "";
     }
     auto known = _resolved.find(name);
@@ -208,11 +223,10 @@ std::string Files::lookup(const std::string& name) const {
     const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
     std::string found;
     for (size_t i = 0; i < _searchPaths.size() && found.empty(); ++i)
-        if (inFolder(_searchPaths[i], _searchKeys[i], folderPart, base)) found = _searchPaths[i] + name;
-    if (found.empty() && !_root.empty()) {
-        const std::string dir = withSlash(_root);
-        if (inFolder(dir, folderKey(dir), folderPart, base)) found = dir + name;
-    }
+        if (inFolder(_searchPaths[i], _searchKeys[i], searchListing(i), folderPart, base))
+            found = _searchPaths[i] + name;
+    if (found.empty() && !_root.empty() && inFolder(_rootDir, _rootKey, listing(_rootKey), folderPart, base))
+        found = _rootDir + name;
     _resolved.emplace(name, found);
     return found;
 }
@@ -224,6 +238,7 @@ void Files::noteChanged(const std::string& path) const {
     auto l = _listings.find(withSlash(full.parent_path().string()));
     if (l == _listings.end()) return;  // no lookup has listed that folder
     if (l->second.state == Listing::State::MISSING) {
+        _searchListings.clear();  // they may point at the listing erased here
         _listings.erase(l);  // the folder is there after all: listed again when next needed
     } else if (l->second.state == Listing::State::LISTED) {
         if (isFile(full.string()))
@@ -381,7 +396,7 @@ bool Files::renameFile(const std::string& from, const std::string& to) const {
 }
 
 void Files::reset() {
-    _root = rootFromEnvironment();
+    takeRoot(rootFromEnvironment());
     _searchPaths.clear();
     _searchKeys.clear();
     forget();

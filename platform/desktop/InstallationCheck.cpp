@@ -88,17 +88,20 @@ std::vector<std::string> split(const std::string& line, char separator) {
 std::string tableProblem(const std::string& bytes, const Table& table) {
     if (bytes.empty()) return "it is empty";
     if (!isText(bytes)) return "it is not UTF-8 text";
-    std::string text = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? bytes.substr(3) : bytes;
-    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    std::vector<std::string> lines = split(text, '\n');
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
-    if (lines.empty()) return "it is empty";
-    const std::vector<std::string> header = split(lines[0], ',');
+    // Only the header line is taken apart; of the rest it is enough that a row follows it. A line
+    // of carriage returns alone is empty.
+    const size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    if (bytes.find_first_not_of("\r\n", start) == std::string::npos) return "it is empty";
+    const size_t headerEnd = bytes.find('\n', start);
+    std::string first = bytes.substr(start, headerEnd == std::string::npos ? std::string::npos : headerEnd - start);
+    first.erase(std::remove(first.begin(), first.end(), '\r'), first.end());
+    const std::vector<std::string> header = split(first, ',');
     if (header[0] != Keys::ID) return "its header does not start with the column " + Keys::ID;
     for (const std::string& column : table.columns)
         if (std::find(header.begin(), header.end(), column) == header.end())
             return "its header lacks the column " + column;
-    if (lines.size() < 2) return "it has no rows";
+    if (headerEnd == std::string::npos || bytes.find_first_not_of("\r\n", headerEnd) == std::string::npos)
+        return "it has no rows";
     return "";
 }
 

@@ -83,15 +83,22 @@ private:
         std::unordered_set<std::string> files, folders;
     };
     std::string lookup(const std::string& name) const;
-    bool inFolder(const std::string& dir, const std::string& key, const std::string& folderPart,
-                  const std::string& base) const;
+    bool inFolder(const std::string& dir, const std::string& key, const Listing& top,
+                  const std::string& folderPart, const std::string& base) const;
     const Listing& listing(const std::string& key) const;
+    /// The listing of the i-th search path, kept at hand so a lookup need not find it by name.
+    const Listing& searchListing(size_t i) const;
     /// The search paths or the root changed: every listing and resolved name is dropped.
     void forget();
     /// A file at the path appeared or went away through Files.
     void noteChanged(const std::string& path) const;
 
+    /// Sets the root and the two forms a lookup needs of it.
+    void takeRoot(const std::string& dir);
+
     std::string _root;
+    std::string _rootDir;  // the root ending with "/"
+    std::string _rootKey;  // the root in normal form, its listing's key
     std::vector<std::string> _searchPaths;
     std::vector<std::string> _searchKeys;  // each search path in normal form, the listings' key
     std::string _writable;
@@ -99,6 +106,7 @@ private:
     std::function<void(const std::string&)> _commitHook;
     mutable unsigned long _generation = 0;
     mutable std::unordered_map<std::string, Listing> _listings;
+    mutable std::vector<const Listing*> _searchListings;  // per search path, null until listed
     mutable std::unordered_map<std::string, std::string> _resolved;  // name -> full path or ""
     mutable std::unordered_set<std::string> _missLogged;
     mutable std::unordered_set<std::string> _writableLogged;

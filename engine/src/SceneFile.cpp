@@ -188,23 +188,6 @@ Node* build(const fb::SceneNode& d) {
     return node;
 }
 
-}  // namespace
-
-Node* SceneFile::createNodeWithFile(const std::string& name) {
-    Files& files = Files::getInstance();
-    const std::string path = name.empty() ? std::string() : files.resolvePath(name);
-    if (path.empty()) {
-        log("SceneFile: cannot find \"%s\"", name.c_str());
-        return nullptr;
-    }
-    // A file that exists but cannot be read has been logged, with its path, by Files.
-    std::optional<std::string> data = files.getContents(path);
-    if (!data) return nullptr;
-    return createNodeWithData(*data, name);
-}
-
-namespace {
-
 // The root of a sound scene buffer, or null with one log line naming the file.
 const fb::SceneNode* soundRoot(const std::string& data, const std::string& name) {
     // std::string storage is at least 8-byte aligned, as the reader needs for in-place scalars.
@@ -232,6 +215,19 @@ const fb::SceneNode* soundRoot(const std::string& data, const std::string& name)
 }
 
 }  // namespace
+
+Node* SceneFile::createNodeWithFile(const std::string& name) {
+    Files& files = Files::getInstance();
+    const std::string path = name.empty() ? std::string() : files.resolvePath(name);
+    if (path.empty()) {
+        log("SceneFile: cannot find \"%s\"", name.c_str());
+        return nullptr;
+    }
+    // A file that exists but cannot be read has been logged, with its path, by Files.
+    std::optional<std::string> data = files.getContents(path);
+    if (!data) return nullptr;
+    return createNodeWithData(*data, name);
+}
 
 Node* SceneFile::createNodeWithData(const std::string& data, const std::string& name) {
     const fb::SceneNode* root = soundRoot(data, name);

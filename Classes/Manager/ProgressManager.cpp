@@ -1,6 +1,7 @@
 #include "Manager/ProgressManager.h"
 
 #include "Common/Common.h"
+#include "Common/ContentIds.h"
 #include "Common/CsvConstants.h"
 #include "Common/CsvManager.h"
 #include "Common/DataManager.h"
@@ -119,13 +120,18 @@ Hint* ProgressManager::getHint() {
                 engine::log("ProgressManager: hint %s has no key for entry %zu", hint->getId().c_str(), i);
             }
             int n = Tessel::Common::stoi(ids[i]);
-            if (n < 2000) {
-                Item* item = Item::createWithId(Tessel::Common::to_string(n));
-                passed = key == CsvConstants::Keys::Item::IS_GET ? item->isGet() : item->isUse();
-            } else if (n <= 2999) {
-                passed = Condition::createWithId(Tessel::Common::to_string(n))->isComplate();
-            } else {
-                passed = Hint::createWithId(Tessel::Common::to_string(n))->isOpen();
+            switch (ContentIds::kindOf(n)) {
+                case ContentIds::Kind::ITEM: {
+                    Item* item = Item::createWithId(Tessel::Common::to_string(n));
+                    passed = key == CsvConstants::Keys::Item::IS_GET ? item->isGet() : item->isUse();
+                    break;
+                }
+                case ContentIds::Kind::CONDITION:
+                    passed = Condition::createWithId(Tessel::Common::to_string(n))->isComplate();
+                    break;
+                case ContentIds::Kind::HINT:
+                    passed = Hint::createWithId(Tessel::Common::to_string(n))->isOpen();
+                    break;
             }
         }
         if (!passed) return hint;

@@ -2,6 +2,7 @@
 // How far the player has come: one Condition record per row of "Condition.csv", the hint that
 // fits the current progress, the reward of the hint button, and the two resets (a new game, and
 // the bonus round after the ending). Every change is saved at once.
+#include "Common/ContentIds.h"
 #include "Manager/Condition.h"
 #include "engine/Node.h"
 #include "engine/Vector.h"
@@ -12,7 +13,7 @@ class ProgressManager : public engine::Node {
 public:
     /// Condition numbers: ids of "Condition.csv", row k being condition 2001 + k.
     using ConditionType = int;
-    static constexpr int FIRST_CONDITION = 2001;
+    static constexpr int FIRST_CONDITION = ContentIds::FIRST_CONDITION;
 
     static ProgressManager* getInstance();
     /// Tests: drops the singleton (and a pending reward); the next call reads the table again.

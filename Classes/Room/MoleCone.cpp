@@ -49,7 +49,7 @@ bool MoleCone::init() {
               {sign, Show::VISIBLE, [this] { return !car->isVisible(); }},
               {wine1, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::used(TOY_HAMMER); }},
               {wine2, Show::VISIBLE, [] { return Story::used(TOY_HAMMER) && !Story::got(BonusListLayer::MOLE_CONE); }},
-              {car, Show::VISIBLE, [] { return Story::isTaxiThere(); }},
+              {car, Show::VISIBLE, [] { return Sign::isTaxiThere(); }},
               {no, Show::VISIBLE, [] { return !Story::done(MOLE_OUT); }}});
     bool shown = finishView("MoleCone");
     coin->setVisible(false);  // under the cone until it is lifted, on every opening

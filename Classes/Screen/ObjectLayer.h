@@ -44,6 +44,9 @@ public:
     /// switchDuration while the old one slides out; input is blocked meanwhile. The direction
     /// changes at once. Turning wraps by the number of panels (a view of two turns between them);
     /// a view of one panel does not turn.
+    /// A turn is also where the wolf comes: when Story::isWolfDue holds as the turn starts (the
+    /// stake used, condition 2020 open), halfway through it the wolf comes (Story::letWolfCome)
+    /// and every view of the game scene reloads.
     virtual void switchThePoint(Direction direction);
     /// Refreshes what the view shows from the services. The base applies the view's rule table
     /// (addRules) in order; a plain view, not built from a scene file, has none and logs "test".

@@ -2,7 +2,7 @@
 
 #include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "Tutorial/TutorialCorn.h"
 #include "Tutorial/TutorialInput.h"
 #include "Tutorial/TutorialSentence.h"

@@ -7,7 +7,7 @@
 #include "Manager/SentenceManager.h"
 #include "Manager/SoundManager.h"
 #include "Overlay/TutorialLayer.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "Screen/GameScene.h"
 #include "Shell/NativeLauncher.h"
 #include "Tutorial/TutorialBox.h"

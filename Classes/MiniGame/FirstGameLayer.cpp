@@ -1,6 +1,7 @@
 #include "MiniGame/FirstGameLayer.h"
 
 #include "Common/Common.h"
+#include "Common/ContentIds.h"
 #include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SentenceManager.h"
@@ -16,7 +17,6 @@
 namespace {
 constexpr int GAME_OVER_ACTION = 8103;
 constexpr int FIRST_TUTORIAL_PAGE = 19;
-constexpr int CONDITION = 2003;
 const engine::Color3B WALKED(128, 128, 128);
 // Where the waiting girl stands between attempts: off the board, so that no box of hers overlaps
 // a flower that is put back, and her first placement always begins its contacts afresh.
@@ -33,7 +33,7 @@ const std::vector<std::string> FirstGameLayer::SCENE_NODES = MiniGameLayer::scen
 FirstGameLayer* FirstGameLayer::create() { return engine::createAutoreleased<FirstGameLayer>(); }
 
 bool FirstGameLayer::init() {
-    if (!initScreen({LAYER_NAME, BOARD_PREFIX, "1_", FIRST_TUTORIAL_PAGE, CONDITION})) return false;
+    if (!initScreen({LAYER_NAME, BOARD_PREFIX, "1_", FIRST_TUTORIAL_PAGE, ConditionId::FIRST_GAME_WON})) return false;
     setWidgetEvent(reset, [this] { SceneManager::getInstance()->fade(guarded([this] { restart(); }), 0.5f); });
     return true;
 }

@@ -15,8 +15,6 @@
 
 namespace {
 constexpr int SECOND_GAME = 2;
-constexpr int FIRST_WON = 2003, SECOND_WON = 2004;
-constexpr int FIRST_PRIZE = 1016, SECOND_PRIZE = 1030;
 
 /// The inventory bar of the current game scene, or null off it.
 ItemListLayer* currentBar() {
@@ -106,7 +104,8 @@ void GameLayer::close(std::function<void()> callback) {
     if (miniGame) miniGame->setOpacity(0);
     setOpacity(0);
     ObjectLayer::close(std::move(callback));
-    if (prizeWaits(FIRST_WON, FIRST_PRIZE) || prizeWaits(SECOND_WON, SECOND_PRIZE))
+    if (prizeWaits(ConditionId::FIRST_GAME_WON, ItemId::EMPTY_WATERING_CAN) ||
+        prizeWaits(ConditionId::SECOND_GAME_WON, ItemId::WHISTLE))
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::VENDING_MACHINE, 0.7f);
     SoundManager::getInstance()->changeBackGroundMusic(SoundManager::fileName::BGM_GAME,
                                                       SoundManager::BGM_GAME_VOLUME);

@@ -14,7 +14,6 @@
 #include "engine/Text.h"
 
 namespace {
-constexpr int PHONE_UNLOCKED = 2007;
 constexpr float NEAR_DOT = 70;
 const std::string LABEL = "label";
 const std::string STATE_1 = "1";
@@ -98,11 +97,11 @@ void PassCodeDisplay::update(float dt) {
 }
 
 bool PassCodeDisplay::isUnlocked() {
-    return ProgressManager::getInstance()->getCondition(PHONE_UNLOCKED)->isComplate();
+    return ProgressManager::getInstance()->getCondition(ConditionId::PHONE_UNLOCKED)->isComplate();
 }
 
 void PassCodeDisplay::unlock() {
-    ProgressManager::getInstance()->complateCondition(PHONE_UNLOCKED);
+    ProgressManager::getInstance()->complateCondition(ConditionId::PHONE_UNLOCKED);
     GameManager::getInstance()->beginIgnoringInteractionEvents(1.0f);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CORRECT, 1.0f);
     touchPoint = engine::Vec2::ZERO;

@@ -17,7 +17,6 @@
 #include "engine/Text.h"
 
 namespace {
-constexpr int PASSWORD_ENTERED = 2098;
 const std::string ALART = "alart";
 const std::string ALART_LABEL = ALART + "/label";
 
@@ -71,7 +70,7 @@ bool StoreInput::init(const engine::Rect& rect) {
 }
 
 bool StoreInput::isPasswordEntered() {
-    return ProgressManager::getInstance()->getCondition(PASSWORD_ENTERED)->isComplate();
+    return ProgressManager::getInstance()->getCondition(ConditionId::STORE_APP_INSTALLED)->isComplate();
 }
 
 void StoreInput::setupButton(engine::Button* dial) {
@@ -138,7 +137,7 @@ void StoreInput::onExit() {
 
 void StoreInput::showInstallMessage() {
     GameManager::getInstance()->createTouchBlockLayer(9.5f);
-    ProgressManager::getInstance()->complateCondition(PASSWORD_ENTERED);
+    ProgressManager::getInstance()->complateCondition(ConditionId::STORE_APP_INSTALLED);
     MessageLine::showStoreInstall(alartLabel);
     runAction(engine::Sequence::create({engine::DelayTime::create(2.5f), engine::CallFunc::create([this] { close(); })}));
 }

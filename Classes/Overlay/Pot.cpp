@@ -5,8 +5,6 @@
 #include "engine/Action.h"
 
 namespace {
-constexpr int kPot = 1029;
-constexpr int kBread = 1026;
 }  // namespace
 
 const std::string Pot::LAYER_NAME = "Pot.csb";
@@ -30,6 +28,6 @@ void Pot::tap() {
         return;
     }
     if (bread->getOpacity() != 0) return;
-    combine({kPot}, kBread);
+    combine({ItemId::POT}, ItemId::BREAD);
     bread->runAction(engine::FadeIn::create(1.0f));
 }

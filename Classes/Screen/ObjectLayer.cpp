@@ -9,6 +9,7 @@
 #include "Manager/SentenceManager.h"
 #include "Manager/SoundManager.h"
 #include "Manager/Story.h"
+#include "Overlay/BonusListLayer.h"
 #include "Overlay/ItemListLayer.h"
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
@@ -557,7 +558,7 @@ void ObjectLayer::setItemEvent(ItemManager::ItemType item, engine::Widget* widge
     });
 }
 
-void ObjectLayer::setBonusGameItem(BonusListLayer::LocationType location, engine::Widget* widget) {
+void ObjectLayer::setBonusGameItem(BonusPlaces::LocationType location, engine::Widget* widget) {
     if (!widget) {
         engine::log("ObjectLayer::setBonusGameItem: no widget for place %d", static_cast<int>(location));
         return;

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "Overlay/BonusListLayer.h"
+#include "Common/BonusPlaces.h"
 #include "Manager/ItemManager.h"
 #include "Manager/SceneManager.h"
 #include "Screen/BaseLayer.h"
@@ -87,7 +87,7 @@ public:
                       const std::function<void()>& callback);
     /// A bonus piece: shown after the story is cleared while not found; a tap reports it to the
     /// bonus list.
-    void setBonusGameItem(BonusListLayer::LocationType location, engine::Widget* widget);
+    void setBonusGameItem(BonusPlaces::LocationType location, engine::Widget* widget);
     /// Fades in the first panel's "action_1" ... "action_10" one after another, 2 s apart after
     /// the delay, blocks input meanwhile, and fades them out (or leaves them) at the end.
     void runActions(float delay, bool fadeOutAtEnd);

@@ -45,7 +45,7 @@ bool ClearScene::init() {
     NativeLauncher::hideFooterBanner();
     SoundManager::getInstance()->stopMusic();
     GameManager::getInstance()->clearButtonsHidden();
-    ProgressManager::getInstance()->complateCondition(CLEARED);
+    ProgressManager::getInstance()->complateCondition(ConditionId::STORY_CLEARED);
     ProgressManager::getInstance()->resetGingerBread();
     CsvManager::getInstance()->saveAll();
     runAction(engine::Sequence::create(

@@ -17,7 +17,6 @@
 #include "engine/Widget.h"
 
 namespace {
-constexpr int OPENING_DONE = 2009;
 const std::string SKIP = "skip";
 const std::string TEXTS[3] = {"1", "2", "3"};
 }  // namespace
@@ -69,7 +68,7 @@ void Opening::close() {
     }
     closeStarted = true;
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GIRL_SMILE, 1.0f);
-    ProgressManager::getInstance()->complateCondition(OPENING_DONE);
+    ProgressManager::getInstance()->complateCondition(ConditionId::OPENING_DONE);
     GameManager::getInstance()->beginIgnoringInteractionEvents(12.0f);
     engine::Widget* front = directionList.front();
     if (!front) {

@@ -22,7 +22,7 @@ TutorialInput* TutorialInput::create() { return createView<TutorialInput>(); }
 
 bool TutorialInput::init() {
     Lock lock;
-    lock.condition = LOCK_SOLVED;
+    lock.condition = ConditionId::TUTORIAL_SOLVED;
     lock.values = &currentBarList;
     lock.answer = CORRECT_BAR_LIST;
     lock.title = "TutorialInput";

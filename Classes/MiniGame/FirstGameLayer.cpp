@@ -8,6 +8,7 @@
 #include "Manager/SoundManager.h"
 #include "MiniGame/TrafficLightBoard.h"
 #include "Screen/FrameLayer.h"
+#include "Screen/SceneLoader.h"
 #include "engine/Action.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
@@ -29,6 +30,18 @@ const std::string FirstGameLayer::LAYER_NAME = "FirstGameLayer.csb";
 const std::string FirstGameLayer::BOARD_PREFIX = "FirstGameLayer";
 const std::vector<std::string> FirstGameLayer::BOARD_NODES = {"girl", "babaa", "hint"};
 const std::vector<std::string> FirstGameLayer::SCENE_NODES = MiniGameLayer::sceneNodes();
+
+namespace {
+const SceneLoader::Registration contract(FirstGameLayer::LAYER_NAME, FirstGameLayer::SCENE_NODES);
+// The boards of the levels, named by the mini-game base.
+const SceneLoader::Registration boards([] {
+    std::vector<SceneLoader::Contract> list;
+    for (int level = 1; level <= MiniGameLayer::LEVELS; ++level)
+        list.push_back({MiniGameLayer::boardFile(FirstGameLayer::BOARD_PREFIX, level),
+                        FirstGameLayer::BOARD_NODES});
+    return list;
+});
+}  // namespace
 
 FirstGameLayer* FirstGameLayer::create() { return engine::createAutoreleased<FirstGameLayer>(); }
 

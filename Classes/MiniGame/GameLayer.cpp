@@ -31,6 +31,10 @@ bool prizeWaits(int condition, int prize) {
 const std::string GameLayer::LAYER_NAME = "GameLayer.csb";
 const std::vector<std::string> GameLayer::SCENE_NODES = {ObjectConstants::ObjectName::FRONT};
 
+namespace {
+const SceneLoader::Registration contract(GameLayer::LAYER_NAME, GameLayer::SCENE_NODES);
+}  // namespace
+
 GameLayer* GameLayer::createWithItemType(int type) {
     return engine::createAutoreleasedWith<GameLayer>([type](GameLayer& frame) { return frame.initWithItemType(type); });
 }

@@ -33,6 +33,11 @@ std::vector<std::string> sceneNodes() {
 
 const std::string PassCodeDisplay::LAYER_NAME = "PassCodeDisplay.csb";
 const std::vector<std::string> PassCodeDisplay::SCENE_NODES = sceneNodes();
+
+namespace {
+const SceneLoader::Registration contract(PassCodeDisplay::LAYER_NAME, PassCodeDisplay::SCENE_NODES);
+}  // namespace
+
 const std::vector<float> PassCodeDisplay::DEFAULT_SCALE(LockAnswers::PASS_CODE.size(), 1.0f);
 std::vector<float> PassCodeDisplay::currentScale = PassCodeDisplay::DEFAULT_SCALE;
 const std::vector<float> PassCodeDisplay::CORRECT_SCALE(LockAnswers::PASS_CODE.begin(), LockAnswers::PASS_CODE.end());

@@ -71,6 +71,10 @@ const engine::Color3B PineappleStore::GET_COLOR(0, 192, 23);
 // After the lists, whose sizes it reads.
 const std::vector<std::string> PineappleStore::SCENE_NODES = sceneNodes();
 
+namespace {
+const SceneLoader::Registration contract(PineappleStore::LAYER_NAME, PineappleStore::SCENE_NODES);
+}  // namespace
+
 PineappleStore* PineappleStore::create() {
     return engine::createAutoreleased<PineappleStore>(engine::Rect(0, 0, 640, 736));
 }

@@ -40,6 +40,18 @@ const std::vector<std::string> SecondGameLayer::SCENE_NODES = [] {
     return nodes;
 }();
 
+namespace {
+const SceneLoader::Registration contract(SecondGameLayer::LAYER_NAME, SecondGameLayer::SCENE_NODES);
+// The boards of the levels, named by the mini-game base.
+const SceneLoader::Registration boards([] {
+    std::vector<SceneLoader::Contract> list;
+    for (int level = 1; level <= MiniGameLayer::LEVELS; ++level)
+        list.push_back({MiniGameLayer::boardFile(SecondGameLayer::BOARD_PREFIX, level),
+                        SecondGameLayer::BOARD_NODES});
+    return list;
+});
+}  // namespace
+
 SecondGameLayer* SecondGameLayer::create() { return engine::createAutoreleased<SecondGameLayer>(); }
 
 bool SecondGameLayer::init() {

@@ -30,6 +30,11 @@ std::vector<std::string> sceneNodes() {
 
 const std::string StoreInput::LAYER_NAME = "StoreInput.csb";
 const std::vector<std::string> StoreInput::SCENE_NODES = sceneNodes();
+
+namespace {
+const SceneLoader::Registration contract(StoreInput::LAYER_NAME, StoreInput::SCENE_NODES);
+}  // namespace
+
 const std::vector<std::vector<std::string>> StoreInput::PATTERN = {
     {"S", "M", "I", "X", "B"}, {"c", "t", "r", "y", "i"}, {"r", "a", "u", "s", "q"}, {"e", "b", "a", "d", "s"},
     {"e", "t", "u", "i", "v"}, {"n", "e", "p", "n", "k"}, {"!", "y", "z", "m", "t"}};

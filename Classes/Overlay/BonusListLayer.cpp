@@ -39,6 +39,10 @@ const std::vector<std::string> BonusListLayer::SCENE_NODES = [] {
     return paths;
 }();
 
+namespace {
+const SceneLoader::Registration contract(Constants::BonusListLayer::NAME, BonusListLayer::SCENE_NODES);
+}  // namespace
+
 BonusListLayer* BonusListLayer::create() {
     return engine::createAutoreleased<BonusListLayer>(engine::Color4B(0, 100, 0, 0));
 }

@@ -3,6 +3,7 @@
 #include <iterator>
 #include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
+#include "Screen/SceneLoader.h"
 #include "engine/Action.h"
 
 namespace {
@@ -27,6 +28,10 @@ const std::string Bow::LAYER_NAME = "Bow.csb";
 const std::string Bow::BOW_PICTURE = "String.png";
 const std::vector<std::string> Bow::SCENE_NODES = {"arrow", "tip",      "wing", "string",
                                                    "bow",   "complate", "set",  "string_item"};
+
+namespace {
+const SceneLoader::Registration contract(Bow::LAYER_NAME, Bow::SCENE_NODES);
+}  // namespace
 
 Bow* Bow::createWithItemType(ItemManager::ItemType type) { return createModel<Bow>(type); }
 

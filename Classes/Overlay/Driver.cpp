@@ -3,6 +3,7 @@
 #include "Manager/GameManager.h"
 #include "Manager/Story.h"
 #include "Manager/SoundManager.h"
+#include "Screen/SceneLoader.h"
 #include "Tutorial/TutorialSentence.h"
 #include "engine/Action.h"
 
@@ -12,6 +13,10 @@ constexpr int kCombineStep = 4;
 
 const std::string Driver::LAYER_NAME = "Driver.csb";
 const std::vector<std::string> Driver::SCENE_NODES = {"screw", "handle", "driver"};
+
+namespace {
+const SceneLoader::Registration contract(Driver::LAYER_NAME, Driver::SCENE_NODES);
+}  // namespace
 
 Driver* Driver::createWithItemType(ItemManager::ItemType type) { return createModel<Driver>(type); }
 

@@ -2,6 +2,7 @@
 
 #include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
+#include "Screen/SceneLoader.h"
 #include "engine/Action.h"
 
 namespace {
@@ -9,6 +10,10 @@ namespace {
 
 const std::string FishingRod::LAYER_NAME = "FishingRod.csb";
 const std::vector<std::string> FishingRod::SCENE_NODES = {"branch", "string", "complate"};
+
+namespace {
+const SceneLoader::Registration contract(FishingRod::LAYER_NAME, FishingRod::SCENE_NODES);
+}  // namespace
 
 FishingRod* FishingRod::createWithItemType(ItemManager::ItemType type) { return createModel<FishingRod>(type); }
 

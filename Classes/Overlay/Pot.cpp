@@ -2,6 +2,7 @@
 
 #include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
+#include "Screen/SceneLoader.h"
 #include "engine/Action.h"
 
 namespace {
@@ -9,6 +10,10 @@ namespace {
 
 const std::string Pot::LAYER_NAME = "Pot.csb";
 const std::vector<std::string> Pot::SCENE_NODES = {"open", "bread"};
+
+namespace {
+const SceneLoader::Registration contract(Pot::LAYER_NAME, Pot::SCENE_NODES);
+}  // namespace
 
 Pot* Pot::createWithItemType(ItemManager::ItemType type) { return createModel<Pot>(type); }
 

@@ -38,6 +38,10 @@ std::vector<std::string> sceneNodes() {
 
 const std::vector<std::string> TutorialLayer::SCENE_NODES = sceneNodes();
 
+namespace {
+const SceneLoader::Registration contract(Constants::TutorialLayer::NAME, TutorialLayer::SCENE_NODES);
+}  // namespace
+
 TutorialLayer* TutorialLayer::create() {
     return engine::createAutoreleased<TutorialLayer>(engine::Color4B(0, 0, 0, 0));
 }

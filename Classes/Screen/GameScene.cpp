@@ -48,6 +48,10 @@ const std::vector<std::string> GameScene::SCENE_NODES = {
     "itemViewLayer",
 };
 
+namespace {
+const SceneLoader::Registration contract(GameScene::SCENE_FILE, GameScene::SCENE_NODES);
+}  // namespace
+
 GameScene* GameScene::create() { return engine::createAutoreleased<GameScene>(); }
 
 void GameScene::loadSceneFile() {

@@ -33,6 +33,10 @@ const std::vector<std::string> TitleScene::SCENE_NODES = {
     T::FADE, T::CHALLENGE, ObjectName::OBJ};
 
 namespace {
+const SceneLoader::Registration contract(Constants::TitleScene::NAME, TitleScene::SCENE_NODES);
+}  // namespace
+
+namespace {
 bool cleared() {
     return Story::isSecondRun();
 }

@@ -26,6 +26,11 @@ const std::vector<std::string> Opening::SCENE_NODES = {
     ObjectConstants::ObjectName::FRONT, ObjectConstants::ObjectName::FRONT + "/" + SKIP,
     ObjectConstants::ObjectName::FRONT + "/" + TEXTS[0], ObjectConstants::ObjectName::FRONT + "/" + TEXTS[1],
     ObjectConstants::ObjectName::FRONT + "/" + TEXTS[2]};
+
+namespace {
+const SceneLoader::Registration contract(Opening::LAYER_NAME, Opening::SCENE_NODES);
+}  // namespace
+
 // Their own rows: the rows after the bonus names (55 to 62), which other screens read as names.
 const int Opening::TEXT_SENTENCES[3] = {63, 64, 65};
 

@@ -37,6 +37,11 @@ engine::Node* part(engine::Node* panel, const std::string& name) { return panel-
 
 const std::string TutorialSentence::LAYER_NAME = "TutorialSentence.csb";
 const std::vector<std::string> TutorialSentence::SCENE_NODES = sceneNodes();
+
+namespace {
+const SceneLoader::Registration contract(TutorialSentence::LAYER_NAME, TutorialSentence::SCENE_NODES);
+}  // namespace
+
 int TutorialSentence::count = 0;
 
 TutorialSentence* TutorialSentence::create() {

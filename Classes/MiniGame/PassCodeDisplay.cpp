@@ -40,6 +40,11 @@ const SceneLoader::Registration contract(PassCodeDisplay::LAYER_NAME, PassCodeDi
 
 const std::vector<float> PassCodeDisplay::DEFAULT_SCALE(LockAnswers::PASS_CODE.size(), 1.0f);
 std::vector<float> PassCodeDisplay::currentScale = PassCodeDisplay::DEFAULT_SCALE;
+
+namespace {
+const ProgressManager::CodeInputRegistration reset([] { PassCodeDisplay::currentScale = PassCodeDisplay::DEFAULT_SCALE; });
+}  // namespace
+
 const std::vector<float> PassCodeDisplay::CORRECT_SCALE(LockAnswers::PASS_CODE.begin(), LockAnswers::PASS_CODE.end());
 const std::string PassCodeDisplay::DEFAULT_MESSAGE_JP = "ロックされています";
 const std::string PassCodeDisplay::DEFAULT_MESSAGE_EN = "It’s locked.";

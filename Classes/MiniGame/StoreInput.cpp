@@ -40,6 +40,11 @@ const std::vector<std::vector<std::string>> StoreInput::PATTERN = {
     {"e", "t", "u", "i", "v"}, {"n", "e", "p", "n", "k"}, {"!", "y", "z", "m", "t"}};
 const std::vector<std::string> StoreInput::DEFAULT_PASSWORDS = {"S", "c", "r", "e", "e", "n", "!"};
 std::vector<std::string> StoreInput::currentPassword = StoreInput::DEFAULT_PASSWORDS;
+
+namespace {
+const ProgressManager::CodeInputRegistration reset([] { StoreInput::currentPassword = StoreInput::DEFAULT_PASSWORDS; });
+}  // namespace
+
 const std::vector<std::string> StoreInput::CORRECT_PASSWORDS(LockAnswers::STORE.begin(), LockAnswers::STORE.end());
 const std::string StoreInput::DEFALUT_MESSAGE_JP = "このアプリを入手するには\n\nパスワードが必要です";
 const std::string StoreInput::DEFALUT_MESSAGE_EN = "You need the password\n\nto get this app.";

@@ -10,6 +10,11 @@ const std::string Sign::LAYER_NAME = "Sign.csb";
 
 namespace {
 const ObjectLayer::Registration registration("Sign", Sign::LAYER_NAME, [] { return Sign::create(); });
+// A new game starts with the sign bare; the bonus round hands the tape over already on it.
+const ProgressManager::ResetRegistration reset([](ProgressManager::Reset occasion) {
+    if (occasion == ProgressManager::Reset::NEW_GAME) Sign::setTape(false);
+    if (occasion == ProgressManager::Reset::BONUS_ROUND) Sign::setTape(true);
+});
 }  // namespace
 
 bool Sign::isTape() { return engine::KeyValueStore::getInstance().getBoolForKey(IS_TAPE); }

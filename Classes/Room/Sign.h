@@ -4,7 +4,8 @@
 // opens the way to the post box and the house door.
 //
 // The sign is marked while the roller's paint counts (the red roller used, in the first run) or
-// the tape is on. The tape lives in the key-value store under "isTape" (absent: off).
+// the tape is on. The tape lives in the key-value store under "isTape" (absent: off); a new game
+// takes it off and the bonus round puts it on.
 #include <string>
 #include "Manager/ItemManager.h"
 #include "Screen/ObjectLayer.h"

@@ -9,7 +9,8 @@ const std::string StoneTree::LAYER_NAME = "StoneTree.csb";
 
 namespace {
 const ObjectLayer::Registration registration("StoneTree", StoneTree::LAYER_NAME, [] { return StoneTree::create(); });
-
+// The count lives only for the run of the app: every occasion starts it again.
+const ProgressManager::ResetRegistration reset([](ProgressManager::Reset) { StoneTree::breakCount = 0; });
 }  // namespace
 
 bool StoneTree::isStoneThere(int index) { return !Story::used(ItemId::PICKAXE) && index >= breakCount; }
@@ -38,7 +39,6 @@ std::vector<ObjectLayer::Rule> StoneTree::pileRules(engine::Node* carrot, const 
         rules.push_back({stones[i], show, [i] { return isStoneThere(static_cast<int>(i)); }});
     return rules;
 }
-
 
 void StoneTree::strike() {
     if (breakCount >= STONES) return;

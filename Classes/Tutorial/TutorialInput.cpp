@@ -16,6 +16,7 @@ std::vector<int> TutorialInput::currentBarList = TutorialInput::DEFAULT_BAR_LIST
 namespace {
 const ObjectLayer::Registration registration("TutorialInput", TutorialInput::LAYER_NAME,
                                              [] { return TutorialInput::create(); });
+const ProgressManager::CodeInputRegistration reset([] { TutorialInput::currentBarList = TutorialInput::DEFAULT_BAR_LIST; });
 }  // namespace
 
 TutorialInput* TutorialInput::create() { return createView<TutorialInput>(); }

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -101,18 +103,6 @@ bool isItemOrCondition(long value) {
     return ContentIds::kindOf(id) == ContentIds::Kind::ITEM || id >= ContentIds::FIRST_CONDITION;
 }
 
-// Each `NAME = number` (or NAME{number}) of the declarators in the text.
-void numbersOf(const std::string& declarators, const std::string& where, std::map<long, std::set<std::string>>& out,
-               std::map<long, std::vector<std::string>>& names) {
-    const std::regex declarator(R"re(\b([A-Za-z_]\w*)\s*(?:=\s*|\{\s*)(\d+)\b(?![.\w]))re");
-    for (std::sregex_iterator m(declarators.begin(), declarators.end(), declarator), end; m != end; ++m) {
-        const long value = std::stol((*m)[2]);
-        if (!isItemOrCondition(value)) continue;
-        out[value].insert(where);
-        names[value].push_back(where + " (" + std::string((*m)[1]) + ")");
-    }
-}
-
 // For each item or condition number defined as an integer constant or an enumerator: the files
 // that define it, and their names for it.
 struct Definitions {
@@ -120,26 +110,52 @@ struct Definitions {
     std::map<long, std::vector<std::string>> names;
 };
 
+// A number in the item or condition ranges at `at`, as a whole literal (not part of a name or of
+// a floating literal).
+bool numberAt(const std::string& text, size_t at, size_t& end, long& value) {
+    if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_' || text[at - 1] == '.'))
+        return false;
+    end = at;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    if (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_' || text[end] == '.'))
+        return false;
+    if (end - at != 4) return false;
+    value = std::stol(text.substr(at, end - at));
+    return isItemOrCondition(value);
+}
+
 Definitions numberDefinitions(const fs::path& root) {
     Definitions d;
-    // An integer constant: const or constexpr, of any type but a floating one.
+    // The statement around a number defines it as a constant: const or constexpr of any type but
+    // a floating one, or an enumerator.
     const std::regex constant(
-        R"re(\b(?:constexpr|const)\s+(?!float\b|double\b|long\s+double\b)(?:unsigned\s+|signed\s+)?[A-Za-z_][\w:]*(?:<[^;=<>]*>)?\s+([^;]*);)re");
-    const std::regex enumeration(R"re(\benum\b(?:\s+class|\s+struct)?(?:\s+\w+)?(?:\s*:\s*[\w:\s]+)?\s*\{([^}]*)\})re");
+        R"re(\b(?:constexpr|const)\s+(?!float\b|double\b|long\s+double\b)(?:unsigned\s+|signed\s+)?[A-Za-z_][\w:]*(?:<[^;=<>]*>)?\s+(?:[^;(){}]*[,\s])?([A-Za-z_]\w*)\s*(?:=\s*|\{\s*)$)re");
+    const std::regex enumerator(R"re(\benum\b[^;{]*\{[^}]*[,{\s]([A-Za-z_]\w*)\s*=\s*$)re");
     for (const std::string& folder : kConstantFolders) {
         for (const fs::path& file : sources(root / folder)) {
             const std::string where = fs::relative(file, root).string();
             const std::string text = code(readFile(file));
-            for (std::sregex_iterator m(text.begin(), text.end(), constant), end; m != end; ++m)
-                numbersOf((*m)[1], where, d.files, d.names);
-            for (std::sregex_iterator m(text.begin(), text.end(), enumeration), end; m != end; ++m)
-                numbersOf((*m)[1], where, d.files, d.names);
+            for (size_t at = text.find_first_of("12"); at != std::string::npos; at = text.find_first_of("12", at + 1)) {
+                size_t end = 0;
+                long value = 0;
+                if (at == 0 || !numberAt(text, at, end, value)) continue;
+                // What comes before the number in its statement.
+                const size_t from = text.find_last_of(";}", at - 1);
+                const std::string before = text.substr(from == std::string::npos ? 0 : from + 1,
+                                                       at - (from == std::string::npos ? 0 : from + 1));
+                std::smatch m;
+                if (std::regex_search(before, m, constant) || std::regex_search(before, m, enumerator)) {
+                    d.files[value].insert(where);
+                    d.names[value].push_back(where + " (" + std::string(m[1]) + ")");
+                }
+                at = end - 1;
+            }
         }
     }
     return d;
 }
 
-// "1040 in Classes/Common/ContentIds.h (RED_ROLLER), Classes/Room/Sign.h (RED_ROLLER)" for every
+// "1040 in Classes/Common/ContentIds.h (RED_ROLLER) Classes/Room/Sign.h (RED_ROLLER)" for every
 // number that more than one file defines.
 std::vector<std::string> numbersDefinedTwice(const fs::path& root) {
     const Definitions d = numberDefinitions(root);
@@ -198,7 +214,8 @@ TEST(SourceRules, TheChecksFindTheFaultsTheyAreFor) {
          "static constexpr ItemManager::ItemType FIRST = 1099, SECOND = 1040;\n"},
         {"platform/desktop/Main.cpp",
          "constexpr float TURN = 1040;\nconst double SPAN = 2002;\nconstexpr int LIMIT = 1000;\n"
-         "constexpr int HINT = 3000;\n// constexpr int OLD = 2002;\nconst char* text = \"constexpr int X = 2002;\";\n"},
+         "constexpr int HINT = 3000;\n// constexpr int OLD = 2002;\nconst char* text = \"constexpr int X = 2002;\";\n"
+         "void use(const int step) { current = 2002; }\n"},
     });
 
     EXPECT_EQ(viewIncludes(tree.root),

@@ -15,7 +15,8 @@ class ItemListLayer;
 
 class ItemManager : public engine::Node {
 public:
-    /// Item numbers: ids of "Item.csv", row k being item 1001 + k; 0 means no item.
+    /// Item numbers: ids of "Item.csv", row k being item 1001 + k; 0 means no item. Named in
+    /// Common/ContentIds.h (ItemId::RED_ROLLER).
     using ItemType = int;
     static constexpr int FIRST_ITEM = ContentIds::FIRST_ITEM;
 

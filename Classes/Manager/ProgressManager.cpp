@@ -7,8 +7,8 @@
 #include "Common/DataManager.h"
 #include "Manager/Hint.h"
 #include "Manager/Item.h"
-#include "Manager/MiniGameFrame.h"
 #include "Manager/ItemManager.h"
+#include "Manager/MiniGameFrame.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SentenceManager.h"
 #include "Overlay/HintViewLayer.h"
@@ -226,7 +226,8 @@ void ProgressManager::resetGingerBread() {
     clearColumns(csv->getCsvData(CsvConstants::FileName::CONDITION),
                  {CsvConstants::Keys::Condition::IS_COMPLATE},
                  [](int id) { return id >= ConditionId::BONUS_BED_DRAWER_SOLVED; });
-    clearColumns(items, itemColumns, [](int id) { return id >= ItemId::HAMMER && id <= ItemId::SECOND_SPANNER; });
+    clearColumns(items, itemColumns,
+                 [](int id) { return id >= ItemId::HAMMER && id <= ItemId::SECOND_SPANNER; });
     Item* tape = ItemManager::getInstance()->getItem(ItemId::TAPE);
     tape->reset();
     tape->obtainItem();

@@ -12,7 +12,8 @@ class Hint;
 
 class ProgressManager : public engine::Node {
 public:
-    /// Condition numbers: ids of "Condition.csv", row k being condition 2001 + k.
+    /// Condition numbers: ids of "Condition.csv", row k being condition 2001 + k. Named in
+    /// Common/ContentIds.h (ConditionId::STORY_CLEARED).
     using ConditionType = int;
     static constexpr int FIRST_CONDITION = ContentIds::FIRST_CONDITION;
 

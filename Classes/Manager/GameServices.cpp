@@ -13,9 +13,7 @@
 #include "Manager/SoundManager.h"
 #include "Manager/TextureManager.h"
 #include "Manager/TimeManager.h"
-#include "Room/StoneTree.h"
 #include "Shell/NativeLauncher.h"
-#include "Tutorial/TutorialSentence.h"
 
 void resetGameServices() {
     // Services that read tables and settings go before the stores they read from.
@@ -33,8 +31,6 @@ void resetGameServices() {
     CsvManager::resetInstance();
     DataManager::resetInstance();
     NativeLauncher::setHost(nullptr);
-    TutorialSentence::count = 0;
     // The class-wide values of the views, which a new process starts with.
-    ProgressManager::resetCodeInputs();
-    StoneTree::breakCount = 0;
+    ProgressManager::resetClassWideValues(ProgressManager::Reset::NEW_PROCESS);
 }

@@ -6,6 +6,7 @@
 // record (the bar is rebuilt from the table when the game scene is made); the other operations
 // do nothing and answer 0 or the origin.
 #include <string>
+#include "Common/ContentIds.h"
 #include "Manager/Item.h"
 #include "engine/Node.h"
 #include "engine/Vector.h"
@@ -14,9 +15,10 @@ class ItemListLayer;
 
 class ItemManager : public engine::Node {
 public:
-    /// Item numbers: ids of "Item.csv", row k being item 1001 + k; 0 means no item.
+    /// Item numbers: ids of "Item.csv", row k being item 1001 + k; 0 means no item. Named in
+    /// Common/ContentIds.h (ItemId::RED_ROLLER).
     using ItemType = int;
-    static constexpr int FIRST_ITEM = 1001;
+    static constexpr int FIRST_ITEM = ContentIds::FIRST_ITEM;
 
     static ItemManager* getInstance();
     static void resetInstance();

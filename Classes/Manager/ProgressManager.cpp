@@ -1,30 +1,19 @@
 #include "Manager/ProgressManager.h"
 
 #include "Common/Common.h"
+#include "Common/ContentIds.h"
 #include "Common/CsvConstants.h"
 #include "Common/CsvManager.h"
 #include "Common/DataManager.h"
 #include "Manager/Hint.h"
 #include "Manager/Item.h"
 #include "Manager/ItemManager.h"
+#include "Manager/MiniGameFrame.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SentenceManager.h"
-#include "MiniGame/GameLayer.h"
-#include "MiniGame/PassCodeDisplay.h"
-#include "MiniGame/StoreInput.h"
 #include "Overlay/HintViewLayer.h"
-#include "Room/BedDrawerInputTop.h"
-#include "Room/BedDrawerInputTop2.h"
-#include "Room/PostInput2.h"
-#include "Room/Sign.h"
-#include "Room/StoneTree.h"
-#include "Room/SuitcaseInput.h"
-#include "Room/SuitcaseInput2.h"
-#include "Room/ToolboxInput.h"
-#include "Room/ToolboxInput2.h"
 #include "Screen/GameScene.h"
 #include "Screen/ObjectLayer.h"
-#include "Tutorial/TutorialInput.h"
 #include "engine/Director.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
@@ -119,13 +108,18 @@ Hint* ProgressManager::getHint() {
                 engine::log("ProgressManager: hint %s has no key for entry %zu", hint->getId().c_str(), i);
             }
             int n = Tessel::Common::stoi(ids[i]);
-            if (n < 2000) {
-                Item* item = Item::createWithId(Tessel::Common::to_string(n));
-                passed = key == CsvConstants::Keys::Item::IS_GET ? item->isGet() : item->isUse();
-            } else if (n <= 2999) {
-                passed = Condition::createWithId(Tessel::Common::to_string(n))->isComplate();
-            } else {
-                passed = Hint::createWithId(Tessel::Common::to_string(n))->isOpen();
+            switch (ContentIds::kindOf(n)) {
+                case ContentIds::Kind::ITEM: {
+                    Item* item = Item::createWithId(Tessel::Common::to_string(n));
+                    passed = key == CsvConstants::Keys::Item::IS_GET ? item->isGet() : item->isUse();
+                    break;
+                }
+                case ContentIds::Kind::CONDITION:
+                    passed = Condition::createWithId(Tessel::Common::to_string(n))->isComplate();
+                    break;
+                case ContentIds::Kind::HINT:
+                    passed = Hint::createWithId(Tessel::Common::to_string(n))->isOpen();
+                    break;
             }
         }
         if (!passed) return hint;
@@ -136,7 +130,7 @@ Hint* ProgressManager::getHint() {
 bool ProgressManager::grantIncentive() {
     ObjectLayer* top = SceneManager::getInstance()->getTopView();
     if (!top || engine::Director::getInstance().isInTransition()) return false;
-    if (auto* game = dynamic_cast<GameLayer*>(top)) {
+    if (auto* game = dynamic_cast<MiniGameFrame*>(top)) {
         game->incentive();
         return true;
     }
@@ -167,17 +161,32 @@ void ProgressManager::provideIncentive() {
         this, kIncentiveTimer, 0, false);
 }
 
+namespace {
+std::vector<std::function<void()>>& codeInputResets() {
+    static std::vector<std::function<void()>> list;
+    return list;
+}
+std::vector<std::function<void(ProgressManager::Reset)>>& valueResets() {
+    static std::vector<std::function<void(ProgressManager::Reset)>> list;
+    return list;
+}
+}  // namespace
+
+ProgressManager::CodeInputRegistration::CodeInputRegistration(std::function<void()> reset) {
+    codeInputResets().push_back(std::move(reset));
+}
+
+ProgressManager::ResetRegistration::ResetRegistration(std::function<void(Reset)> reset) {
+    valueResets().push_back(std::move(reset));
+}
+
 void ProgressManager::resetCodeInputs() {
-    PostInput2::currentPasswords = PostInput2::DEFAULT_PASSWORDS;
-    SuitcaseInput::currentBarList = SuitcaseInput::DEFAULT_BAR_LIST;
-    SuitcaseInput2::currentBarList = SuitcaseInput2::DEFAULT_BAR_LIST;
-    ToolboxInput::currentBarList = ToolboxInput::DEFAULT_BAR_LIST;
-    ToolboxInput2::currentBarList = ToolboxInput2::DEFAULT_BAR_LIST;
-    BedDrawerInputTop::currentBarList = BedDrawerInputTop::DEFAULT_BAR_LIST;
-    BedDrawerInputTop2::currentPasswords = BedDrawerInputTop2::DEFAULT_PASSWORDS;
-    StoreInput::currentPassword = StoreInput::DEFAULT_PASSWORDS;
-    PassCodeDisplay::currentScale = PassCodeDisplay::DEFAULT_SCALE;
-    TutorialInput::currentBarList = TutorialInput::DEFAULT_BAR_LIST;
+    for (const auto& reset : codeInputResets()) reset();
+}
+
+void ProgressManager::resetClassWideValues(Reset occasion) {
+    resetCodeInputs();
+    for (const auto& reset : valueResets()) reset(occasion);
 }
 
 void ProgressManager::resetAllData() {
@@ -186,13 +195,11 @@ void ProgressManager::resetAllData() {
         engine::KeyValueStore::Batch batch;
         DataManager::getInstance()->saveTime(0);
         DataManager::getInstance()->saveTouchCount(0);
-        StoneTree::breakCount = 0;
-        Sign::setTape(false);
+        resetClassWideValues(Reset::NEW_GAME);
         engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
         for (const char* key : {"1_1", "1_2", "1_3", "1_4", "2_1", "2_2", "2_3", "2_4"})
             store.setBoolForKey(key, false);
     }
-    resetCodeInputs();
     CsvManager* csv = CsvManager::getInstance();
     // Every language's hints start closed, so a later change of language sees a new game too.
     for (const std::string& key : SentenceManager::LANGUAGE_KEYS) {
@@ -208,18 +215,20 @@ void ProgressManager::resetAllData() {
 }
 
 void ProgressManager::resetGingerBread() {
-    resetCodeInputs();
-    StoneTree::breakCount = 0;
-    Sign::setTape(true);
+    resetClassWideValues(Reset::BONUS_ROUND);
     CsvManager* csv = CsvManager::getInstance();
     CsvData* items = csv->getCsvData(CsvConstants::FileName::ITEM);
     const std::vector<std::string> itemColumns = {CsvConstants::Keys::Item::IS_GET,
                                                   CsvConstants::Keys::Item::IS_USE};
-    clearColumns(items, itemColumns, [](int id) { return id > 1100; });
+    // The bonus round's own numbers start again: the bonus pieces (the items above 1100), its
+    // conditions (above 2100), and the props of the second run, the hammer to the second spanner.
+    clearColumns(items, itemColumns, [](int id) { return id >= ItemId::CANDY_1; });
     clearColumns(csv->getCsvData(CsvConstants::FileName::CONDITION),
-                 {CsvConstants::Keys::Condition::IS_COMPLATE}, [](int id) { return id > 2100; });
-    clearColumns(items, itemColumns, [](int id) { return id >= 1041 && id <= 1051; });
-    Item* tape = ItemManager::getInstance()->getItem(1050);
+                 {CsvConstants::Keys::Condition::IS_COMPLATE},
+                 [](int id) { return id >= ConditionId::BONUS_BED_DRAWER_SOLVED; });
+    clearColumns(items, itemColumns,
+                 [](int id) { return id >= ItemId::HAMMER && id <= ItemId::SECOND_SPANNER; });
+    Item* tape = ItemManager::getInstance()->getItem(ItemId::TAPE);
     tape->reset();
     tape->obtainItem();
     csv->saveAll();

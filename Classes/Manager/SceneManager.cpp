@@ -2,7 +2,7 @@
 
 #include "Manager/Animator.h"
 #include "Manager/GameManager.h"
-#include "MiniGame/GameLayer.h"
+#include "Manager/MiniGameFrame.h"
 #include "Screen/BaseLayer.h"
 #include "Screen/GameScene.h"
 #include "Screen/ObjectLayer.h"
@@ -153,7 +153,7 @@ void SceneManager::setGravity(const engine::Vec2& g, float speed) {
 }
 
 bool SceneManager::onContactBegin(engine::PhysicsContact& contact) {
-    if (auto* game = dynamic_cast<GameLayer*>(getTopView())) game->onContactBegin(contact);
+    if (auto* game = dynamic_cast<MiniGameFrame*>(getTopView())) game->onContactBegin(contact);
     return true;
 }
 

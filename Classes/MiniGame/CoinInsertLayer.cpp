@@ -9,6 +9,10 @@
 const std::string CoinInsertLayer::LAYER_NAME = "CoinInsertLayer.csb";
 const std::vector<std::string> CoinInsertLayer::SCENE_NODES = {ObjectConstants::ObjectName::FRONT};
 
+namespace {
+const SceneLoader::Registration contract(CoinInsertLayer::LAYER_NAME, CoinInsertLayer::SCENE_NODES);
+}  // namespace
+
 CoinInsertLayer* CoinInsertLayer::create() {
     return engine::createAutoreleased<CoinInsertLayer>(engine::Rect(0, 0, 640, 736));
 }

@@ -1,12 +1,14 @@
 #include "MiniGame/FirstGameLayer.h"
 
 #include "Common/Common.h"
+#include "Common/ContentIds.h"
 #include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SentenceManager.h"
 #include "Manager/SoundManager.h"
 #include "MiniGame/TrafficLightBoard.h"
 #include "Screen/FrameLayer.h"
+#include "Screen/SceneLoader.h"
 #include "engine/Action.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
@@ -16,7 +18,6 @@
 namespace {
 constexpr int GAME_OVER_ACTION = 8103;
 constexpr int FIRST_TUTORIAL_PAGE = 19;
-constexpr int CONDITION = 2003;
 const engine::Color3B WALKED(128, 128, 128);
 // Where the waiting girl stands between attempts: off the board, so that no box of hers overlaps
 // a flower that is put back, and her first placement always begins its contacts afresh.
@@ -30,10 +31,22 @@ const std::string FirstGameLayer::BOARD_PREFIX = "FirstGameLayer";
 const std::vector<std::string> FirstGameLayer::BOARD_NODES = {"girl", "babaa", "hint"};
 const std::vector<std::string> FirstGameLayer::SCENE_NODES = MiniGameLayer::sceneNodes();
 
+namespace {
+const SceneLoader::Registration contract(FirstGameLayer::LAYER_NAME, FirstGameLayer::SCENE_NODES);
+// The boards of the levels, named by the mini-game base.
+const SceneLoader::Registration boards([] {
+    std::vector<SceneLoader::Contract> list;
+    for (int level = 1; level <= MiniGameLayer::LEVELS; ++level)
+        list.push_back({MiniGameLayer::boardFile(FirstGameLayer::BOARD_PREFIX, level),
+                        FirstGameLayer::BOARD_NODES});
+    return list;
+});
+}  // namespace
+
 FirstGameLayer* FirstGameLayer::create() { return engine::createAutoreleased<FirstGameLayer>(); }
 
 bool FirstGameLayer::init() {
-    if (!initScreen({LAYER_NAME, BOARD_PREFIX, "1_", FIRST_TUTORIAL_PAGE, CONDITION})) return false;
+    if (!initScreen({LAYER_NAME, BOARD_PREFIX, "1_", FIRST_TUTORIAL_PAGE, ConditionId::FIRST_GAME_WON})) return false;
     setWidgetEvent(reset, [this] { SceneManager::getInstance()->fade(guarded([this] { restart(); }), 0.5f); });
     return true;
 }

@@ -15,8 +15,6 @@
 
 namespace {
 constexpr int SECOND_GAME = 2;
-constexpr int FIRST_WON = 2003, SECOND_WON = 2004;
-constexpr int FIRST_PRIZE = 1016, SECOND_PRIZE = 1030;
 
 /// The inventory bar of the current game scene, or null off it.
 ItemListLayer* currentBar() {
@@ -32,6 +30,10 @@ bool prizeWaits(int condition, int prize) {
 
 const std::string GameLayer::LAYER_NAME = "GameLayer.csb";
 const std::vector<std::string> GameLayer::SCENE_NODES = {ObjectConstants::ObjectName::FRONT};
+
+namespace {
+const SceneLoader::Registration contract(GameLayer::LAYER_NAME, GameLayer::SCENE_NODES);
+}  // namespace
 
 GameLayer* GameLayer::createWithItemType(int type) {
     return engine::createAutoreleasedWith<GameLayer>([type](GameLayer& frame) { return frame.initWithItemType(type); });
@@ -106,7 +108,8 @@ void GameLayer::close(std::function<void()> callback) {
     if (miniGame) miniGame->setOpacity(0);
     setOpacity(0);
     ObjectLayer::close(std::move(callback));
-    if (prizeWaits(FIRST_WON, FIRST_PRIZE) || prizeWaits(SECOND_WON, SECOND_PRIZE))
+    if (prizeWaits(ConditionId::FIRST_GAME_WON, ItemId::EMPTY_WATERING_CAN) ||
+        prizeWaits(ConditionId::SECOND_GAME_WON, ItemId::WHISTLE))
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::VENDING_MACHINE, 0.7f);
     SoundManager::getInstance()->changeBackGroundMusic(SoundManager::fileName::BGM_GAME,
                                                       SoundManager::BGM_GAME_VOLUME);

@@ -10,13 +10,14 @@
 // destroys the frame with the old scene: it then gives the item buttons and memos back only when
 // the scene it hid them on is still the current one.
 #include <string>
+#include "Manager/MiniGameFrame.h"
 #include "Screen/ObjectLayer.h"
 
 class ItemListLayer;
 class MiniGameLayer;
 namespace engine { class PhysicsContact; }
 
-class GameLayer : public ObjectLayer {
+class GameLayer : public ObjectLayer, public MiniGameFrame {
 public:
     static const std::string LAYER_NAME;
     /// The nodes the frame looks up in its file (checked by the scene lint).
@@ -40,9 +41,9 @@ public:
 
     /// A physics contact that began, for the game the frame holds. The scene service ignores the
     /// result.
-    virtual bool onContactBegin(engine::PhysicsContact& contact);
+    bool onContactBegin(engine::PhysicsContact& contact) override;
     /// A hint (the menu's, or the reward of a video), for the game the frame holds.
-    virtual void incentive();
+    void incentive() override;
 
     /// A test entry, not reachable by a player: wins the level of the game the frame holds (see
     /// MiniGameLayer::winCurrentLevel). False when there is nothing to win.

@@ -7,6 +7,7 @@
 #include "Manager/SceneManager.h"
 #include "Manager/SentenceManager.h"
 #include "Manager/SoundManager.h"
+#include "Manager/Story.h"
 #include "Screen/GameScene.h"
 #include "Screen/SceneLoader.h"
 #include "Shell/NativeLauncher.h"
@@ -19,7 +20,6 @@
 #include "engine/Text.h"
 
 namespace {
-constexpr int STORY_CLEARED = 2002;
 constexpr int HINT_TITLE = 32;
 constexpr int RESET_TITLE = 31;
 constexpr int CLEAR_MARK = 37;
@@ -74,7 +74,7 @@ bool MiniGameLayer::initScreen(const Kind& k) {
     kind = k;
     const std::string& file = kind.layerName;
     engine::Node* root = SceneLoader::loadInto(this, file);
-    coloredButtons = ProgressManager::getInstance()->getCondition(STORY_CLEARED)->isComplate();
+    coloredButtons = Story::isSecondRun();
 
     using namespace ObjectConstants::ObjectName;
     title = sceneNodeOr<engine::Widget>(root, TITLE, file, root);

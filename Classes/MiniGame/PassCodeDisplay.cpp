@@ -14,7 +14,6 @@
 #include "engine/Text.h"
 
 namespace {
-constexpr int PHONE_UNLOCKED = 2007;
 constexpr float NEAR_DOT = 70;
 const std::string LABEL = "label";
 const std::string STATE_1 = "1";
@@ -34,8 +33,18 @@ std::vector<std::string> sceneNodes() {
 
 const std::string PassCodeDisplay::LAYER_NAME = "PassCodeDisplay.csb";
 const std::vector<std::string> PassCodeDisplay::SCENE_NODES = sceneNodes();
+
+namespace {
+const SceneLoader::Registration contract(PassCodeDisplay::LAYER_NAME, PassCodeDisplay::SCENE_NODES);
+}  // namespace
+
 const std::vector<float> PassCodeDisplay::DEFAULT_SCALE(LockAnswers::PASS_CODE.size(), 1.0f);
 std::vector<float> PassCodeDisplay::currentScale = PassCodeDisplay::DEFAULT_SCALE;
+
+namespace {
+const ProgressManager::CodeInputRegistration reset([] { PassCodeDisplay::currentScale = PassCodeDisplay::DEFAULT_SCALE; });
+}  // namespace
+
 const std::vector<float> PassCodeDisplay::CORRECT_SCALE(LockAnswers::PASS_CODE.begin(), LockAnswers::PASS_CODE.end());
 const std::string PassCodeDisplay::DEFAULT_MESSAGE_JP = "ロックされています";
 const std::string PassCodeDisplay::DEFAULT_MESSAGE_EN = "It’s locked.";
@@ -98,11 +107,11 @@ void PassCodeDisplay::update(float dt) {
 }
 
 bool PassCodeDisplay::isUnlocked() {
-    return ProgressManager::getInstance()->getCondition(PHONE_UNLOCKED)->isComplate();
+    return ProgressManager::getInstance()->getCondition(ConditionId::PHONE_UNLOCKED)->isComplate();
 }
 
 void PassCodeDisplay::unlock() {
-    ProgressManager::getInstance()->complateCondition(PHONE_UNLOCKED);
+    ProgressManager::getInstance()->complateCondition(ConditionId::PHONE_UNLOCKED);
     GameManager::getInstance()->beginIgnoringInteractionEvents(1.0f);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CORRECT, 1.0f);
     touchPoint = engine::Vec2::ZERO;

@@ -4,8 +4,8 @@
 #include "Common/ObjectConstants.h"
 #include "Manager/Condition.h"
 #include "Manager/GameManager.h"
-#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "Manager/Story.h"
 #include "MiniGame/GameLayer.h"
 #include "MiniGame/MessageLine.h"
 #include "MiniGame/StoreInput.h"
@@ -19,10 +19,6 @@
 #include "engine/Text.h"
 
 namespace {
-constexpr int STORY_CLEARED = 2002;
-constexpr int FIRST_GAME_WON = 2003;
-constexpr int SECOND_GAME_WON = 2004;
-constexpr int SECOND_GAME_GOT = 2008;
 constexpr int TODAYS_APPS = 1;
 constexpr int RANKING = 2;
 constexpr int YES = 1;
@@ -34,7 +30,6 @@ const std::string ALART = "alart";
 const std::string LABEL = "label";
 const std::string BTN = "btn";
 
-bool complete(int condition) { return ProgressManager::getInstance()->getCondition(condition)->isComplate(); }
 std::string row(int number) { return Tessel::Common::to_string(number); }
 std::string tagged(int tag) { return "#" + Tessel::Common::to_string(tag); }
 
@@ -76,11 +71,17 @@ const engine::Color3B PineappleStore::GET_COLOR(0, 192, 23);
 // After the lists, whose sizes it reads.
 const std::vector<std::string> PineappleStore::SCENE_NODES = sceneNodes();
 
+namespace {
+const SceneLoader::Registration contract(PineappleStore::LAYER_NAME, PineappleStore::SCENE_NODES);
+}  // namespace
+
 PineappleStore* PineappleStore::create() {
     return engine::createAutoreleased<PineappleStore>(engine::Rect(0, 0, 640, 736));
 }
 
-bool PineappleStore::isSecondGameInstalled() { return complete(SECOND_GAME_GOT) || StoreInput::isPasswordEntered(); }
+bool PineappleStore::isSecondGameInstalled() {
+    return Story::done(ConditionId::SECOND_GAME_INSTALLED) || StoreInput::isPasswordEntered();
+}
 
 bool PineappleStore::init(const engine::Rect& rect) {
     if (!ObjectLayer::init(rect)) return false;
@@ -116,8 +117,8 @@ void PineappleStore::setupTodaysApp() {
         int game = static_cast<int>(i) + 1;
         setWidgetEvent(app, [this, game] {
             bool first = game == 1;
-            bool opens = complete(STORY_CLEARED) || (first && !complete(FIRST_GAME_WON)) ||
-                         (!first && isSecondGameInstalled() && !complete(SECOND_GAME_WON));
+            bool opens = Story::isSecondRun() || (first && !Story::done(ConditionId::FIRST_GAME_WON)) ||
+                         (!first && isSecondGameInstalled() && !Story::done(ConditionId::SECOND_GAME_WON));
             if (opens)
                 showNextLayer(GameLayer::createWithItemType(game));
             else if (!first && !isSecondGameInstalled())

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include "Common/Common.h"
+#include "Common/ContentIds.h"
 #include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
@@ -16,7 +17,6 @@
 
 namespace {
 constexpr int FIRST_TUTORIAL_PAGE = 22;
-constexpr int CONDITION = 2004;
 constexpr int DARK = 63;       // at or below: the girl dies here, the wolf turns back
 constexpr int TAPPABLE = 128;  // below: the tile does not turn
 // A wave draws this many times for an exactly white tile before it takes one from the list of
@@ -40,10 +40,22 @@ const std::vector<std::string> SecondGameLayer::SCENE_NODES = [] {
     return nodes;
 }();
 
+namespace {
+const SceneLoader::Registration contract(SecondGameLayer::LAYER_NAME, SecondGameLayer::SCENE_NODES);
+// The boards of the levels, named by the mini-game base.
+const SceneLoader::Registration boards([] {
+    std::vector<SceneLoader::Contract> list;
+    for (int level = 1; level <= MiniGameLayer::LEVELS; ++level)
+        list.push_back({MiniGameLayer::boardFile(SecondGameLayer::BOARD_PREFIX, level),
+                        SecondGameLayer::BOARD_NODES});
+    return list;
+});
+}  // namespace
+
 SecondGameLayer* SecondGameLayer::create() { return engine::createAutoreleased<SecondGameLayer>(); }
 
 bool SecondGameLayer::init() {
-    if (!initScreen({LAYER_NAME, BOARD_PREFIX, "2_", FIRST_TUTORIAL_PAGE, CONDITION})) return false;
+    if (!initScreen({LAYER_NAME, BOARD_PREFIX, "2_", FIRST_TUTORIAL_PAGE, ConditionId::SECOND_GAME_WON})) return false;
     retry = sceneNodeOr<engine::Widget>(this, "retry", LAYER_NAME, this);
     setLabel(retry, RETRY_TITLE);
     setWidgetEvent(reset, [this] { restart(); });

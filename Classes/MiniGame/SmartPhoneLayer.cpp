@@ -37,6 +37,11 @@ const std::vector<std::string> SmartPhoneLayer::SCENE_NODES = {
     front(icon(3)),                     front(icon(3) + "/" + LABEL), front(GAUGE),
     front(GAUGE + "/" + PERCENT),       front(GAUGE + "/" + GAUGE)};
 
+namespace {
+const SceneLoader::Registration contract(SmartPhoneLayer::LAYER_NAME, SmartPhoneLayer::SCENE_NODES);
+const SceneLoader::Registration statusBar(SmartPhoneLayer::STATUS_BAR, {});
+}  // namespace
+
 SmartPhoneLayer* SmartPhoneLayer::create() {
     return engine::createAutoreleased<SmartPhoneLayer>(engine::Rect(0, 0, 640, 736));
 }

@@ -17,7 +17,6 @@
 #include "engine/Text.h"
 
 namespace {
-constexpr int PASSWORD_ENTERED = 2098;
 const std::string ALART = "alart";
 const std::string ALART_LABEL = ALART + "/label";
 
@@ -31,11 +30,21 @@ std::vector<std::string> sceneNodes() {
 
 const std::string StoreInput::LAYER_NAME = "StoreInput.csb";
 const std::vector<std::string> StoreInput::SCENE_NODES = sceneNodes();
+
+namespace {
+const SceneLoader::Registration contract(StoreInput::LAYER_NAME, StoreInput::SCENE_NODES);
+}  // namespace
+
 const std::vector<std::vector<std::string>> StoreInput::PATTERN = {
     {"S", "M", "I", "X", "B"}, {"c", "t", "r", "y", "i"}, {"r", "a", "u", "s", "q"}, {"e", "b", "a", "d", "s"},
     {"e", "t", "u", "i", "v"}, {"n", "e", "p", "n", "k"}, {"!", "y", "z", "m", "t"}};
 const std::vector<std::string> StoreInput::DEFAULT_PASSWORDS = {"S", "c", "r", "e", "e", "n", "!"};
 std::vector<std::string> StoreInput::currentPassword = StoreInput::DEFAULT_PASSWORDS;
+
+namespace {
+const ProgressManager::CodeInputRegistration reset([] { StoreInput::currentPassword = StoreInput::DEFAULT_PASSWORDS; });
+}  // namespace
+
 const std::vector<std::string> StoreInput::CORRECT_PASSWORDS(LockAnswers::STORE.begin(), LockAnswers::STORE.end());
 const std::string StoreInput::DEFALUT_MESSAGE_JP = "このアプリを入手するには\n\nパスワードが必要です";
 const std::string StoreInput::DEFALUT_MESSAGE_EN = "You need the password\n\nto get this app.";
@@ -71,7 +80,7 @@ bool StoreInput::init(const engine::Rect& rect) {
 }
 
 bool StoreInput::isPasswordEntered() {
-    return ProgressManager::getInstance()->getCondition(PASSWORD_ENTERED)->isComplate();
+    return ProgressManager::getInstance()->getCondition(ConditionId::STORE_APP_INSTALLED)->isComplate();
 }
 
 void StoreInput::setupButton(engine::Button* dial) {
@@ -138,7 +147,7 @@ void StoreInput::onExit() {
 
 void StoreInput::showInstallMessage() {
     GameManager::getInstance()->createTouchBlockLayer(9.5f);
-    ProgressManager::getInstance()->complateCondition(PASSWORD_ENTERED);
+    ProgressManager::getInstance()->complateCondition(ConditionId::STORE_APP_INSTALLED);
     MessageLine::showStoreInstall(alartLabel);
     runAction(engine::Sequence::create({engine::DelayTime::create(2.5f), engine::CallFunc::create([this] { close(); })}));
 }

@@ -8,10 +8,10 @@
 #include "Manager/GameManager.h"
 #include "Manager/Item.h"
 #include "Manager/ItemManager.h"
-#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SentenceManager.h"
 #include "Manager/SoundManager.h"
+#include "Manager/Story.h"
 #include "Screen/GameScene.h"
 #include "Screen/SceneLoader.h"
 #include "Shell/NativeLauncher.h"
@@ -21,7 +21,6 @@
 #include "engine/Text.h"
 
 namespace {
-constexpr int kStoryCleared = 2002;
 constexpr int kFirstName = 54;       // sentence 54 + n names entry n
 constexpr float kLinePicture = 10;   // width of a strike line's picture
 constexpr float kSlide = 640;
@@ -39,6 +38,10 @@ const std::vector<std::string> BonusListLayer::SCENE_NODES = [] {
     }
     return paths;
 }();
+
+namespace {
+const SceneLoader::Registration contract(Constants::BonusListLayer::NAME, BonusListLayer::SCENE_NODES);
+}  // namespace
 
 BonusListLayer* BonusListLayer::create() {
     return engine::createAutoreleased<BonusListLayer>(engine::Color4B(0, 100, 0, 0));
@@ -65,7 +68,7 @@ bool BonusListLayer::init(const engine::Color4B& color) {
     }
     setContentSize(engine::Size(0, 0));
     addChild(root);
-    setVisible(ProgressManager::getInstance()->getCondition(kStoryCleared)->isComplate());
+    setVisible(Story::isSecondRun());
     return true;
 }
 

@@ -9,6 +9,7 @@
 // the panel stays, and the clear scene is asked for 0.5 s after the strike's pause (at 4 s).
 #include <string>
 #include <vector>
+#include "Common/BonusPlaces.h"
 #include "Screen/BaseLayer.h"
 
 namespace engine {
@@ -18,17 +19,10 @@ class Node;
 
 class BonusListLayer : public BaseLayer {
 public:
-    enum LocationType {
-        DUSTBIN = 1101,          // TrashView
-        PICNIC_MAT = 1102,       // PicnicView
-        MOLE_CONE = 1103,        // MoleCone
-        WELL = 1104,             // Well, found with the fishing rod
-        TRAP = 1105,             // Trap
-        POT_DONUTS_TREE = 1106,  // PotDonutsTree
-        BED_GRANDMOTHER = 1107,  // BedGrandmother
-        TENT = 1108,             // Tent
-    };
-    static constexpr int FIRST_PIECE = 1101;
+    /// The places of the pieces (DUSTBIN, TRAP, ...): Common/BonusPlaces.h.
+    using LocationType = BonusPlaces::LocationType;
+    using enum BonusPlaces::LocationType;
+    static constexpr int FIRST_PIECE = ItemId::CANDY_1;
     static constexpr int LAST_PIECE = 1199;
     /// Entries of the list; the hunt ends when this many are found.
     static constexpr int ENTRY_COUNT = 8;

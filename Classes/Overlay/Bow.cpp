@@ -3,18 +3,10 @@
 #include <iterator>
 #include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
+#include "Screen/SceneLoader.h"
 #include "engine/Action.h"
 
 namespace {
-constexpr int kBrokenBow = 1008;
-constexpr int kString = 1010;
-constexpr int kBow = 1011;
-constexpr int kTip = 1012;
-constexpr int kWing = 1013;
-constexpr int kBrokenArrow = 1014;
-constexpr int kArrow = 1015;
-constexpr int kBowWithArrow = 1018;
-constexpr int kBond = 1035;
 constexpr float kFade = 1.0f;
 
 /// The selected item on the model (either way round when both is set), what goes and what comes.
@@ -26,9 +18,9 @@ struct Combination {
     int added;
 };
 const Combination kCombinations[] = {
-    {kBond, kBrokenArrow, false, {kBrokenArrow, kBond}, kArrow},
-    {kString, kBrokenBow, true, {kString, kBrokenBow}, kBow},
-    {kArrow, kBow, true, {kBow, kArrow}, kBowWithArrow},
+    {ItemId::GLUE, ItemId::BROKEN_ARROW, false, {ItemId::BROKEN_ARROW, ItemId::GLUE}, ItemId::ARROW},
+    {ItemId::STRING, ItemId::BROKEN_BOW, true, {ItemId::STRING, ItemId::BROKEN_BOW}, ItemId::BOW},
+    {ItemId::ARROW, ItemId::BOW, true, {ItemId::BOW, ItemId::ARROW}, ItemId::BOW_WITH_ARROW},
 };
 }  // namespace
 
@@ -37,21 +29,26 @@ const std::string Bow::BOW_PICTURE = "String.png";
 const std::vector<std::string> Bow::SCENE_NODES = {"arrow", "tip",      "wing", "string",
                                                    "bow",   "complate", "set",  "string_item"};
 
+namespace {
+const SceneLoader::Registration contract(Bow::LAYER_NAME, Bow::SCENE_NODES);
+}  // namespace
+
 Bow* Bow::createWithItemType(ItemManager::ItemType type) { return createModel<Bow>(type); }
 
 bool Bow::initWithItemType(ItemManager::ItemType type) {
     if (!initModel(type, LAYER_NAME, BOW_PICTURE)) return false;
     ItemManager* items = ItemManager::getInstance();
-    if (items->getItem(kTip)->isGet() && items->getItem(kWing)->isGet() && !items->getItem(kBrokenArrow)->isGet())
-        combine({kTip, kWing}, kBrokenArrow);
-    opacityWhen("arrow", itemType == kArrow);
-    opacityWhen("tip", itemType == kTip);
-    opacityWhen("wing", itemType == kWing);
-    opacityWhen("string", itemType == kBow);
-    opacityWhen("bow", itemType == kBow || itemType == kBrokenBow);
-    opacityWhen("complate", itemType == kBowWithArrow);
-    opacityWhen("set", itemType == kBrokenArrow);
-    child("string_item")->setVisible(itemType == kString);
+    if (items->getItem(ItemId::ARROW_TIP)->isGet() && items->getItem(ItemId::ARROW_WING)->isGet() &&
+        !items->getItem(ItemId::BROKEN_ARROW)->isGet())
+        combine({ItemId::ARROW_TIP, ItemId::ARROW_WING}, ItemId::BROKEN_ARROW);
+    opacityWhen("arrow", itemType == ItemId::ARROW);
+    opacityWhen("tip", itemType == ItemId::ARROW_TIP);
+    opacityWhen("wing", itemType == ItemId::ARROW_WING);
+    opacityWhen("string", itemType == ItemId::BOW);
+    opacityWhen("bow", itemType == ItemId::BOW || itemType == ItemId::BROKEN_BOW);
+    opacityWhen("complate", itemType == ItemId::BOW_WITH_ARROW);
+    opacityWhen("set", itemType == ItemId::BROKEN_ARROW);
+    child("string_item")->setVisible(itemType == ItemId::STRING);
     mixOnTap();
     return true;
 }
@@ -77,10 +74,10 @@ void Bow::mix() {
     auto fade = [this](const char* name, bool in) {
         child(name)->runAction(engine::FadeTo::create(kFade, in ? 255 : 0));
     };
-    if (c.added == kArrow) {
+    if (c.added == ItemId::ARROW) {
         fade("set", false);
         fade("arrow", true);
-    } else if (c.added == kBow) {
+    } else if (c.added == ItemId::BOW) {
         fade("string", true);
         fade("bow", true);
         fade("string_item", false);

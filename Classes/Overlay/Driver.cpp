@@ -1,18 +1,22 @@
 #include "Overlay/Driver.h"
 
 #include "Manager/GameManager.h"
-#include "Manager/ProgressManager.h"
+#include "Manager/Story.h"
 #include "Manager/SoundManager.h"
+#include "Screen/SceneLoader.h"
 #include "Tutorial/TutorialSentence.h"
 #include "engine/Action.h"
 
 namespace {
-constexpr int kTutorialDone = 2001;
 constexpr int kCombineStep = 4;
 }  // namespace
 
 const std::string Driver::LAYER_NAME = "Driver.csb";
 const std::vector<std::string> Driver::SCENE_NODES = {"screw", "handle", "driver"};
+
+namespace {
+const SceneLoader::Registration contract(Driver::LAYER_NAME, Driver::SCENE_NODES);
+}  // namespace
 
 Driver* Driver::createWithItemType(ItemManager::ItemType type) { return createModel<Driver>(type); }
 
@@ -33,7 +37,7 @@ bool Driver::canMix() {
 
 void Driver::mix() {
     child("driver")->runAction(engine::FadeIn::create(0.5f));
-    bool tutorialDone = ProgressManager::getInstance()->getCondition(kTutorialDone)->isComplate();
+    bool tutorialDone = Story::done(ConditionId::TUTORIAL_DONE);
     combine({1001, 1002}, tutorialDone ? 1003 : 1097);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::ITEM_MIX, 0.7f);
     GameManager::getInstance()->beginIgnoringInteractionEvents(0.5f);

@@ -25,6 +25,11 @@ std::vector<std::string> sceneNodes() {
 }  // namespace
 
 const std::vector<std::string> GameAdLayer::SCENE_NODES = sceneNodes();
+
+namespace {
+const SceneLoader::Registration contract(Constants::GameAdLayer::NAME, GameAdLayer::SCENE_NODES);
+}  // namespace
+
 const std::array<std::string, GameAdLayer::TILES>& GameAdLayer::gameLinks() {
     // Made on first use: the catalogue belongs to another file's start-up.
     static const std::array<std::string, TILES> links = {NativeLauncher::Url::CATALOGUE[1], NativeLauncher::Url::CATALOGUE[2],

@@ -66,6 +66,10 @@ const std::string HintAlertLayer::EN_OK = "OK";
 const std::string HintAlertLayer::BORING = "Boring";
 const std::vector<std::string> HintAlertLayer::SCENE_NODES = sceneNodes();
 
+namespace {
+const SceneLoader::Registration contract(HintAlertLayer::SCENE_FILE, HintAlertLayer::SCENE_NODES);
+}  // namespace
+
 HintAlertLayer::MessageKind HintAlertLayer::kindOf(const std::string& message) {
     if (message.empty()) return Kind::OTHER;
     SentenceManager* sentences = SentenceManager::getInstance();

@@ -27,6 +27,10 @@ const std::vector<std::string> HintViewLayer::SCENE_NODES = {
     Constants::HintViewLayer::CLOSE + "/" + LABEL,
 };
 
+namespace {
+const SceneLoader::Registration contract(Constants::HintViewLayer::NAME, HintViewLayer::SCENE_NODES);
+}  // namespace
+
 HintViewLayer::HintViewLayer() { GameManager::getInstance()->setHintViewFlg(true); }
 
 HintViewLayer::~HintViewLayer() { GameManager::getInstance()->setHintViewFlg(false); }

@@ -51,6 +51,12 @@ const std::vector<std::string> ItemListLayer::SCENE_NODES = [] {
     return paths;
 }();
 
+namespace {
+const SceneLoader::Registration contract(Constants::ItemListLayer::NAME, ItemListLayer::SCENE_NODES);
+// The tablet's bar looks up the same nodes.
+const SceneLoader::Registration tabletContract(ItemListLayer::TABLET_NAME, ItemListLayer::SCENE_NODES);
+}  // namespace
+
 ItemListLayer* ItemListLayer::create() {
     return engine::createAutoreleased<ItemListLayer>(engine::Color4B(0, 0, 100, 0));
 }

@@ -72,6 +72,10 @@ const std::vector<std::string> ItemViewLayer::SCENE_NODES = {
     Constants::ItemViewLayer::CLOSE,
 };
 
+namespace {
+const SceneLoader::Registration contract(Constants::ItemViewLayer::NAME, ItemViewLayer::SCENE_NODES);
+}  // namespace
+
 ItemViewLayer::ItemViewLayer() {
     openView = this;
     GameManager::getInstance()->setItemViewLayerFlg(true);

@@ -1,7 +1,12 @@
 #include "Overlay/Jolo.h"
+#include "Screen/SceneLoader.h"
 
 const std::string Jolo::LAYER_NAME = "Jolo.csb";
 const std::vector<std::string> Jolo::SCENE_NODES = {"water"};
+
+namespace {
+const SceneLoader::Registration contract(Jolo::LAYER_NAME, Jolo::SCENE_NODES);
+}  // namespace
 
 Jolo* Jolo::createWithItemType(ItemManager::ItemType type) { return createModel<Jolo>(type); }
 

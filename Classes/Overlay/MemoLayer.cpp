@@ -33,6 +33,10 @@ const std::vector<std::string> MemoLayer::SCENE_NODES = {
     BACK, OBJ, LABEL, CLOSE, OBJ + "/" + CLOSE, OBJ + "/" + WHITE, OBJ + "/" + TRASH, OBJ + "/" + BACK,
     OBJ + "/" + LABEL};
 
+namespace {
+const SceneLoader::Registration contract(MemoLayer::SCENE_FILE, MemoLayer::SCENE_NODES);
+}  // namespace
+
 MemoLayer* MemoLayer::create() { return engine::createAutoreleased<MemoLayer>(engine::Color4B(0, 0, 0, 0)); }
 
 MemoLayer::~MemoLayer() {

@@ -54,6 +54,10 @@ void sound(const char* file) { SoundManager::getInstance()->soundEffect(file, 0.
 
 const std::vector<std::string> MenuLayer::SCENE_NODES = sceneNodes();
 
+namespace {
+const SceneLoader::Registration contract(Constants::MenuLayer::NAME, MenuLayer::SCENE_NODES);
+}  // namespace
+
 MenuLayer* MenuLayer::create() { return engine::createAutoreleased<MenuLayer>(engine::Color4B(0, 0, 0, 0)); }
 
 MenuLayer::MenuLayer() {

@@ -2,15 +2,18 @@
 
 #include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
+#include "Screen/SceneLoader.h"
 #include "engine/Action.h"
 
 namespace {
-constexpr int kPot = 1029;
-constexpr int kBread = 1026;
 }  // namespace
 
 const std::string Pot::LAYER_NAME = "Pot.csb";
 const std::vector<std::string> Pot::SCENE_NODES = {"open", "bread"};
+
+namespace {
+const SceneLoader::Registration contract(Pot::LAYER_NAME, Pot::SCENE_NODES);
+}  // namespace
 
 Pot* Pot::createWithItemType(ItemManager::ItemType type) { return createModel<Pot>(type); }
 
@@ -30,6 +33,6 @@ void Pot::tap() {
         return;
     }
     if (bread->getOpacity() != 0) return;
-    combine({kPot}, kBread);
+    combine({ItemId::POT}, ItemId::BREAD);
     bread->runAction(engine::FadeIn::create(1.0f));
 }

@@ -1,6 +1,11 @@
 #include "Overlay/SampleLayer.h"
+#include "Screen/SceneLoader.h"
 
 const std::string SampleLayer::LAYER_NAME = "SampleLayer.csb";
+
+namespace {
+const SceneLoader::Registration contract(SampleLayer::LAYER_NAME, {"front"});
+}  // namespace
 
 namespace {
 const ObjectLayer::Registration registration("SampleLayer", SampleLayer::LAYER_NAME,

@@ -35,6 +35,10 @@ std::vector<std::string> sceneNodes() {
 
 const std::vector<std::string> SettingLayer::SCENE_NODES = sceneNodes();
 
+namespace {
+const SceneLoader::Registration contract(Constants::SettingLayer::NAME, SettingLayer::SCENE_NODES);
+}  // namespace
+
 SettingLayer* SettingLayer::create() { return engine::createAutoreleased<SettingLayer>(engine::Color4B(0, 0, 0, 0)); }
 
 SettingLayer::SettingLayer() { AdManager::getInstance()->hideNativeMovie(); }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include "Screen/SceneLoader.h"
 #include "engine/Log.h"
 
 namespace {
@@ -29,6 +30,15 @@ std::vector<std::string> TextureAtlasItem::getNodeNames() {
     for (const auto& entry : files()) names.insert(entry.second);
     return std::vector<std::string>(names.begin(), names.end());
 }
+
+namespace {
+// The plain item models look nothing up; their files must be there all the same.
+const SceneLoader::Registration contracts([] {
+    std::vector<SceneLoader::Contract> list;
+    for (const std::string& file : TextureAtlasItem::getNodeNames()) list.push_back({file, {}});
+    return list;
+});
+}  // namespace
 
 TextureAtlasItem* TextureAtlasItem::createWithItemType(ItemManager::ItemType type) {
     return createModel<TextureAtlasItem>(type);

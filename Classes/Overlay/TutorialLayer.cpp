@@ -16,7 +16,6 @@
 #include "engine/Widget.h"
 
 namespace {
-constexpr int TUTORIAL_DONE = 2001;
 const std::string SKIP = "skip";
 const std::string TOUCH = "touch";
 const std::string LABEL = "label";
@@ -38,6 +37,10 @@ std::vector<std::string> sceneNodes() {
 }  // namespace
 
 const std::vector<std::string> TutorialLayer::SCENE_NODES = sceneNodes();
+
+namespace {
+const SceneLoader::Registration contract(Constants::TutorialLayer::NAME, TutorialLayer::SCENE_NODES);
+}  // namespace
 
 TutorialLayer* TutorialLayer::create() {
     return engine::createAutoreleased<TutorialLayer>(engine::Color4B(0, 0, 0, 0));
@@ -66,7 +69,7 @@ bool TutorialLayer::init(const engine::Color4B& color) {
     engine::Node* root = SceneLoader::loadInto(this, file);
     if (root->getContentSize() != engine::Size::ZERO) setContentSize(root->getContentSize());
 
-    ProgressManager::getInstance()->complateCondition(TUTORIAL_DONE);
+    ProgressManager::getInstance()->complateCondition(ConditionId::TUTORIAL_DONE);
 
     for (const std::string& name : PAGE_NAMES) {
         bool inFile = SceneLoader::find(root, name) != nullptr;

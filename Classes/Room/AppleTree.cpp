@@ -7,8 +7,6 @@ const std::string AppleTree::LAYER_NAME = "AppleTree.csb";
 
 namespace {
 const ObjectLayer::Registration registration("AppleTree", AppleTree::LAYER_NAME, [] { return AppleTree::create(); });
-constexpr ItemManager::ItemType BOW_WITH_ARROW = 1018;
-constexpr ItemManager::ItemType APPLE = 1027;
 }  // namespace
 
 AppleTree* AppleTree::create() { return createView<AppleTree>(); }
@@ -20,7 +18,7 @@ bool AppleTree::init() {
     apple->runAction(engine::RepeatForever::create(engine::Sequence::create(
         {engine::EaseInOut::create(engine::RotateTo::create(1.0f, -30), 3),
          engine::EaseInOut::create(engine::RotateTo::create(1.0f, 30), 3)})));
-    setItemTarget(need<engine::Widget>("touch"), {{{BOW_WITH_ARROW}, [this](int) { shoot(); }, Take::BY_VIEW}});
+    setItemTarget(need<engine::Widget>("touch"), {{{ItemId::BOW_WITH_ARROW}, [this](int) { shoot(); }, Take::BY_VIEW}});
     return finishView("AppleTree");
 }
 
@@ -34,8 +32,8 @@ void AppleTree::shoot() {
 
 void AppleTree::close() {
     runSteps({{1.0f, [this] {
-        ItemManager::getInstance()->removeItem(BOW_WITH_ARROW);
-        ItemManager::getInstance()->addItem(APPLE);
+        ItemManager::getInstance()->removeItem(ItemId::BOW_WITH_ARROW);
+        ItemManager::getInstance()->addItem(ItemId::APPLE);
         closeNow();
     }}});
 }

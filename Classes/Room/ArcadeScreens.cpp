@@ -14,8 +14,8 @@ constexpr int BLINKS = 3;
 }  // namespace
 
 std::vector<ObjectLayer::Rule> ArcadeScreens::coverRules(engine::Node* cover1, engine::Node* cover2) {
-    return {{cover1, Show::OPACITY, [] { return !Story::used(GOLD_COIN); }, LOCKED_OPACITY},
-            {cover2, Show::OPACITY, [] { return !Story::used(SILVER_COIN); }, LOCKED_OPACITY}};
+    return {{cover1, Show::OPACITY, [] { return !Story::used(ItemId::GOLD_COIN); }, LOCKED_OPACITY},
+            {cover2, Show::OPACITY, [] { return !Story::used(ItemId::SILVER_COIN); }, LOCKED_OPACITY}};
 }
 
 void ArcadeScreens::setupScreens(int gameOfScreen1, int gameOfScreen2, Cover cover) {

@@ -13,9 +13,6 @@ class ArcadeScreens : public ObjectLayer {
 public:
     /// A locked screen's cover.
     static constexpr uint8_t LOCKED_OPACITY = 204;
-    /// The coins that unlock screens "1" and "2".
-    static constexpr ItemManager::ItemType GOLD_COIN = 1004;
-    static constexpr ItemManager::ItemType SILVER_COIN = 1005;
 
     /// The rules of the screens' covers "1" and "2": each dark until its coin is used.
     static std::vector<Rule> coverRules(engine::Node* cover1, engine::Node* cover2);

@@ -7,8 +7,6 @@ const std::string BearHand::LAYER_NAME = "BearHand.csb";
 
 namespace {
 const ObjectLayer::Registration registration("BearHand", BearHand::LAYER_NAME, [] { return BearHand::create(); });
-constexpr ItemManager::ItemType FULL_VASE = 1023;
-constexpr ItemManager::ItemType FISH = 1024;
 }  // namespace
 
 BearHand* BearHand::create() { return createView<BearHand>(); }
@@ -18,10 +16,10 @@ bool BearHand::init() {
     auto* paw = need<engine::Widget>("touch");
     fish = need<engine::Widget>("fish");
     // The fish fades out of the paw over 1 s; a second later the vase is the bear's.
-    setItemTarget(paw, {{{FULL_VASE}, [this](ItemManager::ItemType) {
+    setItemTarget(paw, {{{ItemId::VASE}, [this](ItemManager::ItemType) {
                              fish->runAction(engine::FadeOut::create(1.0f));
-                             swapItems(2, FULL_VASE, FISH);
+                             swapItems(2, ItemId::VASE, ItemId::FISH);
                          }, Take::BY_VIEW}});
-    addRules({{fish, Show::OPACITY, [] { return !Story::got(FISH); }}});
+    addRules({{fish, Show::OPACITY, [] { return !Story::got(ItemId::FISH); }}});
     return finishView("BearHand");
 }

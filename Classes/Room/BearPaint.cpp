@@ -8,9 +8,6 @@ const std::string BearPaint::LAYER_NAME = "BearPaint.csb";
 
 namespace {
 const ObjectLayer::Registration registration("BearPaint", BearPaint::LAYER_NAME, [] { return BearPaint::create(); });
-constexpr ItemManager::ItemType WHITE_ROLLER = 1039;
-constexpr ItemManager::ItemType RED_ROLLER = 1040;
-constexpr ItemManager::ItemType PAINT_CAN = 1043;
 }  // namespace
 
 BearPaint* BearPaint::create() { return createView<BearPaint>(); }
@@ -22,17 +19,17 @@ bool BearPaint::init() {
     auto* red = need<engine::Widget>("red");
     auto* dip = need<engine::Widget>("action");
     // The roller shows dipped for a second; the red roller comes out at 2 s. The paint stays.
-    setItemTarget(paint, {{{WHITE_ROLLER}, [this, dip](ItemManager::ItemType) {
+    setItemTarget(paint, {{{ItemId::WHITE_ROLLER}, [this, dip](ItemManager::ItemType) {
                               SoundManager::getInstance()->soundEffect(SoundManager::fileName::INK, 1.0f, 0.5f);
                               dip->runAction(engine::Sequence::create(
                                   {engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f),
                                    engine::FadeOut::create(0.2f)}));
-                              swapItems(2, WHITE_ROLLER, RED_ROLLER);
+                              swapItems(2, ItemId::WHITE_ROLLER, ItemId::RED_ROLLER);
                           }, Take::BY_VIEW}});
-    setItemEvent(PAINT_CAN, can);
+    setItemEvent(ItemId::EMPTY_PAINT_CAN, can);
     addRules({
         {red, Show::OPACITY, [] { return !Story::isSecondRun(); }},
-        {can, Show::VISIBLE, [] { return !Story::got(PAINT_CAN); }},
+        {can, Show::VISIBLE, [] { return !Story::got(ItemId::EMPTY_PAINT_CAN); }},
         {can, Show::TOUCH, [] { return Story::isSecondRun(); }},
     });
     return finishView("BearPaint");

@@ -13,6 +13,7 @@ std::vector<int> BedDrawerInputTop::currentBarList = BedDrawerInputTop::DEFAULT_
 namespace {
 const ObjectLayer::Registration registration("BedDrawerInputTop", BedDrawerInputTop::LAYER_NAME,
                                              [] { return BedDrawerInputTop::create(); });
+const ProgressManager::CodeInputRegistration reset([] { BedDrawerInputTop::currentBarList = BedDrawerInputTop::DEFAULT_BAR_LIST; });
 }  // namespace
 
 BedDrawerInputTop* BedDrawerInputTop::create() { return createView<BedDrawerInputTop>(); }

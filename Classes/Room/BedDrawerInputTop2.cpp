@@ -13,6 +13,7 @@ std::vector<int> BedDrawerInputTop2::currentPasswords = BedDrawerInputTop2::DEFA
 namespace {
 const ObjectLayer::Registration registration("BedDrawerInputTop2", BedDrawerInputTop2::LAYER_NAME,
                                              [] { return BedDrawerInputTop2::create(); });
+const ProgressManager::CodeInputRegistration reset([] { BedDrawerInputTop2::currentPasswords = BedDrawerInputTop2::DEFAULT_PASSWORDS; });
 }  // namespace
 
 BedDrawerInputTop2* BedDrawerInputTop2::create() { return createView<BedDrawerInputTop2>(); }

@@ -1,5 +1,6 @@
 #include "Room/BedGrandmother.h"
 
+#include "Overlay/BonusListLayer.h"
 #include "Room/Story.h"
 
 const std::string BedGrandmother::LAYER_NAME = "BedGrandmother.csb";

@@ -18,13 +18,13 @@ bool GameCoinInsert::init() {
     gold = need<engine::Widget>("gold");
     silver = need<engine::Widget>("silver");
     setItemTarget(need<engine::Widget>("touch"),
-                  {{{ArcadeScreens::GOLD_COIN, ArcadeScreens::SILVER_COIN}, [this](ItemManager::ItemType coin) { insert(coin); }}});
+                  {{{ItemId::GOLD_COIN, ItemId::SILVER_COIN}, [this](ItemManager::ItemType coin) { insert(coin); }}});
     return finishView("GameCoinInsert");
 }
 
 void GameCoinInsert::insert(ItemManager::ItemType coin) {
     runTimeline(3.0f, {});
-    engine::Widget* picture = coin == ArcadeScreens::GOLD_COIN ? gold : silver;
+    engine::Widget* picture = coin == ItemId::GOLD_COIN ? gold : silver;
     picture->runAction(engine::Sequence::create(
         {engine::FadeIn::create(0.5f), engine::EaseIn::create(engine::ScaleTo::create(1.0f, 0.2f), 2),
          engine::DelayTime::create(0.5f), engine::CallFunc::create([this] { close(); })}));

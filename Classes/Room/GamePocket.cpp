@@ -11,16 +11,16 @@ const ObjectLayer::Registration registration("GamePocket", GamePocket::LAYER_NAM
 GamePocket* GamePocket::create() { return createView<GamePocket>(); }
 
 std::vector<ObjectLayer::Rule> GamePocket::prizeRules(engine::Node* prize1, engine::Node* prize2) {
-    return {{prize1, Show::VISIBLE, [] { return Story::done(FIRST_GAME_WON) && !Story::got(FIRST_PRIZE); }},
-            {prize2, Show::VISIBLE, [] { return Story::done(SECOND_GAME_WON) && !Story::got(SECOND_PRIZE); }}};
+    return {{prize1, Show::VISIBLE, [] { return Story::done(ConditionId::FIRST_GAME_WON) && !Story::got(ItemId::EMPTY_WATERING_CAN); }},
+            {prize2, Show::VISIBLE, [] { return Story::done(ConditionId::SECOND_GAME_WON) && !Story::got(ItemId::WHISTLE); }}};
 }
 
 bool GamePocket::init() {
     if (!initView(LAYER_NAME)) return false;
     auto* item1 = need<engine::Widget>("item1");
     auto* item2 = need<engine::Widget>("item2");
-    setItemEvent(FIRST_PRIZE, item1);
-    setItemEvent(SECOND_PRIZE, item2);
+    setItemEvent(ItemId::EMPTY_WATERING_CAN, item1);
+    setItemEvent(ItemId::WHISTLE, item2);
     addRules(prizeRules(item1, item2));
     return finishView("");
 }

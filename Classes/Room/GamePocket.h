@@ -9,10 +9,6 @@
 class GamePocket : public ObjectLayer {
 public:
     static const std::string LAYER_NAME;
-    static constexpr ProgressManager::ConditionType FIRST_GAME_WON = 2003;
-    static constexpr ProgressManager::ConditionType SECOND_GAME_WON = 2004;
-    static constexpr ItemManager::ItemType FIRST_PRIZE = 1016;
-    static constexpr ItemManager::ItemType SECOND_PRIZE = 1030;
 
     static GamePocket* create();
     bool init() override;

@@ -33,7 +33,7 @@ void GirlBasket::putIn(ItemManager::ItemType ware) {
          })}));
     runTimeline(10.5f, {});
     if (ShoppingList::isComplete()) {
-        ProgressManager::getInstance()->complateCondition(ShoppingList::ALL_IN_BASKET);
-        ProgressManager::getInstance()->complateCondition(ShoppingList::ERRAND_DONE);
+        ProgressManager::getInstance()->complateCondition(ConditionId::ALL_IN_BASKET);
+        ProgressManager::getInstance()->complateCondition(ConditionId::ERRAND_DONE);
     }
 }

@@ -34,5 +34,5 @@ bool GirlPaper::init() {
 }
 
 void GirlPaper::close() {
-    fadeClose([] { return Story::done(ShoppingList::ERRAND_DONE) ? 3 : 1; });
+    fadeClose([] { return Story::done(ConditionId::ERRAND_DONE) ? 3 : 1; });
 }

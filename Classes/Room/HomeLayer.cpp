@@ -12,6 +12,7 @@
 #include "Room/PicnicView.h"
 #include "Room/PotDonutsTree.h"
 #include "Room/RabbitView.h"
+#include "Room/Sign.h"
 #include "Room/SignView.h"
 #include "Room/Stepladder.h"
 #include "Room/StoneTree.h"
@@ -72,7 +73,7 @@ void HomeLayer::setupFrontObjects() {
     engine::Widget* appleTouch = n("apple_touch");
     addRules({
         {n("paintCan"), Show::VISIBLE, [] { return !got(1043); }},
-        {taxi, Show::VISIBLE, [] { return Story::isTaxiThere(); }},
+        {taxi, Show::VISIBLE, [] { return Sign::isTaxiThere(); }},
         {n("fish"), Show::VISIBLE, [] { return !got(1024); }},
         {n("mole"), Show::VISIBLE, [] { return done(2011) && !used(1045); }},
         {n("sign"), Show::VISIBLE, [taxi] { return !taxi->isVisible(); }},

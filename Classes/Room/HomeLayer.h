@@ -2,7 +2,8 @@
 // The outdoor field, the bottom view of the game scene: four direction panels of one scene file
 // ("HomeLayer.csb"), between which the player turns with the arrows. It solves nothing itself:
 // it shows every prop in the state the game gives, swings the apple and keeps six bees buzzing,
-// and its nineteen targets each open a closer view.
+// and its nineteen targets each open a closer view. A turn is where the wolf comes once the stake
+// is used (the view base's turn, ObjectLayer::switchThePoint, with Story::isWolfDue).
 #include <string>
 #include <vector>
 #include "Screen/ObjectLayer.h"

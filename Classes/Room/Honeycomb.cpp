@@ -10,9 +10,6 @@ const std::string Honeycomb::LAYER_NAME = "Honeycomb.csb";
 namespace {
 const ObjectLayer::Registration registration("Honeycomb", Honeycomb::LAYER_NAME, [] { return Honeycomb::create(); });
 
-constexpr int SPRAY = 1020;
-constexpr int EMPTY_VASE = 1022;
-constexpr int FULL_VASE = 1023;
 constexpr float BEE_BOB = 20;
 }  // namespace
 
@@ -30,8 +27,8 @@ bool Honeycomb::init() {
     bees = BeeSwarm::start(this, getDirectionList().front(), BEE_BOB);
     for (engine::Widget* bee : bees) bee->setVisible(beesThere);
     engine::Widget* firstBee = bees.front();
-    setItemTarget(touch, {{{SPRAY}, [this](int) { injection(); }},
-                          {{EMPTY_VASE}, [this](int) { fillVase(); }, Take::BY_VIEW,
+    setItemTarget(touch, {{{ItemId::SPRAY}, [this](int) { injection(); }},
+                          {{ItemId::EMPTY_VASE}, [this](int) { fillVase(); }, Take::BY_VIEW,
                            [firstBee] { return !firstBee->isVisible(); }}});
     return finishView("Honeycomb");
 }
@@ -71,5 +68,5 @@ void Honeycomb::fillVase() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::INK, 1.0f, 1.0f);
     pot->runAction(engine::Sequence::create(
         {engine::FadeIn::create(0.5f), engine::DelayTime::create(1.0f), engine::FadeOut::create(0.2f)}));
-    swapItems(1.5f, EMPTY_VASE, FULL_VASE);
+    swapItems(1.5f, ItemId::EMPTY_VASE, ItemId::VASE);
 }

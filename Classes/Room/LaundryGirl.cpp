@@ -25,7 +25,7 @@ bool LaundryGirl::init() {
     addRules({{need<engine::Widget>("apple"), Show::VISIBLE, [] { return Story::used(1027); }},
               {need<engine::Widget>("wine"), Show::VISIBLE, [] { return Story::used(1028); }},
               {need<engine::Widget>("bread"), Show::VISIBLE, [] { return Story::used(1026); }},
-              {girl, Show::VISIBLE, [] { return !Story::done(ShoppingList::ERRAND_DONE); }},
+              {girl, Show::VISIBLE, [] { return !Story::done(ConditionId::ERRAND_DONE); }},
               {paper, Show::VISIBLE, [girl] { return girl->isVisible(); }},
               {basket, Show::VISIBLE, [girl] { return girl->isVisible(); }},
               {need<engine::Widget>("tong"), Show::VISIBLE, [] { return !Story::got(1036); }}});

@@ -24,7 +24,7 @@ bool LaundryView::init() {
     // What the last loadLayer shows decides: the girl while she is there, else the mushroom.
     bindRoutes(need<engine::Widget>("touch"), {{[girl] { return girl->isVisible(); }, opens<LaundryGirl>()},
                                                {[mushroom] { return mushroom->isVisible(); }, opens<Mushrooms>()}});
-    addRules({{girl, Show::VISIBLE, [] { return !Story::done(ShoppingList::ERRAND_DONE); }},
+    addRules({{girl, Show::VISIBLE, [] { return !Story::done(ConditionId::ERRAND_DONE); }},
               {mushroom, Show::VISIBLE, [] { return Story::isSecondRun(); }},
               {need<engine::Widget>("bread"), Show::VISIBLE, [girl] { return Story::used(1026) && girl->isVisible(); }},
               {need<engine::Widget>("wine"), Show::VISIBLE, [girl] { return Story::used(1028) && girl->isVisible(); }},

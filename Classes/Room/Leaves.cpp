@@ -9,8 +9,6 @@ const std::string Leaves::LAYER_NAME = "Leaves.csb";
 
 namespace {
 const ObjectLayer::Registration registration("Leaves", Leaves::LAYER_NAME, [] { return Leaves::create(); });
-constexpr ItemManager::ItemType TONGS = 1036;
-constexpr ItemManager::ItemType SWEET_POTATO = 1037;
 }  // namespace
 
 Leaves* Leaves::create() { return createView<Leaves>(); }
@@ -20,15 +18,15 @@ bool Leaves::init() {
     action = need<engine::Widget>("action");
     item = need<engine::Widget>("item");
     auto* particle = need<engine::ParticleSystem>("particle");
-    setItemTarget(need<engine::Widget>("touch"), {{{TONGS}, [this](int) { pickOut(); }, Take::BY_VIEW}});
-    addRules({{item, Show::VISIBLE, [] { return !Story::got(SWEET_POTATO); }},
-              {particle, Show::VISIBLE, [] { return !Story::got(SWEET_POTATO); }}});
+    setItemTarget(need<engine::Widget>("touch"), {{{ItemId::TONGS}, [this](int) { pickOut(); }, Take::BY_VIEW}});
+    addRules({{item, Show::VISIBLE, [] { return !Story::got(ItemId::SWEET_POTATO); }},
+              {particle, Show::VISIBLE, [] { return !Story::got(ItemId::SWEET_POTATO); }}});
     return finishView("Leaves");
 }
 
 void Leaves::pickOut() {
     // The glint keeps running until the view is next reloaded.
-    swapItems(2.0f, TONGS, SWEET_POTATO, [this] {
+    swapItems(2.0f, ItemId::TONGS, ItemId::SWEET_POTATO, [this] {
         item->setVisible(false);
         action->runAction(engine::FadeOut::create(0.2f));
     });

@@ -10,9 +10,6 @@ const std::string Minicar::LAYER_NAME = "Minicar.csb";
 namespace {
 const ObjectLayer::Registration registration("Minicar", Minicar::LAYER_NAME, [] { return Minicar::create(); });
 
-constexpr int SCOOP = 1006;
-constexpr int ARROW_WING = 1013;
-constexpr int MOLE_GONE = 2011;
 
 engine::FiniteTimeAction* fadeOutAfter(float delay) {
     return engine::Sequence::create({engine::DelayTime::create(delay), engine::FadeOut::create(1.0f)});
@@ -33,20 +30,20 @@ bool Minicar::init() {
     particle = need<engine::ParticleSystem>("particle");
     particle->stopSystem();
     engine::Widget* moleNode = mole;
-    setItemTarget(car, {{{SCOOP}, [this](int) { shovel(); }, Take::AT_TAP, [moleNode] { return moleNode->getOpacity() == 0; }}});
+    setItemTarget(car, {{{ItemId::SCOOP}, [this](int) { shovel(); }, Take::AT_TAP, [moleNode] { return moleNode->getOpacity() == 0; }}});
     setWidgetEvent(touch, [this] { sendMoleAway(); });
-    setItemEvent(ARROW_WING, arrow);
-    addRules({{arrow, Show::VISIBLE, [] { return !Story::got(ARROW_WING) && Story::used(SCOOP); }},
-              {hole, Show::OPACITY, [] { return Story::done(MOLE_GONE) && !Story::used(SCOOP); }},
-              {mole, Show::OPACITY, [] { return !Story::done(MOLE_GONE); }},
-              {soilCar, Show::OPACITY, [] { return !Story::used(SCOOP); }}});
+    setItemEvent(ItemId::ARROW_WING, arrow);
+    addRules({{arrow, Show::VISIBLE, [] { return !Story::got(ItemId::ARROW_WING) && Story::used(ItemId::SCOOP); }},
+              {hole, Show::OPACITY, [] { return Story::done(ConditionId::MOLE_GONE) && !Story::used(ItemId::SCOOP); }},
+              {mole, Show::OPACITY, [] { return !Story::done(ConditionId::MOLE_GONE); }},
+              {soilCar, Show::OPACITY, [] { return !Story::used(ItemId::SCOOP); }}});
     return finishView("Minicar");
 }
 
 void Minicar::sendMoleAway() {
     if (mole->getOpacity() != 255) return;
     runTimeline(1.0f, {});
-    ProgressManager::getInstance()->complateCondition(MOLE_GONE);
+    ProgressManager::getInstance()->complateCondition(ConditionId::MOLE_GONE);
     mole->runAction(engine::FadeOut::create(1.0f));
     hole->runAction(engine::FadeIn::create(1.0f));
 }

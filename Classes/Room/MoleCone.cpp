@@ -1,6 +1,7 @@
 #include "Room/MoleCone.h"
 
 #include "Manager/SoundManager.h"
+#include "Overlay/BonusListLayer.h"
 #include "Room/Sign.h"
 #include "Room/Story.h"
 #include "engine/Action.h"
@@ -10,12 +11,6 @@ const std::string MoleCone::LAYER_NAME = "MoleCone.csb";
 
 namespace {
 const ObjectLayer::Registration registration("MoleCone", MoleCone::LAYER_NAME, [] { return MoleCone::create(); });
-constexpr ItemManager::ItemType GOLD_COIN = 1004;
-constexpr ItemManager::ItemType SWEET_POTATO = 1037;
-constexpr ItemManager::ItemType PICKAXE = 1038;
-constexpr ItemManager::ItemType RED_ROLLER = 1040;
-constexpr ItemManager::ItemType TOY_HAMMER = 1045;
-constexpr ProgressManager::ConditionType MOLE_OUT = 2011;
 }  // namespace
 
 MoleCone* MoleCone::create() { return createView<MoleCone>(); }
@@ -39,18 +34,20 @@ bool MoleCone::init() {
     setWidgetEvent(cone, [this] { liftCone(); });
     // The hammer strikes whether or not the mole is out; the trade needs the mole as the last
     // loadLayer showed it.
-    setItemTarget(left, {{{TOY_HAMMER}, [this](int) { strike(); }},
-                         {{SWEET_POTATO}, [this](int) { trade(); }, Take::BY_VIEW, [this] { return mole->isVisible(); }}});
+    setItemTarget(left, {{{ItemId::TOY_HAMMER}, [this](int) { strike(); }},
+                         {{ItemId::SWEET_POTATO}, [this](int) { trade(); }, Take::BY_VIEW,
+                          [this] { return mole->isVisible(); }}});
     setBonusGameItem(BonusListLayer::MOLE_CONE, wine2);
-    setItemEvent(GOLD_COIN, coin);
-    addRules({{car, Show::VISIBLE, [] { return !Sign::isTape() || (Story::used(RED_ROLLER) && !Story::isSecondRun()); }},
-              {mole, Show::VISIBLE, [] { return Story::done(MOLE_OUT) && !Story::used(TOY_HAMMER); }},
-              {pickel, Show::OPACITY, [] { return Story::done(MOLE_OUT) && !Story::got(PICKAXE); }},
+    setItemEvent(ItemId::GOLD_COIN, coin);
+    addRules({{car, Show::VISIBLE,
+               [] { return !Sign::isTape() || (Story::used(ItemId::RED_ROLLER) && !Story::isSecondRun()); }},
+              {mole, Show::VISIBLE, [] { return Story::done(ConditionId::MOLE_GONE) && !Story::used(ItemId::TOY_HAMMER); }},
+              {pickel, Show::OPACITY, [] { return Story::done(ConditionId::MOLE_GONE) && !Story::got(ItemId::PICKAXE); }},
               {sign, Show::VISIBLE, [this] { return !car->isVisible(); }},
-              {wine1, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::used(TOY_HAMMER); }},
-              {wine2, Show::VISIBLE, [] { return Story::used(TOY_HAMMER) && !Story::got(BonusListLayer::MOLE_CONE); }},
-              {car, Show::VISIBLE, [] { return Story::isTaxiThere(); }},
-              {no, Show::VISIBLE, [] { return !Story::done(MOLE_OUT); }}});
+              {wine1, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::used(ItemId::TOY_HAMMER); }},
+              {wine2, Show::VISIBLE, [] { return Story::used(ItemId::TOY_HAMMER) && !Story::got(BonusListLayer::MOLE_CONE); }},
+              {car, Show::VISIBLE, [] { return Sign::isTaxiThere(); }},
+              {no, Show::VISIBLE, [] { return !Story::done(ConditionId::MOLE_GONE); }}});
     bool shown = finishView("MoleCone");
     coin->setVisible(false);  // under the cone until it is lifted, on every opening
     return shown;
@@ -58,7 +55,7 @@ bool MoleCone::init() {
 
 void MoleCone::liftCone() {
     open->setVisible(true);
-    coin->setVisible(!Story::got(GOLD_COIN));
+    coin->setVisible(!Story::got(ItemId::GOLD_COIN));
     cone->setTouchEnabled(false);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::BTN_CUTE, 0.2f);
 }
@@ -81,6 +78,6 @@ void MoleCone::strike() {
 }
 
 void MoleCone::trade() {
-    swapItems(2.0f, SWEET_POTATO, PICKAXE);
+    swapItems(2.0f, ItemId::SWEET_POTATO, ItemId::PICKAXE);
     pickel->runAction(engine::FadeOut::create(1.0f));
 }

@@ -1,6 +1,7 @@
 #include "Room/PicnicView.h"
 
 #include "Manager/SoundManager.h"
+#include "Overlay/BonusListLayer.h"
 #include "Room/Story.h"
 #include "Room/ToolboxInput.h"
 #include "Room/ToolboxInput2.h"

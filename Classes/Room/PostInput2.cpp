@@ -11,6 +11,7 @@ std::vector<int> PostInput2::currentPasswords = PostInput2::DEFAULT_PASSWORDS;
 
 namespace {
 const ObjectLayer::Registration registration("PostInput2", PostInput2::LAYER_NAME, [] { return PostInput2::create(); });
+const ProgressManager::CodeInputRegistration reset([] { PostInput2::currentPasswords = PostInput2::DEFAULT_PASSWORDS; });
 }  // namespace
 
 PostInput2* PostInput2::create() { return createView<PostInput2>(); }

@@ -1,5 +1,6 @@
 #include "Room/PotDonutsTree.h"
 
+#include "Overlay/BonusListLayer.h"
 #include "Room/PotDonutsTreeAction.h"
 #include "Room/Story.h"
 
@@ -7,8 +8,6 @@ const std::string PotDonutsTree::LAYER_NAME = "PotDonutsTree.csb";
 
 namespace {
 const ObjectLayer::Registration registration("PotDonutsTree", PotDonutsTree::LAYER_NAME, [] { return PotDonutsTree::create(); });
-constexpr ItemManager::ItemType STEPLADDER = 1019;
-constexpr ItemManager::ItemType SECOND_LADDER = 1042;
 }  // namespace
 
 PotDonutsTree* PotDonutsTree::create() { return createView<PotDonutsTree>(); }
@@ -19,12 +18,12 @@ bool PotDonutsTree::init() {
     pot = need<engine::Widget>("pot");
     touch = need<engine::Widget>("touch");
     // The stepladder only once the wolf has walked off to the trap; the second ladder always.
-    setItemTarget(touch, {{{STEPLADDER}, [this](int) { setLadder(); }, Take::AT_TAP, [] { return Story::done(2020); }},
-                          {{SECOND_LADDER}, [this](int) { setLadder(); }}});
+    setItemTarget(touch, {{{ItemId::LADDER}, [this](int) { setLadder(); }, Take::AT_TAP, [] { return Story::done(2020); }},
+                          {{ItemId::SECOND_LADDER}, [this](int) { setLadder(); }}});
     setItemEvent(1029, pot);
     setBonusGameItem(BonusListLayer::POT_DONUTS_TREE, donuts);
-    addRules({{pot, Show::TOUCH, [] { return Story::used(STEPLADDER) && !Story::got(1029); }},
-              {donuts, Show::TOUCH, [] { return Story::used(SECOND_LADDER) && !Story::got(1106); }},
+    addRules({{pot, Show::TOUCH, [] { return Story::used(ItemId::LADDER) && !Story::got(1029); }},
+              {donuts, Show::TOUCH, [] { return Story::used(ItemId::SECOND_LADDER) && !Story::got(1106); }},
               {touch, Show::TOUCH, [this] { return !pot->isTouchEnabled() && !donuts->isTouchEnabled(); }}});
     return finishView("PotDonutsTree");
 }

@@ -13,10 +13,6 @@ namespace engine { class Text; }
 class ShoppingList {
 public:
     static constexpr int WARES = 3;
-    /// All three wares are in the basket.
-    static constexpr ProgressManager::ConditionType ALL_IN_BASKET = 2024;
-    /// The errand is done and the girl has left the field.
-    static constexpr ProgressManager::ConditionType ERRAND_DONE = 2019;
 
     static ItemManager::ItemType ware(int i) { return 1026 + i; }
     /// The sentence that names ware i.

@@ -2,7 +2,7 @@
 
 #include "Common/ObjectConstants.h"
 #include "Manager/SoundManager.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "engine/Action.h"
 #include "engine/KeyValueStore.h"
 
@@ -10,7 +10,11 @@ const std::string Sign::LAYER_NAME = "Sign.csb";
 
 namespace {
 const ObjectLayer::Registration registration("Sign", Sign::LAYER_NAME, [] { return Sign::create(); });
-constexpr ProgressManager::ConditionType TAPED_ONCE = 2109;
+// A new game starts with the sign bare; the bonus round hands the tape over already on it.
+const ProgressManager::ResetRegistration reset([](ProgressManager::Reset occasion) {
+    if (occasion == ProgressManager::Reset::NEW_GAME) Sign::setTape(false);
+    if (occasion == ProgressManager::Reset::BONUS_ROUND) Sign::setTape(true);
+});
 }  // namespace
 
 bool Sign::isTape() { return engine::KeyValueStore::getInstance().getBoolForKey(IS_TAPE); }
@@ -18,6 +22,8 @@ bool Sign::isTape() { return engine::KeyValueStore::getInstance().getBoolForKey(
 void Sign::setTape(bool tape) { engine::KeyValueStore::getInstance().setBoolForKey(IS_TAPE, tape); }
 
 bool Sign::isMarked() { return (Story::used(RED_ROLLER) && !Story::isSecondRun()) || isTape(); }
+
+bool Sign::isTaxiThere() { return !Story::used(RED_ROLLER) || (!isTape() && Story::isSecondRun()); }
 
 Sign* Sign::create() { return createView<Sign>(); }
 
@@ -57,7 +63,7 @@ void Sign::tape() {
     bool taped = !isTape();
     setTape(taped);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CUTTER, 1.0f);
-    ProgressManager::getInstance()->complateCondition(TAPED_ONCE);
+    ProgressManager::getInstance()->complateCondition(ConditionId::SIGN_TAPED);
     mark->runAction(engine::Sequence::create(
         {engine::FadeTo::create(1.0f, taped ? 255 : 0), engine::CallFunc::create([this] { close(); })}));
     runTimeline(5, {});

@@ -4,7 +4,8 @@
 // opens the way to the post box and the house door.
 //
 // The sign is marked while the roller's paint counts (the red roller used, in the first run) or
-// the tape is on. The tape lives in the key-value store under "isTape" (absent: off).
+// the tape is on. The tape lives in the key-value store under "isTape" (absent: off); a new game
+// takes it off and the bonus round puts it on.
 #include <string>
 #include "Manager/ItemManager.h"
 #include "Screen/ObjectLayer.h"
@@ -13,8 +14,8 @@ class Sign : public ObjectLayer {
 public:
     static const std::string LAYER_NAME;
     static constexpr const char* IS_TAPE = "isTape";
-    static constexpr ItemManager::ItemType RED_ROLLER = 1040;
-    static constexpr ItemManager::ItemType TAPE = 1050;
+    static constexpr ItemManager::ItemType RED_ROLLER = ItemId::RED_ROLLER;
+    static constexpr ItemManager::ItemType TAPE = ItemId::TAPE;
 
     static Sign* create();
     bool init() override;
@@ -30,6 +31,9 @@ public:
     /// The mark rule that the road and the sign share: (the red roller used and the story not yet
     /// cleared) or the tape on.
     static bool isMarked();
+    /// The taxi stands on the road: the red roller (1040) is not used, or the tape is off the
+    /// sign in the second run. The road and the mole's corner draw it so.
+    static bool isTaxiThere();
 
 private:
     /// The red roller (taken when the use starts) paints the mark in 5 s under a 9 s cover.

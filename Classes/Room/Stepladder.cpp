@@ -9,11 +9,6 @@ const std::string Stepladder::LAYER_NAME = "Stepladder.csb";
 namespace {
 const ObjectLayer::Registration registration("Stepladder", Stepladder::LAYER_NAME, [] { return Stepladder::create(); });
 
-constexpr int WHISTLE = 1030;
-constexpr int HAMMER = 1041;
-constexpr int EMPTY_VASE = 1022;
-constexpr int LADDER = 1019;
-constexpr int SECOND_LADDER = 1042;
 const engine::Vec2 SNAKE_REST(305.5f, 490);
 
 SoundManager* sound() { return SoundManager::getInstance(); }
@@ -36,8 +31,8 @@ bool Stepladder::init() {
     onpu = need<engine::ParticleSystem>("onpu");
     particle->stopSystem();
     onpu->stopSystem();
-    setItemTarget(touch, {{{WHISTLE}, [this](int) { playWhistle(); }, Take::BY_VIEW},
-                          {{HAMMER}, [this](int) { swingHammer(); }, Take::BY_VIEW}},
+    setItemTarget(touch, {{{ItemId::WHISTLE}, [this](int) { playWhistle(); }, Take::BY_VIEW},
+                          {{ItemId::HAMMER}, [this](int) { swingHammer(); }, Take::BY_VIEW}},
                   [this] { tapped(); });
     addRules(treeRules(ladder, pot, snake));
     addRules({{object, Show::VISIBLE, [] { return Story::isSnakeThere(); }}});
@@ -53,10 +48,10 @@ std::vector<ObjectLayer::Rule> Stepladder::treeRules(engine::Node* ladder, engin
 void Stepladder::tapped() {
     bool secondRun = Story::isSecondRun();
     if (gone(snake) && shown(pot) && !secondRun)
-        take(pot, [] { return EMPTY_VASE; });
+        take(pot, [] { return ItemId::EMPTY_VASE; });
     else if (gone(snake) && shown(ladder))
         // Which ladder it is is decided when it is taken, not when the view opened.
-        take(ladder, [] { return Story::isSecondRun() ? SECOND_LADDER : LADDER; });
+        take(ladder, [] { return Story::isSecondRun() ? ItemId::SECOND_LADDER : ItemId::LADDER; });
     else if (shown(snake))
         lunge();
     else if (secondRun && shown(pot))
@@ -91,7 +86,7 @@ void Stepladder::playWhistle() {
     runTimeline(6.0f, {
         {1.0f, [this] {
              onpu->resetSystem();
-             ItemManager::getInstance()->removeItem(WHISTLE);
+             ItemManager::getInstance()->removeItem(ItemId::WHISTLE);
              sound()->soundEffect(SoundManager::fileName::RECORDER, 1.0f);
              sound()->soundEffect(SoundManager::fileName::RECORDER, 1.0f, 1.5f);
              sound()->soundEffect(SoundManager::fileName::POWER_DOWN, 0.5f, 4.5f);
@@ -111,7 +106,7 @@ void Stepladder::swingHammer() {
                                                 engine::FadeOut::create(0.5f)}));
     runTimeline(2.0f, {{1.0f, [this] {
                             particle->resetSystem();
-                            ItemManager::getInstance()->removeItem(HAMMER);
+                            ItemManager::getInstance()->removeItem(ItemId::HAMMER);
                             sound()->soundEffect(SoundManager::fileName::BREAK_VASE, 1.0f);
                             pot->setOpacity(0);
                         }}});

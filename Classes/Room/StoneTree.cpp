@@ -1,7 +1,7 @@
 #include "Room/StoneTree.h"
 
 #include "Manager/SoundManager.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "engine/Action.h"
 
 int StoneTree::breakCount = 0;
@@ -9,10 +9,11 @@ const std::string StoneTree::LAYER_NAME = "StoneTree.csb";
 
 namespace {
 const ObjectLayer::Registration registration("StoneTree", StoneTree::LAYER_NAME, [] { return StoneTree::create(); });
-
-constexpr int PICKAXE = 1038;
-constexpr int CARROT = 1032;
+// The count lives only for the run of the app: every occasion starts it again.
+const ProgressManager::ResetRegistration reset([](ProgressManager::Reset) { StoneTree::breakCount = 0; });
 }  // namespace
+
+bool StoneTree::isStoneThere(int index) { return !Story::used(ItemId::PICKAXE) && index >= breakCount; }
 
 StoneTree* StoneTree::create() { return createView<StoneTree>(); }
 
@@ -24,10 +25,10 @@ bool StoneTree::init() {
     particle = need<engine::ParticleSystem>(pickel, "particle");
     particle->stopSystem();
     for (int i = 0; i < STONES; ++i) stones.pushBack(need<engine::Widget>(std::to_string(i + 1)));
-    setItemTarget(touch, {{{PICKAXE}, [this](int) { strike(); }, Take::BY_VIEW, [] { return breakCount < STONES; }}});
-    setItemEvent(CARROT, carrot);
+    setItemTarget(touch, {{{ItemId::PICKAXE}, [this](int) { strike(); }, Take::BY_VIEW, [] { return breakCount < STONES; }}});
+    setItemEvent(ItemId::CARROT, carrot);
     addRules(pileRules(carrot, {stones.begin(), stones.end()}, Show::OPACITY));
-    addRules({{touch, Show::VISIBLE, [] { return !Story::used(PICKAXE); }}});
+    addRules({{touch, Show::VISIBLE, [] { return !Story::used(ItemId::PICKAXE); }}});
     return finishView("StoneTree");
 }
 
@@ -35,10 +36,9 @@ std::vector<ObjectLayer::Rule> StoneTree::pileRules(engine::Node* carrot, const 
                                                     Show show) {
     std::vector<Rule> rules = {{carrot, Show::VISIBLE, [] { return Story::isCarrotFreed(); }}};
     for (size_t i = 0; i < stones.size(); ++i)
-        rules.push_back({stones[i], show, [i] { return Story::isStoneThere(static_cast<int>(i)); }});
+        rules.push_back({stones[i], show, [i] { return isStoneThere(static_cast<int>(i)); }});
     return rules;
 }
-
 
 void StoneTree::strike() {
     if (breakCount >= STONES) return;
@@ -54,5 +54,5 @@ void StoneTree::strike() {
     touch->setVisible(broken < STONES);
     runTimeline(1.5f, {});
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::PICKEL, 1.0f);
-    if (broken == STONES) ItemManager::getInstance()->removeItem(PICKAXE);
+    if (broken == STONES) ItemManager::getInstance()->removeItem(ItemId::PICKAXE);
 }

@@ -15,6 +15,9 @@ public:
     /// Stones broken so far, 0 to 3; stone i is broken exactly when i < breakCount. Not saved;
     /// both game resets put it back to 0.
     static int breakCount;
+    /// Stone `index` (0 to 2) still lies under the tree: the pickaxe (1038) is not used up and
+    /// fewer than index + 1 stones are broken. Every view that shows the pile draws it so.
+    static bool isStoneThere(int index);
 
     static StoneTree* create();
     bool init() override;

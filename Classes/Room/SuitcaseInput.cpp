@@ -13,6 +13,7 @@ std::vector<int> SuitcaseInput::currentBarList = SuitcaseInput::DEFAULT_BAR_LIST
 
 namespace {
 const ObjectLayer::Registration registration("SuitcaseInput", SuitcaseInput::LAYER_NAME, [] { return SuitcaseInput::create(); });
+const ProgressManager::CodeInputRegistration reset([] { SuitcaseInput::currentBarList = SuitcaseInput::DEFAULT_BAR_LIST; });
 }  // namespace
 
 SuitcaseInput* SuitcaseInput::create() { return createView<SuitcaseInput>(); }

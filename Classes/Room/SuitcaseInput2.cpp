@@ -10,6 +10,7 @@ std::vector<int> SuitcaseInput2::currentBarList = SuitcaseInput2::DEFAULT_BAR_LI
 
 namespace {
 const ObjectLayer::Registration registration("SuitcaseInput2", SuitcaseInput2::LAYER_NAME, [] { return SuitcaseInput2::create(); });
+const ProgressManager::CodeInputRegistration reset([] { SuitcaseInput2::currentBarList = SuitcaseInput2::DEFAULT_BAR_LIST; });
 }  // namespace
 
 SuitcaseInput2* SuitcaseInput2::create() { return createView<SuitcaseInput2>(); }

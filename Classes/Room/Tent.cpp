@@ -1,6 +1,7 @@
 #include "Room/Tent.h"
 
 #include "Manager/SoundManager.h"
+#include "Overlay/BonusListLayer.h"
 #include "Room/Story.h"
 #include "engine/Action.h"
 #include "engine/ParticleSystem.h"
@@ -8,8 +9,6 @@
 namespace {
 const ObjectLayer::Registration registration("Tent", Tent::LAYER_NAME, [] { return Tent::create(); });
 
-constexpr ItemManager::ItemType WATERING_CAN = 1017;
-constexpr ItemManager::ItemType PAINT_CAN = 1044;
 
 }  // namespace
 
@@ -29,17 +28,20 @@ bool Tent::init() {
     paintParticle = need<engine::ParticleSystem>("paint_particle");
     // The fire takes only the can it still waits for, and only while it burns: the watering can
     // until it has been poured, then (second run) the paint can.
-    setItemTarget(touch, {{{WATERING_CAN}, [this](int) { pour(WATERING_CAN); }, Take::AT_TAP,
-                           [] { return !Story::used(WATERING_CAN); }},
-                          {{PAINT_CAN}, [this](int) { pour(PAINT_CAN); }, Take::AT_TAP,
-                           [] { return Story::used(WATERING_CAN) && Story::isSecondRun() && !Story::used(PAINT_CAN); }}});
+    setItemTarget(touch, {{{ItemId::WATERING_CAN_WITH_WATER}, [this](int) { pour(ItemId::WATERING_CAN_WITH_WATER); },
+                           Take::AT_TAP, [] { return !Story::used(ItemId::WATERING_CAN_WITH_WATER); }},
+                          {{ItemId::PAINT_CAN_WITH_WATER}, [this](int) { pour(ItemId::PAINT_CAN_WITH_WATER); },
+                           Take::AT_TAP, [] {
+                               return Story::used(ItemId::WATERING_CAN_WITH_WATER) && Story::isSecondRun() &&
+                                      !Story::used(ItemId::PAINT_CAN_WITH_WATER);
+                           }}});
     setItemEvent(1035, bond);
     setBonusGameItem(BonusListLayer::TENT, hamburger);
     // The glue and the bonus piece can be taken once their can has been poured on the fire.
     addRules({{bond, Show::VISIBLE, [] { return !Story::got(1035); }},
               {hamburger, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(1108); }},
-              {bond, Show::TOUCH, [] { return Story::used(WATERING_CAN); }},
-              {hamburger, Show::TOUCH, [] { return Story::used(PAINT_CAN); }}});
+              {bond, Show::TOUCH, [] { return Story::used(ItemId::WATERING_CAN_WITH_WATER); }},
+              {hamburger, Show::TOUCH, [] { return Story::used(ItemId::PAINT_CAN_WITH_WATER); }}});
     return finishView("Tent");
 }
 
@@ -65,7 +67,7 @@ void Tent::startSound() {
 }
 
 void Tent::pour(ItemManager::ItemType can) {
-    bool paintCan = can == PAINT_CAN;
+    bool paintCan = can == ItemId::PAINT_CAN_WITH_WATER;
     engine::Widget* picture = paintCan ? paint : jolo;
     engine::ParticleSystem* water = paintCan ? paintParticle : joloParticle;
     runTimeline(paintCan ? 3.5f : 4.5f, {});

@@ -10,6 +10,7 @@ std::vector<int> ToolboxInput::currentBarList = ToolboxInput::DEFAULT_BAR_LIST;
 
 namespace {
 const ObjectLayer::Registration registration("ToolboxInput", ToolboxInput::LAYER_NAME, [] { return ToolboxInput::create(); });
+const ProgressManager::CodeInputRegistration reset([] { ToolboxInput::currentBarList = ToolboxInput::DEFAULT_BAR_LIST; });
 }  // namespace
 
 ToolboxInput* ToolboxInput::create() { return createView<ToolboxInput>(); }

@@ -10,6 +10,7 @@ std::vector<int> ToolboxInput2::currentBarList = ToolboxInput2::DEFAULT_BAR_LIST
 
 namespace {
 const ObjectLayer::Registration registration("ToolboxInput2", ToolboxInput2::LAYER_NAME, [] { return ToolboxInput2::create(); });
+const ProgressManager::CodeInputRegistration reset([] { ToolboxInput2::currentBarList = ToolboxInput2::DEFAULT_BAR_LIST; });
 }  // namespace
 
 ToolboxInput2* ToolboxInput2::create() { return createView<ToolboxInput2>(); }

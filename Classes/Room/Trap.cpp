@@ -1,6 +1,7 @@
 #include "Room/Trap.h"
 
 #include "Manager/SoundManager.h"
+#include "Overlay/BonusListLayer.h"
 #include "Room/Story.h"
 #include "engine/Action.h"
 
@@ -9,9 +10,6 @@ const std::string Trap::LAYER_NAME = "Trap.csb";
 namespace {
 const ObjectLayer::Registration registration("Trap", Trap::LAYER_NAME, [] { return Trap::create(); });
 
-constexpr int STAKE = 1007;
-constexpr int FIRST_SPANNER = 1025;
-constexpr int SECOND_SPANNER = 1051;
 
 SoundManager* sound() { return SoundManager::getInstance(); }
 }  // namespace
@@ -26,16 +24,17 @@ bool Trap::init() {
     stake = need<engine::Widget>("stake");
     auto* touch = need<engine::Widget>("touch");
     cake = need<engine::Widget>("cake");
-    setItemTarget(touch, {{{SECOND_SPANNER}, [this](int) { undoBolt(); }}, {{STAKE}, [this](int) { placeStake(); }}},
+    setItemTarget(touch,
+                  {{{ItemId::SECOND_SPANNER}, [this](int) { undoBolt(); }}, {{ItemId::STAKE}, [this](int) { placeStake(); }}},
                   [this] {
                       if (Story::isSecondRun() && bolt->isVisible()) rattle();
                   });
     setBonusGameItem(BonusListLayer::TRAP, cake);
     engine::Widget* closed = close;
-    addRules({{closed, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::used(SECOND_SPANNER); }},
-              {cake, Show::VISIBLE, [] { return !Story::got(BonusListLayer::TRAP) && Story::used(SECOND_SPANNER); }},
+    addRules({{closed, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::used(ItemId::SECOND_SPANNER); }},
+              {cake, Show::VISIBLE, [] { return !Story::got(BonusListLayer::TRAP) && Story::used(ItemId::SECOND_SPANNER); }},
               {bolt, Show::VISIBLE, [closed] { return closed->isVisible(); }},
-              {stake, Show::OPACITY, [] { return Story::used(STAKE) && !Story::used(FIRST_SPANNER); }}});
+              {stake, Show::OPACITY, [] { return Story::used(ItemId::STAKE) && !Story::used(ItemId::SPANNER); }}});
     return finishView("Trap");
 }
 

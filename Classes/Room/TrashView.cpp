@@ -1,6 +1,7 @@
 #include "Room/TrashView.h"
 
 #include "Manager/SoundManager.h"
+#include "Overlay/BonusListLayer.h"
 #include "Room/Bone.h"
 #include "Room/Cardboard.h"
 #include "Room/Story.h"
@@ -11,8 +12,6 @@ const std::string TrashView::LAYER_NAME = "TrashView.csb";
 namespace {
 const ObjectLayer::Registration registration("TrashView", TrashView::LAYER_NAME, [] { return TrashView::create(); });
 
-constexpr int FISH = 1024;
-constexpr int CUTTER = 1033;
 
 SoundManager* sound() { return SoundManager::getInstance(); }
 }  // namespace
@@ -32,11 +31,11 @@ bool TrashView::init() {
     boneTouch = need<engine::Widget>("bone_touch");
     setWidgetEvent(box, [this] { boxTapped(); });
     bindOpen(boneTouch, opens<Bone>());
-    setItemTarget(trash, {{{FISH}, [this](int) { giveFish(); }}}, [this] { binTapped(); });
+    setItemTarget(trash, {{{ItemId::FISH}, [this](int) { giveFish(); }}}, [this] { binTapped(); });
     setBonusGameItem(BonusListLayer::DUSTBIN, bread);
-    addRules({{boxOpen, Show::VISIBLE, [] { return Story::used(CUTTER); }},
-              {bone, Show::VISIBLE, [] { return Story::used(FISH); }},
-              {boneTouch, Show::VISIBLE, [] { return Story::used(FISH); }}});
+    addRules({{boxOpen, Show::VISIBLE, [] { return Story::used(ItemId::CUTTER); }},
+              {bone, Show::VISIBLE, [] { return Story::used(ItemId::FISH); }},
+              {boneTouch, Show::VISIBLE, [] { return Story::used(ItemId::FISH); }}});
     if (!finishView("TrashView")) return false;
     tabletLayout(30, "TrashView");
     bread->setVisible(false);

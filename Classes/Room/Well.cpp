@@ -2,6 +2,7 @@
 
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
+#include "Overlay/BonusListLayer.h"
 #include "Room/Story.h"
 #include "Screen/GameScene.h"
 #include "engine/Action.h"
@@ -10,7 +11,6 @@ const std::string Well::LAYER_NAME = "Well.csb";
 
 namespace {
 const ObjectLayer::Registration registration("Well", Well::LAYER_NAME, [] { return Well::create(); });
-constexpr ItemManager::ItemType FISHING_ROD = 1048;
 }  // namespace
 
 Well* Well::create() { return createView<Well>(); }
@@ -21,7 +21,7 @@ bool Well::init() {
     fishPicture = need<engine::Widget>("fish");
     action = need<engine::Widget>("action");
     setItemTarget(need<engine::Widget>("touch"), {{{1016, 1043}, [this](int) { drawWater(); }},
-                                                  {{FISHING_ROD}, [this](int) { fish(); }, Take::BY_VIEW}});
+                                                  {{ItemId::FISHING_ROD}, [this](int) { fish(); }, Take::BY_VIEW}});
     addRules({{fishPicture, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(BonusListLayer::WELL); }},
               {leaf, Show::VISIBLE, [] { return Story::isSecondRun(); }}});
     return finishView("Well");
@@ -40,7 +40,7 @@ void Well::fish() {
     action->runAction(engine::Sequence::create(
         {engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f), engine::CallFunc::create([this, sound] {
              sound->soundEffect(SoundManager::fileName::FISHING_FINISH, 1.0f);
-             ItemManager::getInstance()->removeItem(FISHING_ROD);
+             ItemManager::getInstance()->removeItem(ItemId::FISHING_ROD);
              runSteps({{1.0f, [] {
                  if (GameScene* game = SceneManager::getInstance()->getGameScene())
                      if (BonusListLayer* list = game->getBonusListLayer()) list->addGinger(BonusListLayer::WELL);

@@ -8,7 +8,6 @@ const std::string WolfTrapHand::LAYER_NAME = "WolfTrapHand.csb";
 namespace {
 const ObjectLayer::Registration registration("WolfTrapHand", WolfTrapHand::LAYER_NAME, [] { return WolfTrapHand::create(); });
 
-constexpr int SPANNER = 1025;
 }  // namespace
 
 WolfTrapHand* WolfTrapHand::create() { return createView<WolfTrapHand>(); }
@@ -18,7 +17,7 @@ bool WolfTrapHand::init() {
     action = need<engine::Node>("action");
     auto* touch = need<engine::Widget>("touch");
     bolt = need<engine::Node>("bolt");
-    setItemTarget(touch, {{{SPANNER}, [this](int) { undoBolt(); }}}, [this] { wobbleBolt(); });
+    setItemTarget(touch, {{{ItemId::SPANNER}, [this](int) { undoBolt(); }}}, [this] { wobbleBolt(); });
     return finishView("WolfTrapHand");
 }
 

@@ -39,6 +39,10 @@ const std::vector<std::string> FrameLayer::SCENE_NODES = {
     "frame/frame", "frame/Yes/hint", "frame/No/hint", "frame/hint", "frame/restart", "frame/item",
     "frame/movie", "frame/bonus", "frame/title", "frame/ad"};
 
+namespace {
+const SceneLoader::Registration contract(FrameLayer::SCENE_FILE, FrameLayer::SCENE_NODES);
+}  // namespace
+
 FrameLayer* FrameLayer::createWithText(FrameType type, const std::string& message,
                                        const std::string& picture) {
     return engine::createAutoreleasedWith<FrameLayer>(

@@ -12,6 +12,7 @@
 #include "Manager/SceneManager.h"
 #include "Manager/SentenceManager.h"
 #include "Manager/SoundManager.h"
+#include "Manager/Story.h"
 #include "Overlay/BonusListLayer.h"
 #include "Overlay/ItemListLayer.h"
 #include "Room/HomeLayer.h"
@@ -29,14 +30,7 @@
 #include "engine/Widget.h"
 
 namespace {
-constexpr int TUTORIAL_DONE = 2001;  // the tutorial finished or skipped
-constexpr int OPENING_DONE = 2009;
-constexpr int TUTORIAL_ITEM = 1098;
 constexpr int TUTORIAL_QUESTION = 39;
-
-bool isComplete(int condition) {
-    return ProgressManager::getInstance()->getCondition(condition)->isComplate();
-}
 }  // namespace
 
 const std::string GameScene::SCENE_FILE = Constants::GameScene::NAME;
@@ -53,6 +47,10 @@ const std::vector<std::string> GameScene::SCENE_NODES = {
     "layerTouchBlock",
     "itemViewLayer",
 };
+
+namespace {
+const SceneLoader::Registration contract(GameScene::SCENE_FILE, GameScene::SCENE_NODES);
+}  // namespace
 
 GameScene* GameScene::create() { return engine::createAutoreleased<GameScene>(); }
 
@@ -92,18 +90,18 @@ bool GameScene::init() {
     schedule([this](float dt) { rewardUpdate(dt); }, "rewardUpdate", 0.5f);
     CsvManager::getInstance()->saveAll();
 
-    if (!isComplete(TUTORIAL_DONE)) {
+    if (!Story::done(ConditionId::TUTORIAL_DONE)) {
         showFrameLayer();
     } else {
         setupDefaultRoom(HomeLayer::create());
         runAction(engine::Sequence::create(
             {engine::DelayTime::create(0.1f), engine::CallFunc::create([this] {
-                 if (!isComplete(OPENING_DONE)) addObjectLayer(Opening::create());
+                 if (!Story::done(ConditionId::OPENING_DONE)) addObjectLayer(Opening::create());
              })}));
         runAction(engine::Sequence::create(
             {engine::DelayTime::create(2.0f), engine::CallFunc::create([this] {
                  setVisibleAds();
-                 if (isComplete(OPENING_DONE)) {
+                 if (Story::done(ConditionId::OPENING_DONE)) {
                      SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME,
                                                        SoundManager::BGM_GAME_VOLUME);
                      NativeLauncher::showFooterBanner();
@@ -209,7 +207,7 @@ void GameScene::showFrameLayer() {
             dialog->yesButton->setTouchEnabled(false);
             dialog->noButton->setTouchEnabled(false);
             if (dialog->getCloseButton()) dialog->getCloseButton()->setTouchEnabled(false);
-            ProgressManager::getInstance()->complateCondition(TUTORIAL_DONE);
+            ProgressManager::getInstance()->complateCondition(ConditionId::TUTORIAL_DONE);
             SceneManager::getInstance()->sceneWithFade(SceneManager::GAME);
         };
         setWidgetEvent(dialog->noButton, declined);
@@ -224,7 +222,7 @@ void GameScene::setupTutorial() {
     // next save.
     resetPlayRecord();
     setupDefaultRoom(TutorialRoom::create());
-    itemListLayer->addItem(TUTORIAL_ITEM, false);
+    itemListLayer->addItem(ItemId::SCREWDRIVER_BLADE, false);
     leftButton->setVisible(false);
     rightButton->setVisible(false);
     if (engine::Node* menu = itemListLayer->getMenuButton()) menu->setVisible(false);
@@ -264,14 +262,14 @@ void GameScene::setupButtons() {
     setWidgetEvent(leftButton, [this] {
         if (ObjectLayer* top = getCurrentObjectLayer()) top->switchThePoint(ObjectLayer::LEFT);
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::SWITCHNG, 0.5f);
-        leftButton->setVisible(isComplete(TUTORIAL_DONE));
+        leftButton->setVisible(Story::done(ConditionId::TUTORIAL_DONE));
         rightButton->setVisible(true);
     });
     setWidgetEvent(rightButton, [this] {
         if (ObjectLayer* top = getCurrentObjectLayer()) top->switchThePoint(ObjectLayer::RIGHT);
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::SWITCHNG, 0.5f);
         leftButton->setVisible(true);
-        rightButton->setVisible(isComplete(TUTORIAL_DONE));
+        rightButton->setVisible(Story::done(ConditionId::TUTORIAL_DONE));
     });
 }
 
@@ -292,7 +290,7 @@ void GameScene::setBtnVisble(ObjectLayer* view) {
     leftButton->setVisible(home);
     rightButton->setVisible(home);
     backButton->setVisible(!home);
-    if (!isComplete(TUTORIAL_DONE)) {
+    if (!Story::done(ConditionId::TUTORIAL_DONE)) {
         auto* room = dynamic_cast<TutorialRoom*>(view);
         leftButton->setVisible(room && room->getCurrentDirection() == ObjectLayer::RIGHT);
         rightButton->setVisible(room && room->getCurrentDirection() == ObjectLayer::FRONT &&
@@ -318,7 +316,7 @@ void GameScene::showButtons() {
 }
 
 void GameScene::setVisibleAds() {
-    bool shown = isComplete(OPENING_DONE);
+    bool shown = Story::done(ConditionId::OPENING_DONE);
     setVisibleAds(shown, shown);
 }
 

@@ -22,6 +22,10 @@ const std::vector<std::string> KeyBoardLayer::SCENE_NODES = [] {
     return paths;
 }();
 
+namespace {
+const SceneLoader::Registration contract(KeyBoardLayer::LAYER_NAME, KeyBoardLayer::SCENE_NODES);
+}  // namespace
+
 KeyBoardLayer* KeyBoardLayer::create() {
     return engine::createAutoreleased<KeyBoardLayer>(engine::Color4B(0, 0, 0, 0));
 }

@@ -5,10 +5,11 @@
 #include "Common/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/Item.h"
-#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SentenceManager.h"
 #include "Manager/SoundManager.h"
+#include "Manager/Story.h"
+#include "Overlay/BonusListLayer.h"
 #include "Overlay/ItemListLayer.h"
 #include "Screen/FrameLayer.h"
 #include "Screen/GameScene.h"
@@ -21,9 +22,6 @@
 #include "engine/ParticleSystem.h"
 
 namespace {
-constexpr int WOLF_STEP = 2020;     // the wolf walks off on the next turn
-constexpr int STAKE_ITEM = 1007;
-constexpr int STORY_CLEARED = 2002;
 constexpr int FULL_INVENTORY = 12;
 constexpr int FULL_INVENTORY_SENTENCE = 4;
 constexpr float TURN_DISTANCE = 1022;
@@ -448,13 +446,11 @@ void ObjectLayer::switchThePoint(Direction direction) {
     engine::Widget* outgoing = directionList.at(static_cast<size_t>(currentDirection));
     touchBlock(switchDuration);
 
-    ProgressManager* progress = ProgressManager::getInstance();
-    if (!progress->getCondition(WOLF_STEP)->isComplate() &&
-        ItemManager::getInstance()->getItem(STAKE_ITEM)->isUse()) {
+    if (Story::isWolfDue()) {
         if (engine::Node* screen = currentScreen()) {
             screen->runAction(engine::Sequence::create(
                 {engine::DelayTime::create(switchDuration / 2), engine::CallFunc::create([] {
-                     ProgressManager::getInstance()->complateCondition(WOLF_STEP);
+                     Story::letWolfCome();
                      if (GameScene* game = SceneManager::getInstance()->getGameScene())
                          game->loadObjectLayers();
                  })}));
@@ -562,13 +558,13 @@ void ObjectLayer::setItemEvent(ItemManager::ItemType item, engine::Widget* widge
     });
 }
 
-void ObjectLayer::setBonusGameItem(BonusListLayer::LocationType location, engine::Widget* widget) {
+void ObjectLayer::setBonusGameItem(BonusPlaces::LocationType location, engine::Widget* widget) {
     if (!widget) {
         engine::log("ObjectLayer::setBonusGameItem: no widget for place %d", static_cast<int>(location));
         return;
     }
     Item* piece = Item::createWithId(Tessel::Common::to_string(static_cast<int>(location)));
-    bool cleared = ProgressManager::getInstance()->getCondition(STORY_CLEARED)->isComplate();
+    bool cleared = Story::isSecondRun();
     widget->setVisible(piece && !piece->isGet() && cleared);
     setWidgetEvent(widget, [this, location, widget] {
         NativeLauncher::vibration();

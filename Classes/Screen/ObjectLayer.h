@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "Overlay/BonusListLayer.h"
+#include "Common/BonusPlaces.h"
 #include "Manager/ItemManager.h"
 #include "Manager/SceneManager.h"
 #include "Screen/BaseLayer.h"
@@ -44,6 +44,9 @@ public:
     /// switchDuration while the old one slides out; input is blocked meanwhile. The direction
     /// changes at once. Turning wraps by the number of panels (a view of two turns between them);
     /// a view of one panel does not turn.
+    /// A turn is also where the wolf comes: when Story::isWolfDue holds as the turn starts (the
+    /// stake used, condition 2020 open), halfway through it the wolf comes (Story::letWolfCome)
+    /// and every view of the game scene reloads.
     virtual void switchThePoint(Direction direction);
     /// Refreshes what the view shows from the services. The base applies the view's rule table
     /// (addRules) in order; a plain view, not built from a scene file, has none and logs "test".
@@ -84,7 +87,7 @@ public:
                       const std::function<void()>& callback);
     /// A bonus piece: shown after the story is cleared while not found; a tap reports it to the
     /// bonus list.
-    void setBonusGameItem(BonusListLayer::LocationType location, engine::Widget* widget);
+    void setBonusGameItem(BonusPlaces::LocationType location, engine::Widget* widget);
     /// Fades in the first panel's "action_1" ... "action_10" one after another, 2 s apart after
     /// the delay, blocks input meanwhile, and fades them out (or leaves them) at the end.
     void runActions(float delay, bool fadeOutAtEnd);

@@ -2,6 +2,7 @@
 // Loads a screen's scene file by its bare name ("GameScene.csb"): through the search paths first,
 // then from the resource root's "scenes" folder, where the build puts the compiled files. Also
 // holds the node-name tables that each screen looks up, so the scene lint can check every file.
+#include <functional>
 #include <string>
 #include <vector>
 #include "engine/Log.h"
@@ -29,9 +30,21 @@ public:
         std::string file;
         std::vector<std::string> paths;
     };
-    /// Every screen's contract, in one list for the lint. The room views are not listed here:
-    /// each registers itself with ObjectLayer::Registration, and the lint builds every one of
-    /// them from its file with checked lookups.
+    /// Registers a screen's contract while the program starts: a static object in the screen's
+    /// source, as the room views register with ObjectLayer::Registration. The library is linked
+    /// whole, so a registration counts even in a source that nothing else refers to.
+    struct Registration {
+        /// One file and its paths, copied at once: they must be set up before the registration
+        /// (defined above it in the same source, or constants of a header).
+        Registration(const std::string& file, std::vector<std::string> paths);
+        /// Contracts made when contracts() is first asked, after every static of the program is
+        /// set up (for lists built from other sources' values).
+        explicit Registration(std::function<std::vector<Contract>()> make);
+    };
+    /// Every registered screen's contract, in registration order, for the lint and the
+    /// installation check. The room views are not listed here: each registers itself with
+    /// ObjectLayer::Registration, and the lint builds every one of them from its file with
+    /// checked lookups.
     static const std::vector<Contract>& contracts();
 };
 

@@ -29,6 +29,11 @@ const std::vector<std::string> ClearScene::SCENE_NODES = {
     "frame/title", "review/title", "review/review", "review/label", ObjectName::IMAGE,
     "frame/hand/item_1", "frame/hand/item_2", "frame/hand/item_3", "frame/hand/item_4",
     "frame/hand/item_5", "frame/hand/item_6", "frame/hand/item_7", "frame/hand/item_8"};
+
+namespace {
+const SceneLoader::Registration contract(Constants::ClearScene::NAME, ClearScene::SCENE_NODES);
+}  // namespace
+
 const std::string ClearScene::EN_REVIEW_MESSAGE = "";
 
 namespace {
@@ -45,7 +50,7 @@ bool ClearScene::init() {
     NativeLauncher::hideFooterBanner();
     SoundManager::getInstance()->stopMusic();
     GameManager::getInstance()->clearButtonsHidden();
-    ProgressManager::getInstance()->complateCondition(CLEARED);
+    ProgressManager::getInstance()->complateCondition(ConditionId::STORY_CLEARED);
     ProgressManager::getInstance()->resetGingerBread();
     CsvManager::getInstance()->saveAll();
     runAction(engine::Sequence::create(

@@ -18,7 +18,6 @@ class ClearScene : public Tessel::Scene {
 public:
     static const std::vector<std::string> SCENE_NODES;
     static const std::string EN_REVIEW_MESSAGE;
-    static constexpr int CLEARED = 2002;
 
     static ClearScene* create();
     bool init() override;

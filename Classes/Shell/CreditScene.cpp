@@ -10,6 +10,10 @@
 
 const std::vector<std::string> CreditScene::SCENE_NODES = {Constants::CreditScene::SENTENCE};
 
+namespace {
+const SceneLoader::Registration contract(Constants::CreditScene::NAME, CreditScene::SCENE_NODES);
+}  // namespace
+
 CreditScene* CreditScene::create() { return engine::createAutoreleased<CreditScene>(); }
 
 bool CreditScene::init() {

@@ -5,6 +5,7 @@
 #include "Manager/Hint.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "Manager/Story.h"
 #include "Manager/TextureManager.h"
 #include "Screen/GameScene.h"
 #include "Shell/NativeLauncher.h"
@@ -63,11 +64,10 @@ void GameApplication::applicationDidEnterBackground() {
     engine::Director::getInstance().stopAnimation();
     NativeLauncher::cancel();
     CsvManager::getInstance()->saveAll();
-    ProgressManager* progress = ProgressManager::getInstance();
-    if (!progress->getCondition(CLEARED)->isComplate()) {
+    if (!Story::isSecondRun()) {
         // Without a hint table for the language there is nothing to remind of. The reminder
         // carries the text as the hint view shows it, not its stored markup.
-        if (Hint* hint = progress->getHint())
+        if (Hint* hint = ProgressManager::getInstance()->getHint())
             NativeLauncher::push(10, hint->getDisplayText(), 0);
         else
             engine::log("GameApplication: no hint for the reminder; none is scheduled");

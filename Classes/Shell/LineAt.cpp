@@ -13,6 +13,11 @@
 
 const std::string LineAt::LAYER_NAME = "LineAt.csb";
 const std::vector<std::string> LineAt::SCENE_NODES = {"frame", "frame/close", "frame/image"};
+
+namespace {
+const SceneLoader::Registration contract(LineAt::LAYER_NAME, LineAt::SCENE_NODES);
+}  // namespace
+
 const std::string LineAt::URL = "https://line.me/R/ti/p/@viradivizi";
 
 LineAt* LineAt::create() { return engine::createAutoreleased<LineAt>(); }

@@ -19,6 +19,10 @@ const std::vector<std::string> ResultLayer::SCENE_NODES = {
     "timeCount", "touchCount", "hintCount", "timeLabel", "touchLabel", "hintLabel", "ok", "skip"};
 
 namespace {
+const SceneLoader::Registration contract(ResultLayer::LAYER_NAME, ResultLayer::SCENE_NODES);
+}  // namespace
+
+namespace {
 using Tessel::Common::to_string;
 
 uint32_t draw() { return engine::Random::arc4random(); }

@@ -13,6 +13,10 @@
 const std::string SplashScene::SCENE_FILE = Constants::SplashScene::NAME;
 const std::vector<std::string> SplashScene::SCENE_NODES = {"icon"};
 
+namespace {
+const SceneLoader::Registration contract(Constants::SplashScene::NAME, SplashScene::SCENE_NODES);
+}  // namespace
+
 SplashScene* SplashScene::create() { return engine::createAutoreleased<SplashScene>(); }
 
 bool SplashScene::init() {

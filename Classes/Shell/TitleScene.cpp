@@ -12,10 +12,10 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SentenceManager.h"
+#include "Manager/Story.h"
 #include "Screen/BaseLayer.h"
 #include "Screen/FrameLayer.h"
 #include "Screen/SceneLoader.h"
-#include "Shell/ClearScene.h"
 #include "Shell/LineAt.h"
 #include "Shell/NativeLauncher.h"
 #include "Screen/ScreenParts.h"
@@ -33,8 +33,12 @@ const std::vector<std::string> TitleScene::SCENE_NODES = {
     T::FADE, T::CHALLENGE, ObjectName::OBJ};
 
 namespace {
+const SceneLoader::Registration contract(Constants::TitleScene::NAME, TitleScene::SCENE_NODES);
+}  // namespace
+
+namespace {
 bool cleared() {
-    return ProgressManager::getInstance()->getCondition(ClearScene::CLEARED)->isComplate();
+    return Story::isSecondRun();
 }
 }  // namespace
 

@@ -17,7 +17,6 @@
 #include "engine/Widget.h"
 
 namespace {
-constexpr int OPENING_DONE = 2009;
 const std::string SKIP = "skip";
 const std::string TEXTS[3] = {"1", "2", "3"};
 }  // namespace
@@ -27,6 +26,11 @@ const std::vector<std::string> Opening::SCENE_NODES = {
     ObjectConstants::ObjectName::FRONT, ObjectConstants::ObjectName::FRONT + "/" + SKIP,
     ObjectConstants::ObjectName::FRONT + "/" + TEXTS[0], ObjectConstants::ObjectName::FRONT + "/" + TEXTS[1],
     ObjectConstants::ObjectName::FRONT + "/" + TEXTS[2]};
+
+namespace {
+const SceneLoader::Registration contract(Opening::LAYER_NAME, Opening::SCENE_NODES);
+}  // namespace
+
 // Their own rows: the rows after the bonus names (55 to 62), which other screens read as names.
 const int Opening::TEXT_SENTENCES[3] = {63, 64, 65};
 
@@ -69,7 +73,7 @@ void Opening::close() {
     }
     closeStarted = true;
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GIRL_SMILE, 1.0f);
-    ProgressManager::getInstance()->complateCondition(OPENING_DONE);
+    ProgressManager::getInstance()->complateCondition(ConditionId::OPENING_DONE);
     GameManager::getInstance()->beginIgnoringInteractionEvents(12.0f);
     engine::Widget* front = directionList.front();
     if (!front) {

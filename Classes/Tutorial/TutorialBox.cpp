@@ -2,15 +2,13 @@
 
 #include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "Tutorial/TutorialCorn.h"
 #include "Tutorial/TutorialInput.h"
 #include "Tutorial/TutorialSentence.h"
 #include "engine/Action.h"
 
 namespace {
-constexpr int BOX_OPENED = 2096;
-constexpr int HANDLE = 1099;
 constexpr int HANDLE_SENTENCE = 43;
 }  // namespace
 
@@ -29,21 +27,21 @@ bool TutorialBox::init() {
     handle = need<engine::Widget>("item");
     auto* bolt = need<engine::Node>("bolt");
     setWidgetEvent(lid, [this] {
-        if (Story::done(BOX_OPENED) && lid->getOpacity() == 0)
+        if (Story::done(ConditionId::TUTORIAL_BOX_OPENED) && lid->getOpacity() == 0)
             open();
         else
             showNextLayer(TutorialInput::create());
     });
     bindOpen(need<engine::Widget>("corn"), opens<TutorialCorn>());
-    setItemEvent(HANDLE, handle);
+    setItemEvent(ItemId::SCREWDRIVER_HANDLE, handle);
     handle->setVisible(false);
-    addRules({{bolt, Show::VISIBLE, [] { return !Story::used(TutorialCorn::SCREWDRIVER); }}});
+    addRules({{bolt, Show::VISIBLE, [] { return !Story::used(ItemId::SCREWDRIVER); }}});
     return finishView("TutorialBox");
 }
 
 void TutorialBox::loadLayer() {
-    if (Story::done(TutorialInput::LOCK_SOLVED) && !Story::done(BOX_OPENED)) {
-        ProgressManager::getInstance()->complateCondition(BOX_OPENED);
+    if (Story::done(ConditionId::TUTORIAL_SOLVED) && !Story::done(ConditionId::TUTORIAL_BOX_OPENED)) {
+        ProgressManager::getInstance()->complateCondition(ConditionId::TUTORIAL_BOX_OPENED);
         runSteps({{1.0f, [this] { open(); }}});
     }
     ObjectLayer::loadLayer();
@@ -52,7 +50,7 @@ void TutorialBox::loadLayer() {
 void TutorialBox::open() {
     lid->setTouchEnabled(false);
     lid->setOpacity(255);
-    handle->setVisible(!Story::got(HANDLE));
+    handle->setVisible(!Story::got(ItemId::SCREWDRIVER_HANDLE));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::OPEN_RANGE, 0.5f);
 }
 

@@ -23,7 +23,7 @@ TutorialCorn* TutorialCorn::create() { return createView<TutorialCorn>(); }
 bool TutorialCorn::init() {
     if (!initView(LAYER_NAME)) return false;
     screw = need<engine::Widget>("obj");
-    setItemTarget(screw, {{{SCREWDRIVER}, [this](ItemManager::ItemType) { unscrew(); }}});
+    setItemTarget(screw, {{{ItemId::SCREWDRIVER}, [this](ItemManager::ItemType) { unscrew(); }}});
     if (isComplete()) showLayer();
     return finishView("TutorialCorn");
 }

@@ -9,8 +9,6 @@
 class TutorialCorn : public ObjectLayer {
 public:
     static const std::string LAYER_NAME;
-    /// The assembled screwdriver, the item that takes the screw out.
-    static constexpr ItemManager::ItemType SCREWDRIVER = 1097;
 
     static TutorialCorn* create();
     bool init() override;

@@ -16,13 +16,14 @@ std::vector<int> TutorialInput::currentBarList = TutorialInput::DEFAULT_BAR_LIST
 namespace {
 const ObjectLayer::Registration registration("TutorialInput", TutorialInput::LAYER_NAME,
                                              [] { return TutorialInput::create(); });
+const ProgressManager::CodeInputRegistration reset([] { TutorialInput::currentBarList = TutorialInput::DEFAULT_BAR_LIST; });
 }  // namespace
 
 TutorialInput* TutorialInput::create() { return createView<TutorialInput>(); }
 
 bool TutorialInput::init() {
     Lock lock;
-    lock.condition = LOCK_SOLVED;
+    lock.condition = ConditionId::TUTORIAL_SOLVED;
     lock.values = &currentBarList;
     lock.answer = CORRECT_BAR_LIST;
     lock.title = "TutorialInput";

@@ -20,8 +20,6 @@ public:
     static std::vector<int> currentBarList;
     /// The tutorial step at which the lock takes its answer.
     static constexpr int ANSWER_STEP = 3;
-    /// The condition the solved lock completes.
-    static constexpr ProgressManager::ConditionType LOCK_SOLVED = 2095;
 
     static TutorialInput* create();
     bool init() override;

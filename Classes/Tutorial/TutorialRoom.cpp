@@ -7,7 +7,7 @@
 #include "Manager/SentenceManager.h"
 #include "Manager/SoundManager.h"
 #include "Overlay/TutorialLayer.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "Screen/GameScene.h"
 #include "Shell/NativeLauncher.h"
 #include "Tutorial/TutorialBox.h"
@@ -20,7 +20,6 @@
 #include "engine/TextureCache.h"
 
 namespace {
-constexpr int TUTORIAL_DONE = 2001;
 constexpr int TURN_SENTENCE = 41;
 constexpr float SKIP_WIDTH = 150;
 constexpr float SKIP_MARGIN = 20;
@@ -49,10 +48,10 @@ bool TutorialRoom::init() {
     auto* corn = need<engine::Widget>("corn");
     door = need<engine::Widget>("open");
     box = need<engine::Widget>("box");
-    addRules({{corn, Show::OPACITY, [] { return Story::used(TutorialCorn::SCREWDRIVER); }},
-              {corn, Show::TOUCH, [] { return !Story::used(TutorialCorn::SCREWDRIVER); }},
-              {door, Show::TOUCH, [] { return Story::used(TutorialCorn::SCREWDRIVER); }},
-              {box, Show::VISIBLE, [] { return !Story::got(TutorialCorn::SCREWDRIVER); }}});
+    addRules({{corn, Show::OPACITY, [] { return Story::used(ItemId::SCREWDRIVER); }},
+              {corn, Show::TOUCH, [] { return !Story::used(ItemId::SCREWDRIVER); }},
+              {door, Show::TOUCH, [] { return Story::used(ItemId::SCREWDRIVER); }},
+              {box, Show::VISIBLE, [] { return !Story::got(ItemId::SCREWDRIVER); }}});
     if (!isComplete()) return finishView("");
 
     setupSkipButton();
@@ -150,7 +149,7 @@ bool TutorialRoom::beginLeaving(const char* how) {
 void TutorialRoom::close() {
     if (!beginLeaving("skip")) return;
     GameManager::getInstance()->beginIgnoringInteractionEvents(4.0f);
-    ProgressManager::getInstance()->complateCondition(TUTORIAL_DONE);
+    ProgressManager::getInstance()->complateCondition(ConditionId::TUTORIAL_DONE);
     BaseLayer* white = whiteCover();
     engine::Node* screen = SceneManager::getInstance()->currentScene;
     SoundManager::getInstance()->stopMusic();
@@ -169,7 +168,7 @@ void TutorialRoom::close() {
 
 void TutorialRoom::escape() {
     if (!beginLeaving("door")) return;
-    ProgressManager::getInstance()->complateCondition(TUTORIAL_DONE);
+    ProgressManager::getInstance()->complateCondition(ConditionId::TUTORIAL_DONE);
     if (!directionList.empty()) {
         // The anchor moves to the door without moving the picture, which then grows around it.
         engine::Widget* front = directionList.front();

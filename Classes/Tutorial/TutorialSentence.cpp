@@ -2,6 +2,7 @@
 
 #include "Common/Common.h"
 #include "Manager/GameManager.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SentenceManager.h"
 #include "Overlay/ItemListLayer.h"
@@ -37,7 +38,19 @@ engine::Node* part(engine::Node* panel, const std::string& name) { return panel-
 
 const std::string TutorialSentence::LAYER_NAME = "TutorialSentence.csb";
 const std::vector<std::string> TutorialSentence::SCENE_NODES = sceneNodes();
+
+namespace {
+const SceneLoader::Registration contract(TutorialSentence::LAYER_NAME, TutorialSentence::SCENE_NODES);
+}  // namespace
+
 int TutorialSentence::count = 0;
+
+namespace {
+// Only a fresh start of the services counts the steps from 0 again; the game resets keep it.
+const ProgressManager::ResetRegistration reset([](ProgressManager::Reset occasion) {
+    if (occasion == ProgressManager::Reset::NEW_PROCESS) TutorialSentence::count = 0;
+});
+}  // namespace
 
 TutorialSentence* TutorialSentence::create() {
     return engine::createAutoreleased<TutorialSentence>(engine::Color4B(0, 0, 0, 0));

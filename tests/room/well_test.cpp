@@ -2,6 +2,7 @@
 // catch of the fish with its block of 8 s (11 s for the last bonus piece), reported to the bonus
 // list by the well itself.
 #include "RoomFixture.h"
+#include "Overlay/BonusListLayer.h"
 #include "Room/Well.h"
 
 using namespace room_test;

@@ -75,6 +75,7 @@ bool MenuLayer::init(const engine::Color4B& color) {
     root = SceneLoader::loadOrEmpty(FILE_NAME);
     setTag(SHOWN_TAG);
     setPositionY(NativeLauncher::isTablet() ? 0 : 124.5f);
+    fillDownToTheEdge();
     sound(SoundManager::fileName::YES_BTN);
 
     for (const std::string& name : BUTTONS) buttons[name] = sceneNodeOr<engine::Button>(root, name, FILE_NAME, root);

@@ -1,11 +1,16 @@
 // Texts and controls fit where they are drawn, in every language the game speaks: the menu's
 // labels inside their buttons, the settings card's labels inside the card and beside their
 // switches, each switch's on-mark clear of its knob, and every control a player taps on the
-// canvas and in sight. Headless runs measure with the fixed text model.
+// canvas and in sight, and every hint on its card. Headless runs measure with the fixed text model.
 #include "OverlayFixture.h"
 
 #include <string>
 #include "../CaseName.h"
+#include "Common/CsvConstants.h"
+#include "Common/CsvManager.h"
+#include "Manager/Hint.h"
+#include "Manager/SentenceManager.h"
+#include "Overlay/HintViewLayer.h"
 #include "Overlay/MenuLayer.h"
 #include "Overlay/SettingLayer.h"
 #include "Sight.h"
@@ -101,6 +106,28 @@ TEST_P(Fits, TheSettingsLabelsLieInTheCardBesideTheirSwitches) {
     engine::Node* close = driver->find("SettingLayer/close");
     ASSERT_NE(close, nullptr);
     expectSeen(close, "close");
+}
+
+// Every hint of the language's table fits the hint card's text area.
+TEST_P(Fits, EveryHintFitsTheHintCard) {
+    CsvData* table = CsvManager::getInstance()->getCsvData(SentenceManager::getInstance()->getHintFileName());
+    ASSERT_NE(table, nullptr);
+    const std::vector<std::string> ids = table->getValues(CsvConstants::Keys::ID);
+    ASSERT_FALSE(ids.empty());
+    for (const std::string& id : ids) {
+        HintViewLayer* view = HintViewLayer::create(Hint::createWithId(id));
+        ASSERT_NE(view, nullptr) << id;
+        screen()->addChild(view, 120);
+        engine::Text* text = view->getHintText();
+        const engine::Size lines = text->getRenderSize();
+        const engine::Size area = text->getTextAreaSize();
+        EXPECT_LE(lines.width, area.width) << "hint " << id;
+        EXPECT_LE(lines.height, area.height) << "hint " << id << ": " << text->getRenderLines().size() << " lines";
+        // The text's area lies on the card that holds it.
+        EXPECT_TRUE(inside(text->getWorldBoundingBox(), text->getParent()->getWorldBoundingBox())) << "hint " << id;
+        view->removeFromParent();
+    }
+    driver->advanceFrames(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, Fits, ::testing::ValuesIn(kLanguages),

@@ -98,15 +98,14 @@ TEST_F(Clues, EveryLockShowsItsAnswerWhereThePlayerLooks) {
          faces(LockAnswers::POST, [](int v) { return std::to_string(v); }),
          nodes({"bird1", "bird2", "bird3", "bird4", "bird5"}), textOf("number")},
         {"PostInput2", true, [] { return TaxiNumber::create(); }, "plate", {"725"}, nodes({"number"}), textOf()},
-        // A long bone means down (2), a short one up (1).
-        {"BedDrawerInputTop", false, [] { return Bone::create(); }, "front",
-         {[] {
-             std::string out;
-             for (int v : LockAnswers::BED_DRAWER_TOP)
-                 out += std::string(out.empty() ? "" : "  ") + (v == 2 ? "\u25ac\u25ac\u25ac" : "\u25ac");
-             return out;
-         }()},
-         nodes({"bones"}), textOf()},
+        // The bones hang from one line over the columns of the drawer's bars: a long one reaches
+        // down (2), a short one stays up (1).
+        {"BedDrawerInputTop", false, [] { return Bone::create(); }, "bones",
+         faces(LockAnswers::BED_DRAWER_TOP, [](int v) { return std::to_string(v); }), children("bone"),
+         [](engine::Node* bone) {
+             const float reach = bone->getParent()->getContentSize().height / 2;
+             return std::string(bone->getBoundingBox().size.height > reach ? "2" : "1");
+         }},
         // The digits of the score lines (the word is the player's language's).
         {"BedDrawerInputTop2", true, [] { return GameMachine::create(); }, "front", {"40719", "40719"},
          nodes({"score1", "score2"}),

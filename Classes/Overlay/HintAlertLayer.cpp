@@ -98,6 +98,7 @@ bool HintAlertLayer::initWithText(const std::string& message, const std::string&
     panel = sceneNodeOr<engine::Widget>(root, FRAME, SCENE_FILE, root);
     messageText = sceneNodeOr<engine::Text>(panel, Constants::FrameLayer::TEXT, SCENE_FILE, panel);
     setPositionY(NativeLauncher::isTablet() ? 0 : 124.5f);
+    fillDownToTheEdge();
     auto* icon = sceneNodeOr<engine::ImageView>(panel, Constants::FrameLayer::IMAGE, SCENE_FILE, panel);
     if (!image.empty()) icon->loadTexture(image);
     createButtons();

@@ -49,6 +49,7 @@ bool HintViewLayer::initWithHint(Hint* hint) {
     root->setOpacity(255);
     setOpacity(255);
     setPositionY(124.5f);
+    fillDownToTheEdge();
 
     texture = sceneNodeOr<engine::ImageView>(root, Constants::HintViewLayer::TEXTURE, FILE_NAME, root);
     number = sceneNodeOr<engine::Text>(root, NUMBER, FILE_NAME, root);

@@ -27,6 +27,8 @@ const std::string LABEL = "label";
 const std::string& FILE_NAME = Constants::MenuLayer::NAME;
 constexpr int BACK_QUESTION = 8;
 constexpr int RETRY_QUESTION = 13;
+/// Points of a button's box kept free around its label, both ways together.
+constexpr float LABEL_MARGIN = 16;
 
 /// The labelled buttons and the sentence each label shows.
 struct Label {
@@ -79,6 +81,7 @@ bool MenuLayer::init(const engine::Color4B& color) {
     root = SceneLoader::loadOrEmpty(FILE_NAME);
     setTag(SHOWN_TAG);
     setPositionY(NativeLauncher::isTablet() ? 0 : 124.5f);
+    fillDownToTheEdge();
     sound(SoundManager::fileName::YES_BTN);
 
     for (const std::string& name : BUTTONS) buttons[name] = sceneNodeOr<engine::Button>(root, name, FILE_NAME, root);
@@ -165,7 +168,10 @@ void MenuLayer::setupLanguage() {
     SentenceManager* sentences = SentenceManager::getInstance();
     for (const Label& entry : LABELS) {
         engine::Button* button = getButton(entry.button);
-        sentences->showSentence(sceneNodeOr<engine::Text>(button, LABEL, FILE_NAME, button), entry.sentence);
+        auto* label = sceneNodeOr<engine::Text>(button, LABEL, FILE_NAME, button);
+        sentences->showSentence(label, entry.sentence);
+        const engine::Size box = button->getContentSize();
+        ScreenParts::fitLabel(label, engine::Size(box.width - LABEL_MARGIN, box.height - LABEL_MARGIN));
     }
 }
 

@@ -7,7 +7,6 @@
 #include "engine/Text.h"
 
 namespace {
-constexpr int LABEL_SENTENCE = 17;
 constexpr float LOCKED_SECONDS = 0.6f;
 constexpr float BLINK_SECONDS = 0.1f;
 constexpr int BLINKS = 3;

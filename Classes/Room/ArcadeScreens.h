@@ -11,6 +11,8 @@ namespace engine { class Text; }
 
 class ArcadeScreens : public ObjectLayer {
 public:
+    /// The sentence of the screens' labels: the machine's high score.
+    static constexpr int LABEL_SENTENCE = 17;
     /// A locked screen's cover.
     static constexpr uint8_t LOCKED_OPACITY = 204;
 

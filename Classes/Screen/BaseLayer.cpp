@@ -27,6 +27,28 @@ bool BaseLayer::onTouchBegan(engine::Touch* touch) {
     return getBoundingBox().containsPoint(p);
 }
 
+void BaseLayer::fillDownToTheEdge() {
+    float below = getPositionY();
+    if (below <= 0) return;
+    if (!strip) {
+        strip = engine::ColorLayer::create(engine::Color4B(getColor().r, getColor().g, getColor().b, getOpacity()));
+        if (!strip) return;
+        addChild(strip, -1);
+    }
+    strip->setContentSize(engine::Size(getContentSize().width, below));
+    strip->setPosition(0, -below);
+}
+
+void BaseLayer::setOpacity(uint8_t opacity) {
+    engine::ColorLayer::setOpacity(opacity);
+    if (strip) strip->setOpacity(opacity);
+}
+
+void BaseLayer::setColor(const engine::Color3B& color) {
+    engine::ColorLayer::setColor(color);
+    if (strip) strip->setColor(color);
+}
+
 void BaseLayer::setSwallowTouches(bool swallow) {
     if (touchListener) touchListener->setSwallowTouches(swallow);
 }

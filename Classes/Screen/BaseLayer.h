@@ -28,10 +28,22 @@ public:
 
     void setSwallowTouches(bool swallow);
 
+    /// For a layer raised above the canvas's bottom edge (the overlays that sit 124.5 points up
+    /// on a phone): its fill also covers the strip between its box and the bottom edge, in the
+    /// layer's colour and opacity, which it follows through every later change (a fade
+    /// included). Call it after the layer has its position; a layer at or below the edge gets no
+    /// strip. Touches in the strip are not the layer's (its box stays as it was).
+    void fillDownToTheEdge();
+    void setOpacity(uint8_t opacity) override;
+    void setColor(const engine::Color3B& color) override;
+
     /// The callback runs when a touch ends on the widget, unless GameManager::isTouch is set then.
     /// A second binding on the same widget replaces the first.
     static void setWidgetEvent(engine::Widget* widget, const std::function<void()>& callback);
 
 protected:
     engine::TouchListener* touchListener = nullptr;
+
+private:
+    engine::ColorLayer* strip = nullptr;
 };

@@ -64,6 +64,14 @@ void DialogLayer::findButtons(const std::string& file) {
     closeButton = sceneNodeOr<engine::Button>(panel, "close", file, panel);
 }
 
+void DialogLayer::fitMessage() {
+    if (!messageText) return;
+    if (messageSize <= 0) messageSize = messageText->getFontSize();
+    messageText->setFontSize(messageSize);
+    if (!messageText->shrinkToFit(MIN_MESSAGE_SIZE))
+        engine::log("DialogLayer: the message does not fit its panel even at %g points", MIN_MESSAGE_SIZE);
+}
+
 void DialogLayer::adoptPanel() {
     panel->retain();
     panel->removeFromParentAndCleanup(false);

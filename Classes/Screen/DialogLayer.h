@@ -30,6 +30,9 @@ public:
     /// double tap fires once. Ignores GameManager::isTouch.
     static void setWidgetEvent(engine::Button* button, const std::function<void()>& action);
 
+    /// The smallest font size a message is shrunk to (fitMessage).
+    static constexpr float MIN_MESSAGE_SIZE = 14;
+
     engine::Text* getMessageText() const { return messageText; }
     engine::Button* getCloseButton() const { return closeButton; }
 
@@ -43,6 +46,11 @@ protected:
     void adoptPanel();
     /// The node at the path below the panel, or null.
     engine::Node* panelPart(const std::string& path) const;
+    /// Fits the message into its text area (a text without one is left as it is): the font
+    /// starts from the size the scene file gives and drops, down to MIN_MESSAGE_SIZE, until the
+    /// wrapped lines fit, so a long message in any language stays inside the panel and above
+    /// its buttons. Call it after every change of the message or its font.
+    void fitMessage();
 
     engine::Node* panel = nullptr;
     engine::Text* messageText = nullptr;
@@ -52,4 +60,5 @@ protected:
 
 private:
     std::string okTitle;
+    float messageSize = 0;  // the scene file's size of the message, taken at the first fit
 };

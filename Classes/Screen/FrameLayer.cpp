@@ -70,6 +70,7 @@ bool FrameLayer::initWithText(FrameType type, const std::string& message, const 
     show();
     if (engine::Node* ad = panelPart("ad")) ad->setVisible(message == "ad");
     messageText->setFontName(SentenceManager::getInstance()->getFontName());
+    fitMessage();
     return true;
 }
 
@@ -107,6 +108,7 @@ void FrameLayer::setMessage(const std::string& message) {
     bool ja = japanese();
     messageText->setString(ja ? "" : message);
     if (message == HOW_TO_PLAY || message == TAP_THE_SIGNAL) messageText->setString(message);
+    fitMessage();
     if (!ja) return;
     yesButton->setTitleText("");
     noButton->setTitleText("");

@@ -194,6 +194,27 @@ const std::vector<std::string>& Text::getRenderLines() const {
     return lines;
 }
 
+Size Text::getRenderSize() const {
+    const std::vector<std::string>& lines = getRenderLines();
+    if (lines.empty()) return Size::ZERO;
+    std::string joined;
+    for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\n" : "") + lines[i];
+    return TextMetrics::active().measure(joined, _font, _size);
+}
+
+bool Text::shrinkToFit(float minSize) {
+    if (_area.width <= 0 || _area.height <= 0) return true;
+    auto fits = [this] {
+        Size s = getRenderSize();
+        return s.width <= _area.width + 0.01f && s.height <= _area.height + 0.01f;
+    };
+    while (!fits()) {
+        if (_size - 1 < minSize) return false;
+        setFontSize(_size - 1);
+    }
+    return true;
+}
+
 void Text::refreshSize() {
     _linesMetrics = 0;
     Node::setContentSize(_area != Size::ZERO ? _area : getAutoRenderSize());

@@ -271,6 +271,12 @@ Vec2 Driver::worldCentre(const Node* node) {
     return node->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
 }
 
+Sight Driver::sight(const std::string& path) const {
+    Node* node = find(path);
+    if (!node) return Sight{false, "the path " + path + " matches nothing", nullptr};
+    return sightOf(node);
+}
+
 const std::vector<AudioCall>& Driver::audio() const { return Audio::getInstance().calls(); }
 
 size_t Driver::effects(const std::string& file) {

@@ -18,6 +18,7 @@
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "Sight.h"
 
 namespace engine::testing {
 
@@ -94,6 +95,9 @@ public:
     void touchUp(const Vec2& world, int id = 0);
     void touchCancel(const Vec2& world, int id = 0);
     static Vec2 worldCentre(const Node* node);
+    /// What a player sees of the node at the path now (Sight.h); a path that matches nothing is
+    /// not seen, with that as the reason.
+    Sight sight(const std::string& path) const;
 
     /// The keyboard of the text field being edited (engine/TextField.h): types the text at its
     /// end. False (and logs) when no field is being edited.

@@ -138,7 +138,8 @@ Script readScript(const std::string& text) {
             } else if (what == "hint") {
                 if (n != 2 || !integer(w[2], c.number)) { fail("expect hint takes a hint number"); continue; }
                 c.args = {w[2]};
-            } else if (what == "scene" || what == "view" || what == "visible" || what == "hidden") {
+            } else if (what == "scene" || what == "view" || what == "visible" || what == "hidden" ||
+                       what == "seen") {
                 if (n != 2) { fail("expect " + what + " takes one argument"); continue; }
                 c.args = {w[2]};
             } else {

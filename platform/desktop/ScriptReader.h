@@ -5,13 +5,16 @@
 //   back | left | right | background | foreground | restart
 //   give ITEM | spend ITEM | complete CONDITION
 //   expect item ITEM got|used|none | expect condition N done|open | expect hint N
-//   expect scene NAME | expect view NAME | expect visible PATH | expect hidden PATH
+//   expect scene NAME | expect view NAME | expect visible PATH | expect hidden PATH | expect seen PATH
 //   arcade TYPE | win
 //   screenshot FILE
 //
 // X and Y are design points (origin bottom-left, y up), so that a recorded or random session
 // replays headless; a tap or drag whose arguments are all numbers is one at points, otherwise
 // at paths. "expect hint N" names the hint the hint button would give now (its id, 3000 on).
+// "expect seen PATH" holds when a player sees the node now: visible with its ancestors, not
+// transparent, inside the canvas, and nothing opaque drawn over its centre (engine/testing/Sight.h);
+// a failure says why not, or what covers it.
 // "give", "spend" and "complete" set up what a part of the story the script does not play
 // would have left: an item got (in the inventory bar), an item held and used up, a condition
 // complete, each through the game's own services.

@@ -282,6 +282,12 @@ bool Runner::play(const Command& c, std::string& error) {
         error = visible ? "it is visible" : "it is hidden";
         return false;
     }
+    if (n == "expect seen") {
+        engine::testing::Sight sight = _driver.sight(c.args[0]);
+        if (sight.seen) return true;
+        error = sight.why;
+        return false;
+    }
     error = n == "restart" ? "a restart needs a new process" : "unknown command";
     return false;
 }

@@ -89,3 +89,50 @@ TEST(HintSearch, EntriesAreAlternativesAndItemKeysChooseTheFlag) {
     EXPECT_EQ(searchHint(table, conditionOnly), "3001");
     EXPECT_EQ(searchHint(parseTable("id,text,conditionId,conditionKey,isOpen"), p), "");
 }
+
+// A step the hints ask for can be skipped when the player knows its result from elsewhere: the
+// post box's second lock opened without the tape taken off the sign (the number learnt on an
+// earlier round). The hint about the tape must not outlive the lock it leads to, or it hides
+// every later bonus hint.
+TEST(Walkthrough, ALockOpenedWithoutItsCluesStepClosesTheStepsHint) {
+    const auto steps = readWalkthrough();
+    const auto hints = readTable("Hint_English.csv");
+    ASSERT_TRUE(hints.has_value());
+    Progress progress;
+    bool reached = false;
+    for (const auto& step : steps) {
+        if (step.op == "bonus_reset") progress.bonusReset();
+        progress.got.insert(step.got.begin(), step.got.end());
+        progress.used.insert(step.used.begin(), step.used.end());
+        progress.done.insert(step.done.begin(), step.done.end());
+        if (step.hint == "3048") {
+            reached = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(reached) << "the walk never asks for the tape";
+    ASSERT_EQ(progress.done.count(2109), 0u);
+    struct Row {
+        std::vector<int> got, used, done;
+        const char* hint;
+        const char* action;
+    };
+    const Row rows[] = {
+        {{}, {}, {2107}, "3050", "PostInput2: 7 2 5, the sign still taped"},
+        {{}, {}, {2108}, "3050", "Post: the box opens"},
+        {{1049}, {}, {}, "3051", "Post: take the basket"},
+        {{1045}, {1049}, {}, "3052", "BedGirl: the basket, toy hammer"},
+        {{1103}, {1045}, {}, "3053", "MoleCone: the toy hammer, the wine"},
+        {{1051}, {}, {2105, 2106}, "3054", "PicnicView: the second toolbox lock, spanner"},
+        {{1105}, {1051}, {}, "3055", "Trap: the spanner, the cake"},
+        {{1046}, {}, {2103, 2104}, "3056", "RabbitView: the second suitcase lock, branch"},
+        {{1047}, {}, {}, "3057", "BedDrawer: the fishing line"},
+        {{1048}, {1046, 1047}, {}, "3058", "item view: the fishing rod"},
+    };
+    for (const Row& row : rows) {
+        progress.got.insert(row.got.begin(), row.got.end());
+        progress.used.insert(row.used.begin(), row.used.end());
+        progress.done.insert(row.done.begin(), row.done.end());
+        EXPECT_EQ(searchHint(*hints, progress), row.hint) << row.action;
+    }
+}

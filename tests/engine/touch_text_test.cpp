@@ -133,3 +133,44 @@ TEST(TextWidget, WrappedLinesFollowEveryChangeAfterTheyWereRead) {
     TextMetrics::install(nullptr);
     EXPECT_EQ(t->getRenderLines(), (std::vector<std::string>{"aa bb", "cc dd"}));
 }
+
+// The lines as drawn and the shrink that fits them into a text area, in the fixed model (a narrow
+// character half the size wide, a line 1.2 x the size high).
+TEST(TextWidget, ShrinkToFitLowersTheSizeUntilTheLinesFitTheArea) {
+    Driver driver;
+    struct Case {
+        const char* what;
+        std::string text;
+        Size area;
+        float size, minSize;
+        bool fits;
+        float sizeAfter;
+        size_t lines;
+    };
+    const Case cases[] = {
+        // 10 characters of 10 points: 50 wide, one line of 12: fits as it is.
+        {"fits already", "abcdefghij", {100, 40}, 10, 6, true, 10, 1},
+        // Two words of 9: at 20 points each is 90 wide, two lines of 24 = 48 > 40; at 16 they
+        // are 72 wide each, still two lines (153 > 100), 38.4 high: fits.
+        {"two lines shrink", "abcdefghi abcdefghi", {100, 40}, 20, 6, true, 16, 2},
+        // A blank line counts: three lines of 12 = 36 <= 40 at 10 points.
+        {"paragraphs", "ab\n\ncd", {100, 40}, 20, 6, true, 11, 3},
+        {"too long at the smallest size", std::string(200, 'x'), {100, 40}, 20, 12, false, 12, 13},
+        {"no area", "a long text without an area", {0, 0}, 20, 6, true, 20, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Text* text = Text::create(c.text, "", c.size);
+        text->setTextAreaSize(c.area);
+        EXPECT_EQ(text->shrinkToFit(c.minSize), c.fits);
+        EXPECT_FLOAT_EQ(text->getFontSize(), c.sizeAfter);
+        EXPECT_EQ(text->getRenderLines().size(), c.lines);
+        const Size drawn = text->getRenderSize();
+        if (c.fits && c.area.width > 0) {
+            EXPECT_LE(drawn.width, c.area.width);
+            EXPECT_LE(drawn.height, c.area.height);
+        }
+        EXPECT_FLOAT_EQ(drawn.height, static_cast<float>(c.lines) * 1.2f * text->getFontSize());
+    }
+    EXPECT_EQ(Text::create("", "", 20)->getRenderSize(), Size::ZERO);
+}

@@ -246,9 +246,15 @@ TEST_F(BearCorner, FiveRunnersCrossTheViewOnceOneAfterAnother) {
                 double start = 3.8 * static_cast<double>(i);
                 if (t < start - 0.02) {
                     EXPECT_FLOAT_EQ(r->getPositionX(), 670) << i << " at " << t;
+                    // A waiting runner stands wholly beyond the view's right edge, not cut by it.
+                    EXPECT_GE(engine::testing::paintedWorldBox(r).getMinX(), 640) << i << " at " << t;
                 }
                 if (t > start + 5.02) {
                     EXPECT_FLOAT_EQ(r->getPositionX(), -180) << i << " at " << t;
+                }
+                if (t > start + 1.5 && t < start + 3.5) {
+                    engine::testing::Sight sight = engine::testing::sightOf(r);
+                    EXPECT_TRUE(sight.seen) << i << " at " << t << ": " << sight.why;
                 }
                 if (t > start + 0.02 && t < start + 4.98) {
                     EXPECT_NEAR(r->getPositionX(), 670 - 850 * (t - start) / 5, 3.0) << i << " at " << t;

@@ -99,9 +99,14 @@ TEST_F(Mole, TheConeLiftsOnTheCoinOnceAnOpening) {
     open(MoleCone::create());
     EXPECT_FALSE(visible("@view/coin"));
     EXPECT_FALSE(visible("@view/open"));
+    EXPECT_TRUE(driver.sight("@view/cone").seen);
     tap("@view/cone");
     EXPECT_TRUE(visible("@view/open"));
     EXPECT_TRUE(visible("@view/coin"));
+    // What a player sees: the lifted cone over the resting one, and the coin on top of both.
+    EXPECT_TRUE(driver.sight("@view/open").seen) << driver.sight("@view/open").why;
+    EXPECT_TRUE(driver.sight("@view/coin").seen) << driver.sight("@view/coin").why;
+    EXPECT_FALSE(driver.sight("@view/cone").seen);
     EXPECT_EQ(effects(SoundManager::fileName::BTN_CUTE), 1u);
     tap("@view/cone");
     EXPECT_EQ(effects(SoundManager::fileName::BTN_CUTE), 1u);

@@ -11,8 +11,10 @@
 #include "engine/Audio.h"
 #include "engine/Button.h"
 #include "engine/ImageView.h"
+#include "engine/Sprite.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Text.h"
+#include "Sight.h"
 
 namespace {
 
@@ -177,6 +179,60 @@ TEST(Clear, NormalEndingWithTheReviewPromptOnce) {
     game.driver->advanceSeconds(kLogoTouchable);
     game.driver->tapNode(again->getLogo());
     EXPECT_EQ(game.host->count("showReviewAlart"), 2u);
+}
+
+// The normal ending's message, three paragraphs in most languages, is laid out inside the dialog
+// above its button in every language: its wrapped lines fit the text's box (by the fixed
+// metrics of a headless run), the box lies above the button's and both inside the panel; the
+// list of bonus names behind the dialog does not show below its panel.
+TEST(Clear, TheEndingsMessageLiesAboveItsButtonInEveryLanguage) {
+    struct Row {
+        const char* device;
+        const char* script;  // the stored Chinese script, "" for none
+    };
+    const Row rows[] = {{"en", ""}, {"ko", ""}, {"zh_CN", "Simplified"}, {"zh_TW", "Traditional"}, {"fr", ""},
+                        {"it", ""}, {"de", ""}, {"es", ""}, {"nl", ""}, {"ru", ""}, {"hu", ""}, {"pt", ""},
+                        {"ar", ""}, {"no", ""}, {"pl", ""}, {"tr", ""}, {"uk", ""}, {"ro", ""}, {"bg", ""}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.device);
+        ShellFixture game(row.device);
+        if (*row.script) engine::KeyValueStore::getInstance().setStringForKey("Language", row.script);
+        ClearScene* clear = showClear(game, 7);
+        game.driver->advanceSeconds(kLogoTouchable);
+        game.driver->tapNode(clear->getLogo());
+        game.driver->tapNode(clear->getLogo());
+        game.driver->advanceSeconds(4.2);
+        auto* dialog = ShellFixture::findOfType<FrameLayer>(clear);
+        ASSERT_NE(dialog, nullptr);
+        engine::Text* text = dialog->getMessageText();
+        ASSERT_EQ(text->getString(), SentenceManager::getInstance()->getSentence(10));
+        ASSERT_FALSE(text->getString().empty());
+        const engine::Size area = text->getContentSize();
+        const engine::Size lines = text->getRenderSize();
+        EXPECT_LE(lines.width, area.width) << text->getFontSize();
+        EXPECT_LE(lines.height, area.height) << text->getFontSize() << " points, " << text->getRenderLines().size()
+                                             << " lines";
+        EXPECT_GE(text->getFontSize(), DialogLayer::MIN_MESSAGE_SIZE);
+        const engine::Rect textBox = text->getWorldBoundingBox();
+        const engine::Rect button = dialog->yesButton->getWorldBoundingBox();
+        const engine::Rect panel = dialog->getFrameSprite()->getWorldBoundingBox();
+        EXPECT_GE(textBox.getMinY(), button.getMaxY()) << "the text runs into the button";
+        for (const engine::Rect& r : {textBox, button}) {
+            EXPECT_GE(r.getMinX(), panel.getMinX());
+            EXPECT_LE(r.getMaxX(), panel.getMaxX());
+            EXPECT_GE(r.getMinY(), panel.getMinY());
+            EXPECT_LE(r.getMaxY(), panel.getMaxY());
+        }
+        EXPECT_TRUE(engine::testing::sightOf(text).seen) << engine::testing::sightOf(text).why;
+        EXPECT_TRUE(engine::testing::sightOf(dialog->yesButton).seen);
+        // The names listed behind the dialog are all under its panel while it is open.
+        for (int i = 1; i <= 8; ++i) {
+            engine::Node* name = game.driver->find("frame/hand/item_" + std::to_string(i));
+            ASSERT_NE(name, nullptr);
+            engine::testing::Sight sight = engine::testing::sightOf(name);
+            EXPECT_FALSE(sight.seen) << "item_" << i << " shows beside the dialog";
+        }
+    }
 }
 
 TEST(Clear, CompleteEndingReturnsToTheTitleFromAnywhere) {

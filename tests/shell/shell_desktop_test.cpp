@@ -159,7 +159,7 @@ TEST(ScriptReader, ReadsEveryCommand) {
         "# comment\n\n  wait 1.5\ntap @view/front/car\ndrag a b\nselect 1005\nuse 1005 @view/front/lock\n"
         "back\nleft\nright\nexpect item 1005 got\nexpect condition 2001 done\nexpect scene GameScene\n"
         "expect view Minicar\nexpect visible footer/back\nexpect hidden header\nbackground\n"
-        "foreground\r\nrestart\nscreenshot shots/field.png\n");
+        "foreground\r\nrestart\nscreenshot shots/field.png\nexpect seen @items/#1005\n");
     ASSERT_TRUE(script.ok()) << script.errors.front();
     std::vector<std::string> names;
     for (const scenario::Command& c : script.commands) names.push_back(scenario::describe(c));
@@ -167,7 +167,8 @@ TEST(ScriptReader, ReadsEveryCommand) {
         "wait 1.5", "tap @view/front/car", "drag a b", "select 1005", "use 1005 @view/front/lock",
         "back", "left", "right", "expect item 1005 got", "expect condition 2001 done",
         "expect scene GameScene", "expect view Minicar", "expect visible footer/back",
-        "expect hidden header", "background", "foreground", "restart", "screenshot shots/field.png"};
+        "expect hidden header", "background", "foreground", "restart", "screenshot shots/field.png",
+        "expect seen @items/#1005"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(script.commands[0].line, 3);
     EXPECT_DOUBLE_EQ(script.commands[0].number, 1.5);
@@ -228,7 +229,7 @@ TEST(ScriptReader, RejectsBadLinesWithTheirNumbers) {
         "wait 2s",        "tap",           "tap a b",          "drag a",          "select x",
         "use 1005",       "back now",      "expect",           "expect item 1005", "expect item x got",
         "expect item 1005 lost", "expect condition 2001 maybe", "expect scene", "expect smell x",
-        "restart 2",      "screenshot",    "screenshot a.png b.png"};
+        "restart 2",      "screenshot",    "screenshot a.png b.png", "expect seen", "expect seen a b"};
     for (const std::string& line : bad) {
         scenario::Script script = scenario::readScript("wait 1\n" + line + "\n");
         ASSERT_EQ(script.errors.size(), 1u) << line;

@@ -54,6 +54,13 @@ public:
     /// (at spaces or beside wide characters; a word wider than the area breaks between characters).
     /// Laid out once per change of text, font, size, area or installed metrics.
     const std::vector<std::string>& getRenderLines() const;
+    /// The size of the lines as drawn: the widest line's width and the lines' height, by the
+    /// active metrics. Zero for an empty text.
+    Size getRenderSize() const;
+    /// With a text area: lowers the font size one point at a time, from the size it has down to
+    /// minSize at the lowest, until the lines as drawn fit the area. True when they fit then (a
+    /// text without an area always fits).
+    bool shrinkToFit(float minSize);
 
 private:
     void refreshSize();

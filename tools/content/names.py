@@ -83,9 +83,10 @@ CONDITION_NAMES = {
     2109: "SIGN_TAPED",
 }
 
-# Hints whose closing entry another hint has as well.
+# Hints whose closing entry another hint has as well, or that close on more than one entry.
 HINT_NAMES = {
     3064: "EVERYTHING_FOUND",  # closed by 2002, as 3044
+    3048: "SIGN_TAPED",  # closed by 2109, or by 2107 when the post box was solved without it
 }
 
 HEADER = """\

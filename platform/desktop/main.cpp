@@ -162,6 +162,7 @@ void foreground() { application().applicationWillEnterForeground(); }
 // click that is not X,Y@FRAME.
 bool windowOptions(const Options& o, bool offscreen, engine::sdl::WindowOptions& w) {
     w.title = GameApplication::VIEW_NAME;
+    w.pictureLabels = kPictureLabels;
     w.frames = o.frames < 0 ? 0 : o.frames;
     w.screenshotPath = o.screenshot;
     w.paced = o.screenshot.empty();

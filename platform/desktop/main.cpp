@@ -351,6 +351,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: --resources takes a folder; there is none at %s\n", o.resources.c_str());
         return kUsage;
     }
+    // The environment's folder is refused as the option's is: its files would all be missing,
+    // which is not a damaged installation.
+    if (const char* env = std::getenv("VV_RESOURCES"); o.resources.empty() && env && *env && !isFolder(env)) {
+        std::fprintf(stderr, "game: VV_RESOURCES names a folder to read the game's files from; there is none at %s\n",
+                     env);
+        return kUsage;
+    }
     engine::Files::getInstance().setResourceRoot(engine::testing::Driver::resourceRoot(o.resources));
     if (o.dataDir.empty()) o.dataDir = defaultDataDir();
 

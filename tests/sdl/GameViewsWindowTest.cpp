@@ -181,7 +181,7 @@ TEST_F(GameViewsWindowTest, TheFieldAndTheInventoryBar) {
     // The field's objects read as a player calls them.
     expectWord(s, "@view/front/bear", "bear", "");
     expectWord(s, "@view/front/mole_cone", "traffic cone", "mole_cone");
-    expectWord(s, "@view/front/leaves", "leaf heap", "leaves");
+    expectWord(s, "@view/front/leaves", "heap of leaves", "leaves");
     // The backdrop, the bars: no large word.
     expectQuiet(s, "@view/front/front_bg", "field");
     expectQuiet(s, "@view/front/obj_top", "");
@@ -280,7 +280,7 @@ TEST_F(GameViewsWindowTest, TheHouseTheBedAndTheDrawerBars) {
 TEST_F(GameViewsWindowTest, TheArcadeMachine) {
     play(kIntoTheHouse + "tap @view/game\nexpect view GameMachineView\n");
     Shot machine = shot("arcade-machine");
-    expectQuiet(machine, "@view/pocket", "prize outlet");
+    expectQuiet(machine, "@view/pocket", "pocket");
     play("tap @view/game\nexpect view GameMachine\n");
     Shot panel = shot("arcade-panel");
     expectWord(panel, "@view/coin", "coin slot", "coin");

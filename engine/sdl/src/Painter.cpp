@@ -908,10 +908,15 @@ void Painter::drawPlaceholder(const Affine& m, const Rect& local, const std::str
         main.clear();
         mainPixels = 0;
     }
+    // The first that fits: the longer lines only nearly at their size, so that a narrow box
+    // rather shows its word alone, readably, than every name in the smallest letters.
     const TextTexture* small = nullptr;
-    for (const std::string& d : details) {
+    for (size_t i = 0; i < details.size(); ++i) {
+        const std::string& d = details[i];
         if (d.empty()) continue;
-        const TextTexture* t = labelTexture(d, picturePx, kPicturePixels, boxW * 0.92f);
+        const float least = i + 1 < details.size() ? std::max(kPicturePixels, static_cast<float>(picturePx) - 1)
+                                                   : kPicturePixels;
+        const TextTexture* t = labelTexture(d, picturePx, least, boxW * 0.92f);
         if (t && static_cast<float>(t->width) <= boxW * 0.96f &&
             static_cast<float>(t->height) + mainPixels <= boxH * 0.96f) {
             small = t;
@@ -999,7 +1004,8 @@ std::vector<const Painter::TextTexture*> Painter::wordLines(const std::string& w
 const Painter::TextTexture* Painter::labelTexture(const std::string& text, int px, float minPx, float maxWidth) {
     if (text.empty() || px < 1) return nullptr;
     // The size that fits is worked out once for each text, size and room.
-    std::string key = std::to_string(px) + '\x1f' + std::to_string(static_cast<int>(maxWidth)) + '\x1f' + text;
+    std::string key = std::to_string(px) + '\x1f' + std::to_string(static_cast<int>(minPx)) + '\x1f' +
+                      std::to_string(static_cast<int>(maxWidth)) + '\x1f' + text;
     auto fitted = _labelSizes.find(key);
     if (fitted == _labelSizes.end()) {
         int size = px;

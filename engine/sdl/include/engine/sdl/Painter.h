@@ -178,7 +178,7 @@ private:
     bool _clipDirty = false;
     const SDL_Rect* _passClip = nullptr;
     std::unordered_map<std::string, TextTexture> _text;
-    std::unordered_map<std::string, int> _labelSizes;  // a label's text, size and room -> the size drawn
+    std::unordered_map<std::string, int> _labelSizes;  // a label's text, sizes and room -> the size drawn
     PictureLabels _labels;
     std::unordered_set<std::string> _unlabelled;  // pictures without a row, logged once each
     std::vector<SDL_Texture*> _targets;

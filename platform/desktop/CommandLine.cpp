@@ -83,8 +83,10 @@ bool CommandLine::parse(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         // The value of the option at i: false (with the error) when there is none.
+        // The next argument is taken as the value unless it is an option itself ("--lang
+        // --data-dir X" misses the language).
         auto value = [&](std::string& out, const char* what) {
-            if (i + 1 >= argc) {
+            if (i + 1 >= argc || std::string(argv[i + 1]).rfind("--", 0) == 0) {
                 error = "game: " + a + " needs a value: " + what + help;
                 return false;
             }

@@ -2,11 +2,12 @@
 // The desktop program's command line: what each option means, the usage that --help prints (every
 // option on a line of its own), and the one-line complaint about a bad option or value.
 //
-// A value follows its option as the next argument ("--frames 600"). A number is a whole decimal
-// number from 0 to 100000000 (a frame to close at from 1); a click is X,Y@FRAME in such numbers,
-// its frame from 1. An option the program does not know,
-// an option without its value, a value that is not what the option takes and an argument that is
-// no option are each refused with a line that names it; the program then exits with status 2.
+// A value follows its option as the next argument ("--frames 600"); an argument that starts with
+// "--" is the next option, never a value, so an option followed by one misses its value. A number
+// is a whole decimal number from 0 to 100000000 (a frame to close at from 1); a click is
+// X,Y@FRAME in such numbers, its frame from 1. An option the program does not know, an option
+// without its value, a value that is not what the option takes and an argument that is no option
+// are each refused with a line that names it; the program then exits with status 2.
 #include <string>
 #include <vector>
 

@@ -20,6 +20,7 @@ bool ScriptWindow::open() {
     w.title = _options.title;
     // This class paces the frames itself; run() is not used.
     w.paced = false;
+    w.pictureLabels = kPictureLabels;
     w.onBackground = [this] {
         if (_game) _game->background();
     };

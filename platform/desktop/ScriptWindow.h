@@ -18,6 +18,10 @@
 #include "Driver.h"
 
 namespace engine::sdl { class Window; }
+
+/// What the window's placeholders say about the game's pictures (engine/sdl/PictureLabels.h): a
+/// table shipped beside the scene files, read from the resource root.
+inline const char* const kPictureLabels = "scenes/PictureLabels.csv";
 namespace scenario { class Runner; }
 class HeadlessGame;
 

@@ -162,6 +162,7 @@ void foreground() { application().applicationWillEnterForeground(); }
 // click that is not X,Y@FRAME.
 bool windowOptions(const Options& o, bool offscreen, engine::sdl::WindowOptions& w) {
     w.title = GameApplication::VIEW_NAME;
+    w.pictureLabels = kPictureLabels;
     w.frames = o.frames < 0 ? 0 : o.frames;
     w.screenshotPath = o.screenshot;
     w.paced = o.screenshot.empty();
@@ -348,6 +349,13 @@ int main(int argc, char** argv) {
     if (o.verbose) engine::setVerbose(true);
     if (!o.resources.empty() && !isFolder(o.resources)) {
         std::fprintf(stderr, "game: --resources takes a folder; there is none at %s\n", o.resources.c_str());
+        return kUsage;
+    }
+    // The environment's folder is refused as the option's is: its files would all be missing,
+    // which is not a damaged installation.
+    if (const char* env = std::getenv("VV_RESOURCES"); o.resources.empty() && env && *env && !isFolder(env)) {
+        std::fprintf(stderr, "game: VV_RESOURCES names a folder to read the game's files from; there is none at %s\n",
+                     env);
         return kUsage;
     }
     engine::Files::getInstance().setResourceRoot(engine::testing::Driver::resourceRoot(o.resources));

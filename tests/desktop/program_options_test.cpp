@@ -51,13 +51,14 @@ struct BadArguments {
     const char* what;
     std::vector<std::string> args;
     const char* message;
+    std::map<std::string, std::string> env = {};
 };
 
 class BadArgumentTest : public ::testing::TestWithParam<BadArguments> {};
 
 TEST_P(BadArgumentTest, IsNamedInOneLineAndExitsTwo) {
     const BadArguments& c = GetParam();
-    Outcome run = runProgram(c.args);
+    Outcome run = runProgram(c.args, c.env);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     ASSERT_EQ(lines(run.err).size(), 1u) << run.err;
@@ -84,7 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"click of words", {"--click", "a,b@3"}, "not \"a,b@3\""},
         BadArguments{"a stray word", {"--headless", "play"}, "game: unexpected argument \"play\""},
         BadArguments{"resources that are not a folder", {"--headless", "--resources", "/nonexistent/res"},
-                     "game: --resources takes a folder; there is none at /nonexistent/res"}),
+                     "game: --resources takes a folder; there is none at /nonexistent/res"},
+        BadArguments{"resources from the environment that are not a folder", {"--headless", "--frames", "2"},
+                     "game: VV_RESOURCES names a folder to read the game's files from; there is none at /nonexistent/res",
+                     {{"VV_RESOURCES", "/nonexistent/res"}}},
+        BadArguments{"a language missing before the next option", {"--lang", "--data-dir", "/tmp/vv-unused"},
+                     "game: --lang needs a value: a language key or code"},
+        BadArguments{"a script missing before the next option", {"--script", "--headless"},
+                     "game: --script needs a value: a script file"},
+        BadArguments{"frames missing before the next option", {"--frames", "--verbose"},
+                     "game: --frames needs a value: a whole number of frames from 0 to 100000000"}),
     testnames::by([](const BadArguments& c) { return c.what; }));
 
 TEST_F(ProgramTest, AnUnknownLanguageIsNamedWithTheKnownKeysBeforeEnglishIsPlayed) {

@@ -94,8 +94,9 @@ protected:
 };
 
 // The splash is a white colour layer with the icon's labelled placeholder in the middle; the title shows
-// its backdrop's and its name's placeholders, each in the colour of its picture's name, with the
-// names written on them.
+// its backdrop's and its name's placeholders, each in the colour of its picture's name: the name's
+// word written large across its middle, the backdrop's names small along the screen's bottom
+// and nothing large across its middle.
 TEST_F(GameWindowTest, SplashAndTitleRenderTheirLayersAndPlaceholders) {
     Shot splash = screenshot(60);
     EXPECT_TRUE(near(designPixel(splash, 320, 100), Color3B::WHITE, 2)) << designPixel(splash, 320, 100);
@@ -119,13 +120,15 @@ TEST_F(GameWindowTest, SplashAndTitleRenderTheirLayersAndPlaceholders) {
     for (auto [x, y] : {std::pair{100.0f, 900.0f}, {540.0f, 1140.0f}}) {
         EXPECT_TRUE(near(designPixel(title, x, y), name)) << x << "," << y << ": " << designPixel(title, x, y);
     }
-    // The names are written on the placeholders: dark label pixels around each box's centre.
-    auto darkAround = [&](float cx, float cy) {
-        return sdltest::countDesignPixels(title, cx - 80, cy - 15, cx + 80, cy + 15,
-                                          [](const sdltest::Pixel& p) { return p.r + p.g + p.b < 200; });
+    // Label pixels: much darker than the box they are written on.
+    const int backSum = back.r + back.g + back.b;
+    auto darkAround = [&](float cx, float cy, float halfHeight = 15) {
+        return sdltest::countDesignPixels(title, cx - 80, cy - halfHeight, cx + 80, cy + halfHeight,
+                                          [backSum](const sdltest::Pixel& p) { return p.r + p.g + p.b < backSum - 120; });
     };
     EXPECT_GT(darkAround(320, 1000), 30) << "title.png written on its box";
-    EXPECT_GT(darkAround(320, 692), 30) << "title_back.png written on its box";
+    EXPECT_EQ(darkAround(320, 692), 0) << "the backdrop carries a large label";
+    EXPECT_GT(darkAround(320, 14, 10), 30) << "title_back.png named along its bottom";
 }
 
 // Clicks through SDL's event queue: one on the cover once it takes clicks turns the title to its

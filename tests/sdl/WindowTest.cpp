@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 #include "Driver.h"
+#include "PlaceholderReading.h"
 #include "Screenshot.h"
 #include "XvfbSession.h"
 #include "engine/Button.h"
@@ -429,6 +430,85 @@ TEST_F(WindowTest, PlaceholdersAreLabelledReadablyAtAnyScale) {
         EXPECT_GT(rows / 2, 18) << "label rows in window pixels";
         EXPECT_GT(ink, 200);
         restart();
+    }
+}
+
+// The picture labels say what each placeholder is (PictureLabels.h): an object's word large and
+// not its node's name, a backdrop without a large word, a frame that lets what lies behind it
+// show, a state chip without an edge, a blank that draws nothing; a picture without a row keeps
+// its node's name (logged once); a pressed button, object or frame, is darker.
+TEST_F(WindowTest, PictureLabelsDecideHowEachPlaceholderIsDrawn) {
+    Files::getInstance().addSearchPath(dir());
+    ASSERT_TRUE(Files::getInstance().writeAtomic(
+        dir() + "sdl_labels.csv",
+        "picture,node,word,kind\nsdl_bed.png,,bed,object\nsdl_room.png,,room,background\n"
+        "sdl_slot.png,,slot,frame\nsdl_chip.png,,taxi,state\nsdl_clear.png,,,blank\n"));
+    _options.pictureLabels = "sdl_labels.csv";
+    auto sprite = [](Scene* scene, const char* picture, const char* name, Rect r) {
+        Sprite* s = Sprite::create(picture);
+        s->setName(name);
+        s->setAnchorPoint(Vec2(0, 0));
+        s->setContentSize(r.size);
+        s->setPosition(r.origin.x, r.origin.y);
+        scene->addChild(s);
+        return s;
+    };
+    const Rect room(0, 0, 640, 1385), bed(120, 900, 400, 200), slot(120, 600, 200, 200), chip(400, 650, 120, 100),
+        blank(400, 480, 120, 100), unlabelled(120, 300, 200, 150), objectButton(120, 120, 180, 100),
+        frameButton(360, 120, 180, 100);
+    open(640, 1385, [&] {
+        Scene* scene = Scene::create();
+        sprite(scene, "sdl_room.png", "front_bg", room);
+        sprite(scene, "sdl_bed.png", "center", bed);
+        ColorLayer* red = ColorLayer::create(Color4B(kRed.r, kRed.g, kRed.b, 255), slot.size.width, slot.size.height);
+        red->setPosition(slot.origin.x, slot.origin.y);
+        scene->addChild(red);
+        sprite(scene, "sdl_slot.png", "item1", slot);
+        sprite(scene, "sdl_chip.png", "taxi", chip);
+        sprite(scene, "sdl_clear.png", "itemImage", blank);
+        sprite(scene, "sdl_unlisted.png", "chair", unlabelled);
+        sprite(scene, "sdl_unlisted.png", "chair", Rect(360, 300, 200, 150));
+        for (auto [picture, r] : {std::pair{"sdl_bed.png", objectButton}, {"sdl_slot.png", frameButton}}) {
+            Button* b = Button::create(picture);
+            b->setName("button");
+            b->setAnchorPoint(Vec2(0, 0));
+            b->setContentSize(r.size);
+            b->setPosition(r.origin.x, r.origin.y);
+            scene->addChild(b);
+        }
+        return scene;
+    });
+    Shot shot = shoot(2);
+    EXPECT_GT(sdltest::wordScore(shot, bed, "bed", 14), 0.5) << "the object's word";
+    EXPECT_LT(sdltest::wordScore(shot, bed, "center", 14), 0.35) << "the object's node name";
+    EXPECT_LT(sdltest::wordScore(shot, Rect(0, 1150, 640, 235), "room", 14), 0.35) << "the backdrop's word, large";
+    EXPECT_LT(sdltest::wordScore(shot, Rect(0, 1150, 640, 235), "front_bg", 14), 0.35) << "the backdrop's name, large";
+    EXPECT_GT(sdltest::wordScore(shot, Rect(0, 0, 640, 40), "room \xC2\xB7 front_bg \xC2\xB7 sdl_room.png", 10, 13), 0.5)
+        << "the backdrop's names, small along its bottom";
+    // The frame: the red layer behind it shows inside, tinted by a quarter of the frame's colour.
+    const Pixel inside = pixelAt(shot, slot.getMidX(), slot.getMidY());
+    EXPECT_GT(inside.r, 150) << inside;
+    EXPECT_GT(inside.r, inside.g + 60) << inside;
+    // The chip: no edge, half the colour over the backdrop, the word small.
+    const Pixel chipEdge = pixelAt(shot, chip.getMinX() + 0.5f, chip.getMidY()),
+                chipInside = pixelAt(shot, chip.getMinX() + 6, chip.getMidY());
+    EXPECT_LT(std::abs(sdltest::sum(chipEdge) - sdltest::sum(chipInside)), 12) << chipEdge << " " << chipInside;
+    EXPECT_GT(sdltest::wordScore(shot, chip, "taxi", 10, 13), 0.5);
+    EXPECT_TRUE(near(pixelAt(shot, blank.getMidX(), blank.getMidY()), sdl::placeholderColor("sdl_room.png")))
+        << "a blank picture draws nothing: " << pixelAt(shot, blank.getMidX(), blank.getMidY());
+    EXPECT_GT(sdltest::wordScore(shot, unlabelled, "chair", 14), 0.5) << "a picture without a row: its node's name";
+    EXPECT_EQ(_driver->log().count("sdl: sdl_labels.csv has no row for the picture sdl_unlisted.png (node \"chair\")"), 1u);
+
+    // Pressed: the object button's colours darkened, the frame button shaded over its box.
+    for (Rect r : {objectButton, frameButton}) {
+        SCOPED_TRACE(r.origin.x);
+        const double released = sdltest::brightness(shot, r);
+        Mapping map{640, 1385};
+        pushMouse(SDL_MOUSEBUTTONDOWN, map.toWindow(r.getMidX(), r.getMidY()));
+        Shot pressed = shoot(2);
+        EXPECT_LT(sdltest::brightness(pressed, r), released * 0.8);
+        pushMouse(SDL_MOUSEBUTTONUP, map.toWindow(r.getMidX(), r.getMidY()));
+        EXPECT_NEAR(sdltest::brightness(shoot(2), r), released, released * 0.02);
     }
 }
 

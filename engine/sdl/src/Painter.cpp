@@ -4,6 +4,8 @@
 #include <SDL2/SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include "engine/Button.h"
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
@@ -30,8 +32,15 @@ constexpr float kPlaceholderSide = 64;
 constexpr int kMaxTextPixels = 400;
 // Placeholder labels in window pixels: the title between these sizes, the picture's name smaller.
 constexpr float kTitlePixels = 14, kTitlePixelsMax = 30;
-constexpr float kPicturePixels = 10, kPicturePixelsMax = 15;
+constexpr float kPicturePixels = 10, kPicturePixelsMax = 13;
 const Rgba kScrollBarColor{80, 80, 80, 160};
+// A pressed button without a pressed picture: its colours at this share of 255.
+constexpr int kPressed = 153;
+// The shade laid over a pressed frame's box (alpha, 0-255).
+constexpr int kPressedShade = 110;
+// Label ink on placeholders: an object's, the fainter ink of a background, bar or frame, a
+// state chip's.
+const Rgba kInk{35, 35, 35, 255}, kQuietInk{35, 35, 35, 170}, kStateInk{50, 50, 50, 220};
 
 uint8_t mul8(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
@@ -365,16 +374,20 @@ void Painter::drawNode(Node* node) {
 
     // named: the placeholder's main label is the node's name (a button's title or a text of the
     // node's own takes its place, and they would overlap).
-    auto picture = [&](const std::string& file, Rgba color, bool flipX, bool named = true) {
-        if (file.empty()) return;
+    // Returns the kind of the placeholder drawn, or nothing for a picture drawn (or none).
+    auto picture = [&](const std::string& file, Rgba color, bool flipX,
+                       bool named = true) -> std::optional<PictureLabels::Kind> {
+        if (file.empty()) return std::nullopt;
         if (const Image* image = _images.get(file)) {
             Rect r = (box.size.width > 0 && box.size.height > 0)
                          ? box
                          : Rect(0, 0, static_cast<float>(image->width), static_cast<float>(image->height));
             drawTexture(m, r, image->texture, color, flipX);
-        } else {
-            drawPlaceholder(m, box, file, named && !hasOwnText(node) ? placeholderTitle(node, file) : "", color);
+            return std::nullopt;
         }
+        PictureLabels::Label look = placeholderLabel(node, file);
+        drawPlaceholder(m, box, file, named && !hasOwnText(node) ? look.word : "", color, look.kind, node->getName());
+        return look.kind;
     };
 
     if (auto* button = dynamic_cast<Button*>(node)) {
@@ -384,12 +397,16 @@ void Painter::drawNode(Node* node) {
         if (disabled) {
             if (!button->getDisabledFile().empty()) file = button->getDisabledFile();
             else color = {mul8(color.r, 128), mul8(color.g, 128), mul8(color.b, 128), color.a};
-        } else if (button->isHighlighted()) {
-            if (!button->getPressedFile().empty()) file = button->getPressedFile();
-            else color = {mul8(color.r, 200), mul8(color.g, 200), mul8(color.b, 200), color.a};
         }
+        const bool darkened = !disabled && button->isHighlighted() && button->getPressedFile().empty();
+        if (!disabled && button->isHighlighted() && !button->getPressedFile().empty()) file = button->getPressedFile();
+        if (darkened) color = {mul8(color.r, kPressed), mul8(color.g, kPressed), mul8(color.b, kPressed), color.a};
         // A title says more than the missing picture's name, and the two would overlap.
-        picture(file, color, false, button->getTitleText().empty());
+        std::optional<PictureLabels::Kind> drawn = picture(file, color, false, button->getTitleText().empty());
+        // A frame is mostly see-through, so darker colours hardly show on it: a pressed one is
+        // shaded over its box instead.
+        if (darkened && drawn == PictureLabels::Kind::FRAME && box.size.width > 0 && box.size.height > 0)
+            fillRect(m, box, {0, 0, 0, mul8(kPressedShade, tint.a)});
         if (!button->getTitleText().empty()) {
             Color3B tc = button->getTitleColor();
             drawLines(m, box, splitLines(button->getTitleText()), button->getTitleFontName(),
@@ -430,8 +447,12 @@ void Painter::drawNode(Node* node) {
 
 void Painter::drawTextField(TextField* field, const Affine& m, const Rect& box, Rgba tint) {
     if (const std::string& file = field->getBackgroundFile(); !file.empty()) {
-        if (const Image* image = _images.get(file)) drawTexture(m, box, image->texture, tint);
-        else drawPlaceholder(m, box, file, "", tint);
+        if (const Image* image = _images.get(file)) {
+            drawTexture(m, box, image->texture, tint);
+        } else {
+            PictureLabels::Label look = placeholderLabel(field, file);
+            drawPlaceholder(m, box, file, "", tint, look.kind, field->getName());
+        }
     }
     // The field's own opacity fades its box only; the text keeps the opacity of what holds it.
     Rgba textTint = field->getParent() ? tintOf(field->getParent()) : Rgba{};
@@ -798,8 +819,25 @@ void Painter::drawLines(const Affine& m, const Rect& local, const std::vector<st
     }
 }
 
+void Painter::setPictureLabels(PictureLabels labels) {
+    _labels = std::move(labels);
+    _unlabelled.clear();
+}
+
+PictureLabels::Label Painter::placeholderLabel(const Node* node, const std::string& picture) {
+    if (const PictureLabels::Label* row = _labels.find(picture, node->getName())) return *row;
+    if (!_labels.empty() && _unlabelled.insert(baseName(picture)).second) {
+        log("sdl: %s has no row for the picture %s (node \"%s\"); its placeholder shows the node's name",
+            _labels.source().c_str(), baseName(picture).c_str(), node->getName().c_str());
+    }
+    return {placeholderTitle(node, picture), PictureLabels::Kind::OBJECT};
+}
+
 void Painter::drawPlaceholder(const Affine& m, const Rect& local, const std::string& picture,
-                              const std::string& title, Rgba tint) {
+                              const std::string& title, Rgba tint, PictureLabels::Kind kind,
+                              const std::string& node) {
+    using Kind = PictureLabels::Kind;
+    if (kind == Kind::BLANK) return;
     Rect r = local;
     if (r.size.width <= 0 || r.size.height <= 0) {
         r = Rect(local.getMidX() - kPlaceholderSide / 2, local.getMidY() - kPlaceholderSide / 2,
@@ -807,38 +845,85 @@ void Painter::drawPlaceholder(const Affine& m, const Rect& local, const std::str
     }
     Color3B base = placeholderColor(picture);
     Rgba fill = modulate({base.r, base.g, base.b, 255}, tint);
-    fillRect(m, r, fill);
+    Rgba body = fill;
+    if (kind == Kind::FRAME) body.a = static_cast<uint8_t>(fill.a / 4);
+    if (kind == Kind::STATE) body.a = static_cast<uint8_t>(fill.a / 2);
+    fillRect(m, r, body);
     float kx = xScale(m), ky = yScale(m);
     if (kx <= kEpsilon || ky <= kEpsilon) return;
-    // A two-pixel darker edge, so neighbouring placeholders stay apart.
-    float ex = std::min(2 / kx, r.size.width / 4), ey = std::min(2 / ky, r.size.height / 4);
-    Rgba edge{static_cast<uint8_t>(fill.r / 2), static_cast<uint8_t>(fill.g / 2),
-              static_cast<uint8_t>(fill.b / 2), fill.a};
     float x = r.origin.x, y = r.origin.y, w = r.size.width, h = r.size.height;
-    const Rect edges[4] = {Rect(x, y, w, ey), Rect(x, y + h - ey, w, ey), Rect(x, y + ey, ex, h - 2 * ey),
-                           Rect(x + w - ex, y + ey, ex, h - 2 * ey)};
-    if (axisAligned(m)) {
-        SDL_FRect rects[4];
-        for (int i = 0; i < 4; ++i) rects[i] = boundsOf(corners(m, edges[i]));
-        setFillColor(edge);
-        SDL_RenderFillRectsF(_renderer, rects, 4);
-        ++_drawCalls;
-    } else {
-        for (const Rect& e : edges) fillRect(m, e, edge);
+    if (kind != Kind::STATE) {
+        // A two-pixel darker edge, so neighbouring placeholders stay apart.
+        float ex = std::min(2 / kx, w / 4), ey = std::min(2 / ky, h / 4);
+        Rgba edge{static_cast<uint8_t>(fill.r / 2), static_cast<uint8_t>(fill.g / 2),
+                  static_cast<uint8_t>(fill.b / 2), fill.a};
+        const Rect edges[4] = {Rect(x, y, w, ey), Rect(x, y + h - ey, w, ey), Rect(x, y + ey, ex, h - 2 * ey),
+                               Rect(x + w - ex, y + ey, ex, h - 2 * ey)};
+        if (axisAligned(m)) {
+            SDL_FRect rects[4];
+            for (int i = 0; i < 4; ++i) rects[i] = boundsOf(corners(m, edges[i]));
+            setFillColor(edge);
+            SDL_RenderFillRectsF(_renderer, rects, 4);
+            ++_drawCalls;
+        } else {
+            for (const Rect& e : edges) fillRect(m, e, edge);
+        }
     }
 
-    // The labels are sized in pixels of the window, whatever the node's own scale: the title
-    // large enough to read, the picture's name small beneath it (or along the bottom edge when
-    // the title is drawn by someone else), left out when the box has no room for it.
+    // The labels are sized in pixels of the window, whatever the node's own scale: an object's
+    // word large enough to read, the names small beneath it (or along the bottom edge when there
+    // is no word), each left out when the box has no room for it.
     const float boxW = w * kx, boxH = h * ky;
     const int titlePx = static_cast<int>(std::clamp(boxH * 0.3f, kTitlePixels, kTitlePixelsMax));
-    const TextTexture* main = title.empty() ? nullptr : labelTexture(title, titlePx, kTitlePixels, boxW * 0.92f);
     const int picturePx = static_cast<int>(std::clamp(boxH * 0.12f, kPicturePixels, kPicturePixelsMax));
-    const TextTexture* small = labelTexture(baseName(picture), picturePx, kPicturePixels, boxW * 0.92f);
-    if (small && (static_cast<float>(small->width) > boxW * 0.96f ||
-                  static_cast<float>(small->height + (main ? main->height : 0)) > boxH * 0.96f))
-        small = nullptr;
-    if (!main && !small) return;
+    const std::string file = baseName(picture);
+    auto join = [](std::initializer_list<std::string> parts) {
+        std::string out;
+        for (const std::string& p : parts) {
+            if (p.empty()) continue;
+            if (!out.empty()) out += " \xC2\xB7 ";
+            out += p;
+        }
+        return out;
+    };
+    std::vector<const TextTexture*> main;
+    std::vector<std::string> details;
+    if (kind == Kind::STATE) {
+        details = {title};
+    } else if (kind == Kind::OBJECT) {
+        if (!title.empty()) main = wordLines(title, titlePx, boxW * 0.92f);
+        details = {join({node == title ? "" : node, file}), file};
+    } else if (kind != Kind::FRAME || !title.empty()) {
+        // A frame without a word is a decoration around something else: it is not named.
+        details = {join({title, node, file}), join({title, file}), title, file};
+    }
+    float mainPixels = 0, mainWidth = 0;
+    for (const TextTexture* t : main) {
+        mainPixels += static_cast<float>(t->height);
+        mainWidth = std::max(mainWidth, static_cast<float>(t->width));
+    }
+    // A word that would spill far over the box's sides (a thin picture) is left out rather than
+    // written over its neighbours.
+    if (mainPixels > boxH * 0.96f || mainWidth > boxW * 1.3f) {
+        main.clear();
+        mainPixels = 0;
+    }
+    // The first that fits: the longer lines only nearly at their size, so that a narrow box
+    // rather shows its word alone, readably, than every name in the smallest letters.
+    const TextTexture* small = nullptr;
+    for (size_t i = 0; i < details.size(); ++i) {
+        const std::string& d = details[i];
+        if (d.empty()) continue;
+        const float least = i + 1 < details.size() ? std::max(kPicturePixels, static_cast<float>(picturePx) - 1)
+                                                   : kPicturePixels;
+        const TextTexture* t = labelTexture(d, picturePx, least, boxW * 0.92f);
+        if (t && static_cast<float>(t->width) <= boxW * 0.96f &&
+            static_cast<float>(t->height) + mainPixels <= boxH * 0.96f) {
+            small = t;
+            break;
+        }
+    }
+    if (main.empty() && !small) return;
     // A mirrored node (a negative scale) keeps its labels readable: they are turned back about the
     // box's middle.
     Affine labelM = m;
@@ -848,26 +933,79 @@ void Painter::drawPlaceholder(const Affine& m, const Rect& local, const std::str
         mirror.tx = 2 * x + w;
         labelM = mirror.concat(m);
     }
-    const Rgba ink = modulate({35, 35, 35, 255}, tint);
+    // A faint node keeps a readable word: the ink's alpha follows the square root of the node's.
+    Rgba shade = tint;
+    shade.a = static_cast<uint8_t>(std::lround(std::sqrt(tint.a / 255.0f) * 255));
+    // A frame's word says what lies there, so it keeps the dark ink; only its size is quiet.
+    const Rgba ink = modulate(kind == Kind::OBJECT || kind == Kind::FRAME ? kInk
+                              : kind == Kind::STATE                       ? kStateInk
+                                                                          : kQuietInk,
+                              shade);
     auto put = [&](const TextTexture* t, float top) {
         float lw = static_cast<float>(t->width) / kx, lh = static_cast<float>(t->height) / ky;
         drawTexture(labelM, Rect(x + (w - lw) / 2, top - lh, lw, lh), t->texture, ink);
     };
-    const float mainH = main ? static_cast<float>(main->height) / ky : 0;
+    const float mainH = mainPixels / ky;
     const float smallH = small ? static_cast<float>(small->height) / ky : 0;
-    if (main) {
-        const float top = y + (h + mainH + smallH) / 2;
-        put(main, top);
-        if (small) put(small, top - mainH);
+    if (!main.empty() || kind == Kind::STATE) {
+        float top = y + (h + mainH + smallH) / 2;
+        for (const TextTexture* t : main) {
+            put(t, top);
+            top -= static_cast<float>(t->height) / ky;
+        }
+        if (small) put(small, top);
     } else {
-        put(small, y + smallH + std::min(4 / ky, h / 8));
+        // Along the bottom of the part of the box that is on the screen, so that a backdrop
+        // larger than the screen still shows its names.
+        float bottom = y;
+        if (axisAligned(m) && labelM.a == m.a) {
+            int outW = 0, outH = 0;
+            outputSize(outW, outH);
+            float lx0 = (0 - m.tx) / m.a, lx1 = (static_cast<float>(outW) - m.tx) / m.a;
+            float ly0 = (0 - m.ty) / m.d, ly1 = (static_cast<float>(outH) - m.ty) / m.d;
+            if (lx0 > lx1) std::swap(lx0, lx1);
+            if (ly0 > ly1) std::swap(ly0, ly1);
+            const float vx0 = std::max(x, lx0), vx1 = std::min(x + w, lx1), vy0 = std::max(y, ly0);
+            if (vx1 > vx0 && vy0 < std::min(y + h, ly1)) {
+                x = vx0;
+                w = vx1 - vx0;
+                bottom = vy0;
+            }
+        }
+        put(small, bottom + smallH + std::min(4 / ky, h / 8));
     }
+}
+
+void Painter::outputSize(int& w, int& h) const {
+    w = h = 0;
+    if (SDL_Texture* target = SDL_GetRenderTarget(_renderer)) SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+    else SDL_GetRendererOutputSize(_renderer, &w, &h);
+}
+
+std::vector<const Painter::TextTexture*> Painter::wordLines(const std::string& word, int px, float maxWidth) {
+    const TextTexture* one = labelTexture(word, px, kTitlePixels, maxWidth);
+    if (!one) return {};
+    if (static_cast<float>(one->width) <= maxWidth) return {one};
+    // Too wide even at the smallest size: two lines, broken at the blank nearest the middle.
+    size_t best = std::string::npos;
+    for (size_t i = word.find(' '); i != std::string::npos; i = word.find(' ', i + 1)) {
+        if (best == std::string::npos ||
+            std::abs(static_cast<long>(i) - static_cast<long>(word.size() / 2)) <
+                std::abs(static_cast<long>(best) - static_cast<long>(word.size() / 2)))
+            best = i;
+    }
+    if (best == std::string::npos) return {one};
+    const TextTexture* first = labelTexture(word.substr(0, best), px, kTitlePixels, maxWidth);
+    const TextTexture* second = labelTexture(word.substr(best + 1), px, kTitlePixels, maxWidth);
+    if (!first || !second) return {one};
+    return {first, second};
 }
 
 const Painter::TextTexture* Painter::labelTexture(const std::string& text, int px, float minPx, float maxWidth) {
     if (text.empty() || px < 1) return nullptr;
     // The size that fits is worked out once for each text, size and room.
-    std::string key = std::to_string(px) + '\x1f' + std::to_string(static_cast<int>(maxWidth)) + '\x1f' + text;
+    std::string key = std::to_string(px) + '\x1f' + std::to_string(static_cast<int>(minPx)) + '\x1f' +
+                      std::to_string(static_cast<int>(maxWidth)) + '\x1f' + text;
     auto fitted = _labelSizes.find(key);
     if (fitted == _labelSizes.end()) {
         int size = px;

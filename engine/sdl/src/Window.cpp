@@ -15,6 +15,7 @@
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/Painter.h"
+#include "engine/sdl/PictureLabels.h"
 #include "SdlSupport.h"
 
 namespace engine::sdl {
@@ -121,6 +122,7 @@ bool Window::open() {
 
     _fonts = std::make_unique<FontLibrary>();
     _painter = std::make_unique<Painter>(_renderer, *_fonts);
+    if (!_options.pictureLabels.empty()) _painter->setPictureLabels(PictureLabels::load(_options.pictureLabels));
     if (_fonts->ready()) {
         TextMetrics::install(std::make_unique<FontMetrics>(*_fonts));
         _metricsInstalled = true;

@@ -73,6 +73,9 @@ struct WindowOptions {
     bool hidden = false;
     /// Events to push at given frames of run().
     std::vector<ScriptedEvent> events;
+    /// The table of what placeholders say (PictureLabels.h), read through Files when the window
+    /// opens; "" for none (each placeholder shows its node's name).
+    std::string pictureLabels;
     /// Runs once the window, fonts and audio are up, before the first frame: build the first scene.
     std::function<void()> onStart;
     std::function<void()> onBackground;

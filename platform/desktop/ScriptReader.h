@@ -22,6 +22,9 @@
 // point) when the script plays in the window; a headless run draws nothing, so there it is logged
 // and skipped and the script goes on. A relative FILE is taken from the working folder.
 //
+// Numbers are plain decimals ("2", "0.5", "-12.25"): no exponent, no hexadecimal. A UTF-8
+// byte-order mark at the start of the text is skipped.
+//
 // A line that is not one of these (unknown command, missing or extra argument, a number that is
 // not one) is an error with its line number; the reader goes on so that every error is reported.
 #include <string>

@@ -104,7 +104,7 @@ Script readScript(const std::string& text) {
         const std::string& cmd = w[0];
         size_t n = w.size() - 1;
         if (cmd == "back" || cmd == "left" || cmd == "right" || cmd == "background" ||
-            cmd == "foreground" || cmd == "restart" || cmd == "win") {
+            cmd == "foreground" || cmd == "restart" || cmd == "win" || cmd == "phone" || cmd == "store") {
             if (n != 0) { fail("no argument expected"); continue; }
         } else if (cmd == "wait") {
             if (n != 1 || !number(w[1], c.number) || c.number < 0 || c.number > MAX_WAIT_SECONDS) {

@@ -1,6 +1,7 @@
 #include "RandomPlayer.h"
 
 #include <cstdio>
+#include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
 #include "Screen/GameScene.h"
 #include "Screen/ObjectLayer.h"
@@ -53,7 +54,11 @@ engine::Node* RandomPlayer::leastTried(const std::vector<engine::Node*>& widgets
     std::vector<std::string> keys;
     std::vector<double> weights;
     for (engine::Node* widget : widgets) {
-        keys.push_back(where + "/" + widget->getName() + "@" + pointOf(widget));
+        // By name and tag, and a coarse place to tell unnamed ones apart: a widget that moves
+        // stays one widget.
+        const engine::Vec2 c = engine::testing::Driver::worldCentre(widget);
+        keys.push_back(where + "/" + widget->getName() + "#" + std::to_string(widget->getTag()) + "@" +
+                       std::to_string(int(c.x) / 64) + "," + std::to_string(int(c.y) / 64));
         auto it = _tried.find(keys.back());
         weights.push_back(1.0 / double(1 + (it == _tried.end() ? 0 : it->second)));
     }
@@ -122,7 +127,13 @@ scenario::Command RandomPlayer::next(const engine::testing::Driver& driver) {
         ObjectLayer* top = SceneManager::getInstance()->getTopView();
         const std::string view = top ? top->getTypeName() : "";
         engine::Widget* back = game ? game->getBackButton() : nullptr;
-        const bool explorable = view == "HomeLayer" || (back && back->isVisibleInTree());
+        // Not while input is held, the buttons are hidden for a timed step or the bars are not up
+        // yet (the opening, the tutorial's pictures): a player opens nothing then.
+        GameManager* gm = GameManager::getInstance();
+        bool barsShown = back != nullptr;
+        for (engine::Node* n = back ? back->getParent() : nullptr; n; n = n->getParent()) barsShown = barsShown && n->isVisible();
+        const bool explorable = barsShown && (view == "HomeLayer" || back->isVisibleInTree()) &&
+                                !gm->isIgnoringInteractionEvents() && !gm->isButtonsHidden() && !GameManager::isTouch;
         const bool ownView = view == "SmartPhoneLayer" || view == "PineappleStore" || view == "GameLayer";
         if (top && explorable && !ownView && !engine::Director::getInstance().isInTransition()) {
             static const char* const opens[] = {"phone", "store", "arcade 1", "arcade 2"};

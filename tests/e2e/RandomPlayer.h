@@ -39,7 +39,7 @@ private:
 
     std::mt19937_64 _random;
     bool _inBackground = false;
-    /// Taps picked so far of each widget, by screen, view, name and place.
+    /// Taps picked so far of each widget, by screen, view, name, tag and a coarse place.
     std::map<std::string, int> _tried;
 };
 

@@ -13,7 +13,6 @@ const char* const kArcade = "arcade machine and games";
 const char* const kWolf = "wolf";
 const char* const kPhone = "phone and store";
 const char* const kClear = "clear";
-const char* const kCredits = "credits";
 
 // The views of the game scene that are not on the field; every other one is.
 const std::map<std::string, const char*>& groupOfView() {
@@ -37,7 +36,7 @@ const std::map<std::string, const char*>& groupOfView() {
 
 std::string viewGroup(const std::string& scene, const std::string& view) {
     if (scene == "ClearScene") return kClear;
-    if (scene == "CreditScene") return kCredits;
+    // The other screens: the splash, the title (and the credits, which nothing opens).
     if (scene != "GameScene") return kTitle;
     auto it = groupOfView().find(view);
     return it == groupOfView().end() ? kField : it->second;
@@ -45,7 +44,7 @@ std::string viewGroup(const std::string& scene, const std::string& view) {
 
 const std::vector<std::string>& viewGroups() {
     static const std::vector<std::string> all = {kTitle, kTutorial, kField, kHouse, kArcade,
-                                                 kWolf, kPhone, kClear, kCredits};
+                                                 kWolf, kPhone, kClear};
     return all;
 }
 

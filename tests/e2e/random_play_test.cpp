@@ -10,10 +10,11 @@
 // script; a crash or a sanitizer report keeps it too and names it on standard error. Either
 // replays headless with "game --headless --script FILE".
 //
-// CI plays a short seeded set. A long run:
+// CI plays a short seeded set spread over the story. A long run:
 //   VV_RANDOM_PLAY_ACTIONS=1000000 build/default/tests/e2e_tests --gtest_filter='RandomPlay.*'
 // (sessions of VV_RANDOM_PLAY_SESSION actions, 1000 by default, seeds from VV_RANDOM_PLAY_SEED on,
-// 1 by default; seed S starts from section S modulo the number of sections).
+// 1 by default; seed S starts from section S modulo the number of sections, on its saved folder
+// for an even S, in place for an odd one).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -253,11 +254,11 @@ struct Totals {
     std::set<std::string> reached;
 };
 
-Totals playSessions(uint64_t firstSeed, int sessions, int actionsEach) {
+Totals playSessions(uint64_t firstSeed, uint64_t stride, int sessions, int actionsEach) {
     watchForCrashes();
     Totals totals;
     for (int i = 0; i < sessions; ++i) {
-        SessionResult r = playSession(firstSeed + uint64_t(i), actionsEach);
+        SessionResult r = playSession(firstSeed + stride * uint64_t(i), actionsEach);
         ++totals.sessions;
         totals.actions += r.actions;
         totals.restarts += r.restarts;
@@ -267,10 +268,11 @@ Totals playSessions(uint64_t firstSeed, int sessions, int actionsEach) {
         totals.reached.insert(r.reached.begin(), r.reached.end());
         if (!r.fault.empty()) totals.faults.push_back(r.fault + "\n  replay: game --headless --script " + r.scriptPath);
     }
-    std::printf("random play: %ld actions in %ld sessions (seeds %llu to %llu) from %zu starts of the story, "
-                "%ld restarts, %.0f s of game time, %zu faults\n",
+    std::printf("random play: %ld actions in %ld sessions (seeds %llu to %llu, every %llu) from %zu starts of the "
+                "story, %ld restarts, %.0f s of game time, %zu faults\n",
                 totals.actions, totals.sessions, static_cast<unsigned long long>(firstSeed),
-                static_cast<unsigned long long>(firstSeed + uint64_t(sessions) - 1),
+                static_cast<unsigned long long>(firstSeed + stride * uint64_t(sessions - 1)),
+                static_cast<unsigned long long>(stride),
                 e2e::StorySections::all().size(), totals.restarts, totals.gameSeconds, totals.faults.size());
     long random = 0;
     for (const auto& entry : totals.groups) random += entry.second;
@@ -309,13 +311,16 @@ TEST(RandomPlay, ASeedPlaysTheSameSessionEachTime) {
     EXPECT_NE(first, trace(8));
 }
 
-// The short set that CI plays under the sanitizers; a long run is the same with more actions.
+// The short set that CI plays under the sanitizers: twelve sessions of 250 actions whose seeds
+// lie five apart, so that they start all along the story, in both ways. A long run is the same
+// with more actions, in sessions of consecutive seeds.
 TEST(RandomPlay, SeededSessionsKeepEveryInvariant) {
-    const long total = fromEnvironment("VV_RANDOM_PLAY_ACTIONS", 1200);
-    const long each = std::min(total, fromEnvironment("VV_RANDOM_PLAY_SESSION", total > 1200 ? 1000 : 400));
+    const long total = fromEnvironment("VV_RANDOM_PLAY_ACTIONS", 3000);
+    const bool ci = std::getenv("VV_RANDOM_PLAY_ACTIONS") == nullptr;
+    const long each = std::min(total, fromEnvironment("VV_RANDOM_PLAY_SESSION", ci ? 250 : 1000));
     const long seed = fromEnvironment("VV_RANDOM_PLAY_SEED", 1);
     const int sessions = int((total + each - 1) / each);
-    Totals totals = playSessions(uint64_t(seed), sessions, int(each));
+    Totals totals = playSessions(uint64_t(seed), ci ? 5 : 1, sessions, int(each));
     EXPECT_GE(totals.actions, total);
     EXPECT_TRUE(totals.faults.empty()) << totals.faults.front();
 }

@@ -17,6 +17,7 @@
 // for an even S, in place for an odd one).
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -24,9 +25,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 #include "GameSession.h"
@@ -132,7 +135,9 @@ struct SessionFolder {
     }
 };
 
-SessionResult playSession(uint64_t seed, int actions) {
+/// Plays a session; beforeAction (tests) runs as each random action is about to be played (its
+/// line written), with its number.
+SessionResult playSession(uint64_t seed, int actions, const std::function<void(int)>& beforeAction = nullptr) {
     SessionResult result;
     const std::vector<e2e::StorySection>& sections = e2e::StorySections::all();
     if (sections.empty()) {
@@ -173,6 +178,7 @@ SessionResult playSession(uint64_t seed, int actions) {
         last = scenario::describe(command);
         script << last << "\n";
         script.flush();
+        if (random && beforeAction) beforeAction(result.actions);
         if (command.name == "restart" || command.name == "background") invariants.beforeLeaving();
         if (command.name == "restart") {
             playedBefore += session.driver().time();
@@ -289,6 +295,57 @@ Totals playSessions(uint64_t firstSeed, uint64_t stride, int sessions, int actio
     std::printf("  items got and conditions done at the end of a session:%s\n", reached.c_str());
     for (const std::string& fault : totals.faults) std::printf("  %s\n", fault.c_str());
     return totals;
+}
+
+// A session that crashes leaves its script, with the action it crashed in as the last line, and
+// names it on standard error; the script replays up to that action.
+TEST(RandomPlay, ACrashLeavesTheSessionsScriptAndNamesIt) {
+    constexpr uint64_t kSeed = 4;
+    constexpr int kCrashAt = 12;
+    const std::string err = ::testing::TempDir() + "random_play_crash.err";
+    const std::string path = ::testing::TempDir() + "random_play_seed_" + std::to_string(kSeed) + ".txt";
+    std::remove(path.c_str());
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (std::FILE* f = std::freopen(err.c_str(), "w", stderr)) (void)f;
+        watchForCrashes();
+        playSession(kSeed, 40, [](int action) {
+            if (action == kCrashAt) ::raise(SIGSEGV);
+        });
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the session did not crash";
+    std::ifstream said(err);
+    std::stringstream told;
+    told << said.rdbuf();
+    EXPECT_NE(told.str().find("its actions are in " + path + "\n  replay: game --headless --script " + path),
+              std::string::npos)
+        << told.str();
+
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().rfind("# random play, seed 4, from ", 0), 0u) << lines.front();
+    size_t from = 0;
+    while (from < lines.size() && lines[from] != "# random actions from here") ++from;
+    ASSERT_LT(from, lines.size());
+    EXPECT_EQ(lines.size() - from - 1, size_t(kCrashAt)) << "one line for each action up to the crash";
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    scenario::Script script = scenario::readScript(text);
+    EXPECT_TRUE(script.ok()) << (script.ok() ? "" : script.errors.front());
+    // Up to the action before the crash it plays as the session did.
+    lines.pop_back();
+    std::string replay;
+    for (const std::string& line : lines) replay += line + "\n";
+    GameSession session;
+    EXPECT_TRUE(session.playLines(replay));
+    std::remove(path.c_str());
 }
 
 // The same seed gives the same session: a fault found once is found again by its seed.

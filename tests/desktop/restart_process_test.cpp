@@ -3,6 +3,7 @@
 // the run still ends with one line that sums up the game time of every start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -42,18 +43,30 @@ TEST(ScriptRestart, GoesOnInTheSameProcessWithNoChildWaiting) {
     pid_t pid = startProgram({"--headless", "--script", script, "--data-dir", (dir / "data").string()},
                              dir / "out", dir / "err");
     ASSERT_GT(pid, 0);
-    // Watched until it ends: a restart that forked would show a child at once and keep it.
-    std::set<pid_t> children;
-    int looks = 0;
+    // Watched until it ends: a restart that forked and waited would leave a chain of processes,
+    // one more at each restart, each waiting for the next.
+    std::set<pid_t> descendants;
+    int deepest = 0, looks = 0;
     while (running(pid)) {
-        for (pid_t child : childrenOf(pid)) children.insert(child);
+        int depth = 0;
+        for (std::set<pid_t> level = childrenOf(pid); !level.empty(); ++depth) {
+            std::set<pid_t> next;
+            for (pid_t child : level) {
+                descendants.insert(child);
+                for (pid_t grandchild : childrenOf(child)) next.insert(grandchild);
+            }
+            level = next;
+        }
+        deepest = std::max(deepest, depth);
         ++looks;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     const int status = waitProgram(pid);
     EXPECT_EQ(status, 0) << readFile(dir / "err");
     EXPECT_GT(looks, 0);
-    EXPECT_TRUE(children.empty()) << children.size() << " child processes seen";
+    // At most one short-lived helper (a sanitizer's leak check starts one as a program ends).
+    EXPECT_LE(descendants.size(), 1u) << descendants.size() << " processes started under it";
+    EXPECT_LE(deepest, 1);
     // One line at the end, from the last start, with the time of all of them.
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", (kRestarts + 1) * 0.1);

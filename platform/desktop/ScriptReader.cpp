@@ -9,6 +9,8 @@ namespace scenario {
 
 namespace {
 
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
 std::string trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r");
     if (b == std::string::npos) return "";
@@ -24,8 +26,25 @@ std::vector<std::string> words(const std::string& s) {
     return out;
 }
 
+// A plain decimal: an optional minus, digits with at most one point among or around them
+// ("12", "-0.5", ".25", "3."). No exponent, no hexadecimal, no sign but the minus, no inf or nan.
+bool plainDecimal(const std::string& s) {
+    size_t i = s.size() > 0 && s[0] == '-' ? 1 : 0;
+    bool digits = false, point = false;
+    for (; i < s.size(); ++i) {
+        if (s[i] >= '0' && s[i] <= '9') {
+            digits = true;
+        } else if (s[i] == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
 bool number(const std::string& s, double& out) {
-    if (s.empty()) return false;
+    if (!plainDecimal(s)) return false;
     errno = 0;
     char* end = nullptr;
     double v = std::strtod(s.c_str(), &end);
@@ -69,6 +88,8 @@ Script readScript(const std::string& text) {
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
+        // A byte-order mark that an editor put at the start of the file is not part of line 1.
+        if (lineNo == 1 && raw.rfind(kByteOrderMark, 0) == 0) raw.erase(0, sizeof kByteOrderMark - 1);
         std::string line = trim(raw);
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> w = words(line);
@@ -83,7 +104,7 @@ Script readScript(const std::string& text) {
         const std::string& cmd = w[0];
         size_t n = w.size() - 1;
         if (cmd == "back" || cmd == "left" || cmd == "right" || cmd == "background" ||
-            cmd == "foreground" || cmd == "restart" || cmd == "win") {
+            cmd == "foreground" || cmd == "restart" || cmd == "win" || cmd == "phone" || cmd == "store") {
             if (n != 0) { fail("no argument expected"); continue; }
         } else if (cmd == "wait") {
             if (n != 1 || !number(w[1], c.number) || c.number < 0 || c.number > MAX_WAIT_SECONDS) {

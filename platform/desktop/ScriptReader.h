@@ -6,7 +6,7 @@
 //   give ITEM | spend ITEM | complete CONDITION
 //   expect item ITEM got|used|none | expect condition N done|open | expect hint N
 //   expect scene NAME | expect view NAME | expect visible PATH | expect hidden PATH | expect seen PATH
-//   arcade TYPE | win
+//   arcade TYPE | win | phone | store
 //   screenshot FILE
 //
 // X and Y are design points (origin bottom-left, y up), so that a recorded or random session
@@ -20,10 +20,14 @@
 // complete, each through the game's own services.
 // "arcade" and "win" are test entries that no player has: the first pushes the arcade game frame
 // with the game of the item type (1 the traffic lights, 2 the street tiles) on the game scene,
-// the second wins the level of the game frame on top.
+// the second wins the level of the game frame on top. "phone" and "store" push the in-game
+// smartphone and the app store, which no view of the story opens, on the game scene.
 // "screenshot FILE" writes what is on screen as a PNG of the design canvas (one pixel a design
 // point) when the script plays in the window; a headless run draws nothing, so there it is logged
 // and skipped and the script goes on. A relative FILE is taken from the working folder.
+//
+// Numbers are plain decimals ("2", "0.5", "-12.25"): no exponent, no hexadecimal. A UTF-8
+// byte-order mark at the start of the text is skipped.
 //
 // A line that is not one of these (unknown command, missing or extra argument, a number that is
 // not one) is an error with its line number; the reader goes on so that every error is reported.

@@ -9,6 +9,8 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "MiniGame/GameLayer.h"
+#include "MiniGame/PineappleStore.h"
+#include "MiniGame/SmartPhoneLayer.h"
 #include "Overlay/ItemListLayer.h"
 #include "Screen/GameScene.h"
 #include "engine/Button.h"
@@ -219,6 +221,21 @@ bool Runner::play(const Command& c, std::string& error) {
             return false;
         }
         game->addObjectLayer(frame);
+        return true;
+    }
+    if (n == "phone" || n == "store") {
+        GameScene* game = SceneManager::getInstance()->getGameScene();
+        if (!game) {
+            error = "not on the game scene";
+            return false;
+        }
+        ObjectLayer* view = n == "phone" ? static_cast<ObjectLayer*>(SmartPhoneLayer::create())
+                                         : static_cast<ObjectLayer*>(PineappleStore::create());
+        if (!view) {
+            error = "the " + n + " could not be made";
+            return false;
+        }
+        game->addObjectLayer(view);
         return true;
     }
     if (n == "win") {

@@ -15,7 +15,6 @@
 // with the window: "game" links none of the window's libraries and starts that program, with the
 // same arguments, when a window is wanted, so a headless run loads only what it uses.
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -184,40 +183,33 @@ bool windowOptions(const Options& o, bool offscreen, engine::sdl::WindowOptions&
 #endif
 
 // "restart": the rest of the script in a new process on the same data folder, which takes the
-// folder's lock over (in a window of its own when this one played in the window).
+// folder's lock over (in a window of its own when this one played in the window). The new
+// process replaces this one (same process id, nothing waits for it), so a script of many
+// restarts keeps one process, and its exit status is the run's. Returns only when the program
+// cannot be started again.
 int restart(char* self, const Options& o, int startAt, double elapsed, DataFolderLock& lock, bool inWindow) {
     KillSwitch::handOver();
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.6f", elapsed);
+    std::vector<std::string> args = {self, "--script", o.script, "--data-dir", o.dataDir,
+                                     "--start-at", std::to_string(startAt), "--elapsed", seconds};
+    if (!inWindow) args.push_back("--headless");
+    for (const auto& [option, value] : {std::pair<const char*, std::string>{"--lang", o.lang},
+                                        {"--resources", o.resources},
+                                        {"--fast", o.fast > 0 ? std::to_string(o.fast) : ""}}) {
+        if (value.empty()) continue;
+        args.push_back(option);
+        args.push_back(value);
+    }
+    if (o.verbose) args.push_back("--verbose");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     lock.release();
     std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid < 0) {
-        std::perror("game: fork");
-        return kFailed;
-    }
-    if (pid == 0) {
-        char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%.6f", elapsed);
-        std::vector<std::string> args = {self, "--script", o.script, "--data-dir", o.dataDir,
-                                         "--start-at", std::to_string(startAt), "--elapsed", seconds};
-        if (!inWindow) args.push_back("--headless");
-        for (const auto& [option, value] : {std::pair<const char*, std::string>{"--lang", o.lang},
-                                            {"--resources", o.resources},
-                                            {"--fast", o.fast > 0 ? std::to_string(o.fast) : ""}}) {
-            if (value.empty()) continue;
-            args.push_back(option);
-            args.push_back(value);
-        }
-        if (o.verbose) args.push_back("--verbose");
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv("/proc/self/exe", argv.data());
-        std::perror("game: exec");
-        _exit(kFailed);
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) < 0) return kFailed;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : kFailed;
+    execv("/proc/self/exe", argv.data());
+    std::perror("game: restart");
+    return kFailed;
 }
 
 #ifdef VV_HAVE_WINDOW

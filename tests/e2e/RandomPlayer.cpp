@@ -1,8 +1,10 @@
 #include "RandomPlayer.h"
 
 #include <cstdio>
+#include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
 #include "Screen/GameScene.h"
+#include "Screen/ObjectLayer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Widget.h"
@@ -45,6 +47,26 @@ std::vector<engine::Node*> RandomPlayer::touchable(engine::Node* root) {
     return out;
 }
 
+engine::Node* RandomPlayer::leastTried(const std::vector<engine::Node*>& widgets) {
+    ObjectLayer* top = SceneManager::getInstance()->getTopView();
+    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    const std::string where = (scene ? scene->getTypeName() : "") + "/" + (top ? top->getTypeName() : "");
+    std::vector<std::string> keys;
+    std::vector<double> weights;
+    for (engine::Node* widget : widgets) {
+        // By name and tag, and a coarse place to tell unnamed ones apart: a widget that moves
+        // stays one widget.
+        const engine::Vec2 c = engine::testing::Driver::worldCentre(widget);
+        keys.push_back(where + "/" + widget->getName() + "#" + std::to_string(widget->getTag()) + "@" +
+                       std::to_string(int(c.x) / 64) + "," + std::to_string(int(c.y) / 64));
+        auto it = _tried.find(keys.back());
+        weights.push_back(1.0 / double(1 + (it == _tried.end() ? 0 : it->second)));
+    }
+    const size_t chosen = std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random);
+    ++_tried[keys[chosen]];
+    return widgets[chosen];
+}
+
 std::string RandomPlayer::pointOf(const engine::Node* node) {
     engine::Vec2 c = engine::testing::Driver::worldCentre(node);
     return format("%.2f %.2f", c.x, c.y);
@@ -72,10 +94,11 @@ scenario::Command RandomPlayer::next(const engine::testing::Driver& driver) {
     if (engine::Node* bar = driver.find("@items"))
         for (engine::Node* slot : touchable(bar))
             if (slot->getTag() > 0) slots.push_back(slot);
-    auto widgetOrPoint = [&] {
-        return widgets.empty() || below(4) == 0 ? randomPoint() : pointOf(widgets[below(int(widgets.size()))]);
-    };
+    auto widgetOrPoint = [&] { return widgets.empty() || below(4) == 0 ? randomPoint() : pointOf(leastTried(widgets)); };
 
+    // Where nothing takes a touch (the splash, the title before it is ready, a scene change)
+    // a player mostly waits.
+    if (widgets.empty() && below(2) == 0) return command(randomWait());
     const int roll = below(1000);
     if (roll < 5) return command("restart");
     if (roll < 25) {
@@ -97,6 +120,26 @@ scenario::Command RandomPlayer::next(const engine::testing::Driver& driver) {
     if (roll < 280) return command("drag " + randomPoint() + " " + randomPoint());
     if (roll < 480) return command(randomWait());
     if (roll < 620) return command("tap " + randomPoint());
+    if (roll < 630) {
+        // The phone, the store and the arcade games that a script command opens over a view the
+        // player has reached (the field, or a view with its way back), not over one of their own.
+        GameScene* game = SceneManager::getInstance()->getGameScene();
+        ObjectLayer* top = SceneManager::getInstance()->getTopView();
+        const std::string view = top ? top->getTypeName() : "";
+        engine::Widget* back = game ? game->getBackButton() : nullptr;
+        // Not while input is held, the buttons are hidden for a timed step or the bars are not up
+        // yet (the opening, the tutorial's pictures): a player opens nothing then.
+        GameManager* gm = GameManager::getInstance();
+        bool barsShown = back != nullptr;
+        for (engine::Node* n = back ? back->getParent() : nullptr; n; n = n->getParent()) barsShown = barsShown && n->isVisible();
+        const bool explorable = barsShown && (view == "HomeLayer" || back->isVisibleInTree()) &&
+                                !gm->isIgnoringInteractionEvents() && !gm->isButtonsHidden() && !GameManager::isTouch;
+        const bool ownView = view == "SmartPhoneLayer" || view == "PineappleStore" || view == "GameLayer";
+        if (top && explorable && !ownView && !engine::Director::getInstance().isInTransition()) {
+            static const char* const opens[] = {"phone", "store", "arcade 1", "arcade 2"};
+            return command(opens[below(4)]);
+        }
+    }
     return command("tap " + widgetOrPoint());
 }
 

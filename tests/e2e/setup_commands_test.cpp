@@ -42,3 +42,21 @@ TEST(ScriptSetUp, GivesSpendsAndCompletesThroughTheServices) {
 }
 
 }  // namespace
+
+// "phone" and "store" open the smartphone and the app store on the game scene, where a player
+// sees them over the field and leaves them by the back button.
+TEST(ScriptSetUp, PhoneAndStoreOpenOverTheFieldAndCloseByBack) {
+    const struct {
+        const char* command;
+        const char* view;
+    } cases[] = {{"phone", "SmartPhoneLayer"}, {"store", "PineappleStore"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        GameSession session;
+        EXPECT_EQ(session.failureOf(std::string(c.command) + "\n"), "not on the game scene (" +
+                  scenario::Runner(session.driver(), scenario::Script()).state() + ")");
+        ASSERT_TRUE(session.reachTheField());
+        ASSERT_TRUE(session.playLines(std::string(c.command) + "\nwait 1\nexpect view " + c.view +
+                                      "\nexpect visible back\nback\nwait 1\nexpect view HomeLayer\n"));
+    }
+}

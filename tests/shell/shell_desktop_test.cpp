@@ -242,4 +242,55 @@ TEST(ScriptReader, RejectsBadLinesWithTheirNumbers) {
     EXPECT_TRUE(scenario::readScript("\v\f\n\x0b\n").ok());
 }
 
+// Numbers are plain decimals: what C would also read as a number (hexadecimal, an exponent, a
+// plus sign, infinity) is an error, not another value.
+TEST(ScriptReader, NumbersArePlainDecimals) {
+    const struct {
+        const char* line;
+        bool read;
+        double value;  // the wait's seconds or the tap's y
+    } cases[] = {
+        {"wait 16", true, 16},        {"wait 0.5", true, 0.5},   {"wait .25", true, 0.25},
+        {"wait 3.", true, 3},         {"wait 0010", true, 10},   {"tap 320 -12.5", true, -12.5},
+        {"wait 0x10", false, 0},      {"wait 1e1", false, 0},    {"wait 1E1", false, 0},
+        {"wait +2", false, 0},        {"wait inf", false, 0},    {"wait infinity", false, 0},
+        {"wait 0x1p4", false, 0},     {"wait 1.2.3", false, 0},  {"wait .", false, 0},
+        {"wait -", false, 0},         {"wait 1,5", false, 0},    {"tap 320 0x2A", false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        scenario::Script script = scenario::readScript(std::string(c.line) + "\n");
+        const bool isTap = std::string(c.line).rfind("tap", 0) == 0;
+        if (!c.read) {
+            ASSERT_EQ(script.errors.size(), 1u);
+            EXPECT_NE(script.errors[0].find(isTap ? "tap takes one path or X Y" : "wait takes seconds"),
+                      std::string::npos)
+                << script.errors[0];
+            EXPECT_TRUE(script.commands.empty());
+            continue;
+        }
+        ASSERT_TRUE(script.ok()) << script.errors.front();
+        const scenario::Command& command = script.commands.at(0);
+        if (isTap) {
+            ASSERT_EQ(command.points.size(), 2u);
+            EXPECT_DOUBLE_EQ(command.points[1], c.value);
+        } else {
+            EXPECT_DOUBLE_EQ(command.number, c.value);
+        }
+    }
+}
+
+// An editor's byte-order mark at the start of the file is not part of the first command; one
+// anywhere else is, and an unknown command.
+TEST(ScriptReader, SkipsAByteOrderMarkAtTheStart) {
+    scenario::Script script = scenario::readScript("\xEF\xBB\xBFwait 1\nexpect scene TitleScene\n");
+    ASSERT_TRUE(script.ok()) << script.errors.front();
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(scenario::describe(script.commands[0]), "wait 1");
+    EXPECT_EQ(script.commands[0].line, 1);
+    EXPECT_TRUE(scenario::readScript("\xEF\xBB\xBF# a comment first\nwait 1\n").ok());
+    scenario::Script later = scenario::readScript("wait 1\n\xEF\xBB\xBFwait 1\n");
+    ASSERT_EQ(later.errors.size(), 1u);
+    EXPECT_EQ(later.errors[0].rfind("line 2: unknown command", 0), 0u) << later.errors[0];
+}
+
 }  // namespace

@@ -1,0 +1,51 @@
+// A disk that is full for a while, under the first run of the story: the invariants, checked
+// after every line, must find the data folder to be the game's once its saves complete again,
+// the store as well as the tables.
+//
+// Disabled while it fails: after one failed write the store keeps its values in memory for the
+// rest of the session (KeyValueStore::toMemory) while the tables retry and are saved again, so
+// the folder holds the tables of now and the store of the moment the disk filled, and the
+// invariant says so. Enable it when failed store writes are kept and retried as table writes
+// are. Run it now with --gtest_also_run_disabled_tests --gtest_filter='FullDisk.*'.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+#include "FullDisk.h"
+#include "GameSession.h"
+#include "Invariants.h"
+
+namespace {
+
+TEST(FullDisk, DISABLED_ForAWhileLeavesTheStoreAndTheTablesOfOneMomentOnceSavesGoThrough) {
+    std::ifstream in(std::string(VV_SOURCE_DIR) + "/tests/scenarios/story_first_run.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    scenario::Script script = scenario::readScript(text.str());
+    ASSERT_TRUE(script.ok());
+    // Full from the picnic mat (a lock opened, the scoop taken, a way back) to the toy car again.
+    constexpr int kFullFrom = 38, kFullUntil = 67;
+
+    e2e::FullDisk disk;
+    e2e::GameSession session;
+    e2e::Invariants invariants;
+    std::vector<std::string> broken;
+    int fullSteps = 0;
+    for (const scenario::Command& c : script.commands) {
+        if (c.line > 300) break;
+        disk.setFull(c.line >= kFullFrom && c.line < kFullUntil);
+        fullSteps += disk.isFull();
+        std::string error;
+        ASSERT_TRUE(session.play(c, error)) << "line " << c.line << ": " << scenario::describe(c) << ": " << error;
+        for (const std::string& b : invariants.afterStep(session.driver()))
+            broken.push_back("line " + std::to_string(c.line) + " (" + scenario::describe(c) + "): " + b);
+    }
+    EXPECT_GT(fullSteps, 10);
+    EXPECT_TRUE(session.driver().log().contains("values are kept in memory") ||
+                session.driver().log().contains("cannot write"));
+    EXPECT_EQ(broken, std::vector<std::string>());
+}
+
+}  // namespace

@@ -33,16 +33,21 @@ bool Audio::resolve(const std::string& file, std::string& path) {
     return false;
 }
 
-void Audio::record(const std::string& op, const std::string& file, float volume, bool loop) {
-    _calls.push_back(AudioCall{Director::getInstance().getTotalTime(), op, file, volume, loop});
+void Audio::record(const std::string& op, const std::string& file, float volume, bool loop, bool missing) {
+    if (!_recording) return;
+    _calls.push_back(AudioCall{Director::getInstance().getTotalTime(), op, file, volume, loop, missing});
+}
+
+void Audio::setRecording(bool on) {
+    _recording = on;
+    if (!on) _calls.clear();
 }
 
 void Audio::preloadMusic(const std::string& file) {
     std::string path;
     bool found = resolve(file, path);
-    record("preloadMusic", file, _musicVolume, false);
+    record("preloadMusic", file, _musicVolume, false, !found);
     if (!found) {
-        _calls.back().missing = true;
         return;
     }
     if (_backend) _backend->preloadMusic(path);
@@ -51,10 +56,9 @@ void Audio::preloadMusic(const std::string& file) {
 void Audio::playMusic(const std::string& file, bool loop) {
     std::string path;
     bool found = resolve(file, path);
-    record("playMusic", file, _musicVolume, loop);
+    record("playMusic", file, _musicVolume, loop, !found);
     if (!found) {
         // The old track stops as with any new play; the missing one never starts.
-        _calls.back().missing = true;
         if (_playing && _backend) _backend->stopMusic();
         _playing = _paused = false;
         _music.clear();
@@ -99,9 +103,8 @@ int Audio::playEffect(const std::string& file, bool loop, float /*pitch*/, float
     const float volume = clampVolume(_effectsVolume * gain);
     std::string path;
     bool found = resolve(file, path);
-    record("playEffect", file, volume, loop);
+    record("playEffect", file, volume, loop, !found);
     if (!found) {
-        _calls.back().missing = true;
         return -1;
     }
     if (_backend && _backend->playEffect(path, loop, volume) < 0) return -1;

@@ -40,6 +40,7 @@
 #endif
 #include "Shell/GameApplication.h"
 #include "Shell/NativeLauncher.h"
+#include "engine/Audio.h"
 #include "engine/Device.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
@@ -339,6 +340,8 @@ int main(int argc, char** argv) {
 #endif
 
     if (o.verbose) engine::setVerbose(true);
+    // The record of every sound is for tests; a session here may play for hours.
+    engine::Audio::getInstance().setRecording(false);
     if (!o.resources.empty() && !isFolder(o.resources)) {
         std::fprintf(stderr, "game: --resources takes a folder; there is none at %s\n", o.resources.c_str());
         return kUsage;

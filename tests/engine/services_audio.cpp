@@ -226,3 +226,32 @@ TEST_F(AudioTest, CallsCarryTheSimulatedTime) {
 }
 
 }  // namespace
+
+TEST_F(AudioTest, WithRecordingOffALongSessionKeepsNoRecordAndStillPlays) {
+    struct RecordingBackOn {
+        ~RecordingBackOn() { Audio::getInstance().setRecording(true); }
+    } backOn;
+    auto seen = std::make_shared<QuantisingBackend::Seen>();
+    audio().setBackend(std::make_unique<QuantisingBackend>(seen));
+    audio().playMusic("bgm_title.mp3");
+    ASSERT_EQ(audio().calls().size(), 1u);
+
+    audio().setRecording(false);
+    EXPECT_TRUE(audio().calls().empty());
+    for (int i = 0; i < 1000; ++i) audio().playEffect("se_tap.mp3");
+    EXPECT_EQ(audio().playEffect("se_none.mp3"), -1);
+    audio().playMusic("bgm_game.m4a");
+    EXPECT_TRUE(audio().calls().empty());
+    EXPECT_EQ(seen->effectVolumes.size(), 1000u);
+    EXPECT_EQ(seen->paths.back(), root + "/sound/bgm_game.m4a");
+    EXPECT_EQ(logs.count("se_none.mp3"), 1u);
+
+    // A reset keeps the switch; switched on again, calls are recorded from there.
+    audio().reset();
+    audio().playEffect("se_tap.mp3");
+    EXPECT_TRUE(audio().calls().empty());
+    audio().setRecording(true);
+    audio().playEffect("se_none.mp3");
+    ASSERT_EQ(audio().calls().size(), 1u);
+    EXPECT_TRUE(audio().calls()[0].missing);
+}

@@ -4,7 +4,9 @@
 // Contracts: files are bare names found through the search paths; a missing file is counted once
 // in the run's report (ResourceReport.h) and skipped. getMusicVolume returns exactly the float last set, clamped to [0,1]. Paused music
 // does not count as playing. Effects get their volume per effect (effects volume x gain, clamped).
-// The recording backend (the default, headless) records every call with the simulated time.
+// Every call is recorded with the simulated time (for tests and the headless driver) while
+// recording is on, as it is from the start; a program that plays for real turns it off, so a long
+// session does not keep a record of every sound.
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,20 +58,24 @@ public:
                    float gain = 1.0f);
     void stopAllEffects();
 
-    /// Every call so far (recorded whatever the backend).
+    /// Every call so far while recording was on (whatever the backend).
     const std::vector<AudioCall>& calls() const { return _calls; }
+    /// On from the start; off drops the record and keeps none until it is on again. reset() keeps
+    /// the switch.
+    void setRecording(bool on);
     void clearCalls() { _calls.clear(); }
     void reset();
 
 private:
     bool resolve(const std::string& file, std::string& path);
-    void record(const std::string& op, const std::string& file, float volume, bool loop);
+    void record(const std::string& op, const std::string& file, float volume, bool loop, bool missing = false);
     std::unique_ptr<AudioBackend> _backend;
     std::vector<AudioCall> _calls;
     std::string _music;
     bool _playing = false, _paused = false;
     float _musicVolume = 1.0f, _effectsVolume = 1.0f;
     int _nextEffect = 1;
+    bool _recording = true;
 };
 
 }  // namespace engine

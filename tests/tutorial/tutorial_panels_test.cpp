@@ -11,7 +11,7 @@ namespace {
 using Panels = TutorialFixture;
 
 TEST_F(Panels, WhileAPanelIsUpTapsOutsideItDoNothingAndATapOnItRemovesTheLayer) {
-    beginTutorial();
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
     ASSERT_EQ(panelUp(), 1);
     for (engine::Vec2 outside : {engine::Vec2(320, 1000), engine::Vec2(100, 900)}) {
         driver->tapAt(outside);
@@ -42,8 +42,8 @@ TEST_F(Panels, TheFirstTapsAreSwallowedForTheBlockOfThePanel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.move);
         restart("en");
-        beginTutorial();
-        playCourse(c.move);
+        ASSERT_NO_FATAL_FAILURE(beginTutorial());
+        ASSERT_TRUE(playCourse(c.move));
         const Move& move = course()[static_cast<size_t>(moveIndex(c.move))];
         double start = driver->time();
         move.act(*this);
@@ -63,8 +63,8 @@ TEST_F(Panels, TheFirstTapsAreSwallowedForTheBlockOfThePanel) {
 }
 
 TEST_F(Panels, TheHandOfTheFourthPanelDragsFromTheFirstSlotOverAndOver) {
-    beginTutorial();
-    playCourse("the handle is taken");
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
+    ASSERT_TRUE(playCourse("the handle is taken"));
     tap("@view/front/item");
     driver->advanceSeconds(0.25);  // the handle fades out, then the panel is made
     TutorialSentence* layer = instruction();
@@ -94,13 +94,13 @@ TEST_F(Panels, TheHandOfTheFourthPanelDragsFromTheFirstSlotOverAndOver) {
         EXPECT_LT(hand->getOpacity(), 255);
     }
     // Tapped away, the hand stops with the layer.
-    dismiss();
+    ASSERT_NO_FATAL_FAILURE(dismiss());
     EXPECT_EQ(instruction(), nullptr);
 }
 
 TEST_F(Panels, TheHighlightBlinksUntilThePanelIsTapped) {
-    beginTutorial();
-    playCourse("back in the room");
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
+    ASSERT_TRUE(playCourse("back in the room"));
     back();
     TutorialSentence* layer = instruction();
     ASSERT_NE(layer, nullptr);
@@ -123,7 +123,7 @@ TEST_F(Panels, TheHighlightBlinksUntilThePanelIsTapped) {
 }
 
 TEST_F(Panels, EveryLayerMadeCountsAStepEvenWhenTheLastOneIsStillUp) {
-    beginTutorial();
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
     ASSERT_EQ(step(), 1);
     ASSERT_NE(TutorialSentence::present(44), nullptr);
     ASSERT_NE(TutorialSentence::present(44), nullptr);
@@ -133,8 +133,8 @@ TEST_F(Panels, EveryLayerMadeCountsAStepEvenWhenTheLastOneIsStillUp) {
 
 // A sentence that no panel belongs to is logged, and no layer is left to swallow every touch.
 TEST_F(Panels, ASentenceWithoutAPanelLeavesNothingBehind) {
-    beginTutorial();
-    dismiss();
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
+    ASSERT_NO_FATAL_FAILURE(dismiss());
     for (int sentence : {39, 45, 0}) {
         driver->log().clear();
         EXPECT_EQ(TutorialSentence::present(sentence), nullptr);

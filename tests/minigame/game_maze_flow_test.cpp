@@ -163,6 +163,37 @@ TEST_F(Maze, TapsOnATileUnderACharacterOrOnAGreyTileDoNothing) {
     EXPECT_EQ(effects(SoundManager::fileName::PUZZLE), 0u);
 }
 
+// The tile on which the girl or the wolf stands takes no tap: it does not turn, buzz or sound, and
+// takes the next tap as before once the character has left it.
+TEST_F(Maze, ATapOnTheTileUnderTheGirlOrTheWolfIsRefused) {
+    struct Case {
+        const char* who;
+        bool girl;
+    };
+    for (const Case& c : {Case{"the girl", true}, Case{"the wolf", false}}) {
+        SCOPED_TRACE(c.who);
+        frame = nullptr;
+        stopGame();
+        startGame();
+        DataManager::getInstance()->saveVibFlg(true);
+        startLevel(2, "walks");
+        wait(0.8);
+        engine::Widget* character = c.girl ? girl() : wolf();
+        engine::Widget* under = screen->tileOf(character);
+        ASSERT_NE(under, nullptr);
+        float before = under->getRotation();
+        engine::Audio::getInstance().clearCalls();
+        host->clear();
+        ASSERT_TRUE(driver->tapNode(under));
+        EXPECT_TRUE(under->isTouchEnabled()) << "no turn has started";
+        wait(0.15);
+        ASSERT_FALSE(screen->isFinished());
+        EXPECT_EQ(under->getRotation(), before);
+        EXPECT_EQ(effects(SoundManager::fileName::PUZZLE), 0u);
+        EXPECT_EQ(host->count("vibration"), 0u);
+    }
+}
+
 TEST_F(Maze, ADarkTileTurnsTheWolfBackAndKillsTheGirl) {
     startLevel(2, "dark");
     ASSERT_TRUE(until([&] { return wolf()->getTag() == 2 || screen->isFinished(); }, 120));

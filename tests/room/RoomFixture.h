@@ -4,6 +4,7 @@
 // the steps a player takes: hold an item, select it in the bar, tap a node of the top view, go
 // back (one view, to a depth, to the field), wait to an absolute time, and check that a timed use
 // holds input exactly as long as it says.
+#include <algorithm>
 #include "../screen/ScreenFixture.h"
 #include "Room/Sign.h"
 #include "Room/StoneTree.h"
@@ -175,6 +176,25 @@ struct RoomFixture : ScreenFixture {
     int opacity(const std::string& path) {
         engine::Node* node = find(path);
         return node ? node->getOpacity() : -1;
+    }
+    /// One row of a timeline: at `at` seconds from clock(), the node at `path` has the opacity,
+    /// give or take `within` (for the middle of a fade). A use that a tap starts has run a frame
+    /// when clock() is read after the tap.
+    struct Look {
+        double at;
+        std::string path;
+        int opacity;
+        int within = 0;
+    };
+    /// Walks the timeline in order of time and checks each row, naming the time and the node of
+    /// any that differs.
+    void expectLooks(std::vector<Look> looks) {
+        std::stable_sort(looks.begin(), looks.end(), [](const Look& a, const Look& b) { return a.at < b.at; });
+        for (const Look& look : looks) {
+            at(look.at);
+            int seen = opacity(look.path);
+            EXPECT_NEAR(seen, look.opacity, look.within) << look.path << " at " << look.at << " s";
+        }
     }
 };
 

@@ -271,10 +271,21 @@ TEST_F(Maze, TheFirstResultOfAnAttemptStands) {
     EXPECT_TRUE(screen->isFinished());
     EXPECT_TRUE(screen->getRetry()->isVisible()) << "the wolf's contact came first";
     EXPECT_FALSE(cleared("2_2"));
-    bool burst = false;
-    for (engine::Node* child : screen->getBase()->getChildren())
-        if (auto* system = dynamic_cast<engine::ParticleSystem*>(child)) burst = system->getFile() == "star.plist";
-    EXPECT_TRUE(burst);
+    // The star burst, a fifth of its size, where the girl met the wolf, for two seconds.
+    auto star = [&]() -> engine::ParticleSystem* {
+        for (engine::Node* child : screen->getBase()->getChildren())
+            if (auto* system = dynamic_cast<engine::ParticleSystem*>(child); system && system->getFile() == "star.plist")
+                return system;
+        return nullptr;
+    };
+    engine::ParticleSystem* burst = star();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_FLOAT_EQ(burst->getScale(), 0.2f);
+    EXPECT_EQ(burst->getPosition(), girl()->getPosition());
+    wait(1.6);
+    EXPECT_NE(star(), nullptr);
+    wait(0.3);
+    EXPECT_EQ(star(), nullptr) << "gone two seconds after it came";
     EXPECT_EQ(effects(SoundManager::fileName::COLLISION), 1u);
     wait(9);
     EXPECT_FALSE(isComplete(2004));
@@ -292,6 +303,41 @@ TEST_F(Maze, WavesBeginFiveSecondsAfterTheBoardAndLastNineSeconds) {
     if (screen->isFinished()) return;  // the girl walked onto a dark tile: no later wave
     wait(9.0);
     EXPECT_TRUE(tinted().empty() || screen->isFinished()) << "a wave lasts 9 s";
+}
+
+// Waves come 5 s after play begins and then every 15 s, each darkening its tiles over 3 s, holding
+// them dark 3 s and lightening them over 3 s. On this board only three tiles away from both walks
+// are white, so each wave (three draws on level 2, a tile drawn twice counting once) darkens some
+// of those three and nothing else.
+TEST_F(Maze, AWaveComesEveryFifteenSeconds) {
+    startLevel(2, "waves");
+    const std::set<int> wave = {7, 12, 17};
+    auto darkened = [&] {
+        std::set<int> out;
+        for (int k : wave)
+            if (tile(k)->getColor().r < 255) out.insert(k);
+        return out;
+    };
+    double t0 = driver->time();
+    auto at = [&](double t) { driver->advanceSeconds(t0 + t - driver->time()); };
+    for (double start : {5.0, 20.0, 35.0}) {
+        SCOPED_TRACE(start);
+        at(start - 0.1);
+        EXPECT_TRUE(darkened().empty());
+        at(start + 0.2);
+        std::set<int> dark = darkened();
+        EXPECT_FALSE(dark.empty());
+        for (int k = 1; k <= 25; ++k) {
+            if (!wave.count(k)) {
+                EXPECT_EQ(tile(k)->getColor().r, 254) << "tile " << k;
+            }
+        }
+        at(start + 4.5);
+        for (int k : dark) EXPECT_LT(tile(k)->getColor().r, 64) << "dark at its darkest, tile " << k;
+        at(start + 9.1);
+        EXPECT_TRUE(darkened().empty()) << "light again after 9 s";
+        ASSERT_FALSE(screen->isFinished());
+    }
 }
 
 TEST_F(Maze, WavesOnASixBySixBoardNeverReachItsLastRowOrColumn) {

@@ -44,6 +44,20 @@ TEST_F(Views, TheAxJerksAtAnyTapButTheOilsAndTakesNoSecondTap) {
     }
 }
 
+// The oil at work fades in over a second, stays a second and fades out over a second; the ax stays
+// until 3 s and fades out over the last second.
+TEST_F(Views, TheOilAtWorkFadesInAndOutAndTheAxFadesAtTheEnd) {
+    open(WoodView::create());
+    EXPECT_EQ(opacity("@view/action"), 0);
+    use(1021, "@view/touch");
+    clock();
+    expectLooks({
+        {0.5, "@view/action", 128, 6}, {1.0, "@view/action", 255}, {1.95, "@view/action", 255},
+        {2.5, "@view/action", 128, 6}, {3.05, "@view/action", 0},  {1.0, "@view/ax", 255},
+        {2.95, "@view/ax", 255},        {3.5, "@view/ax", 128, 6},  {3.95, "@view/ax", 10, 10},
+    });
+}
+
 TEST_F(Views, TheOilFreesTheAxAtTheEndOfFourSeconds) {
     ObjectLayer* view = open(WoodView::create());
     use(1021, "@view/touch");

@@ -98,6 +98,32 @@ TEST_F(Panels, TheHandOfTheFourthPanelDragsFromTheFirstSlotOverAndOver) {
     EXPECT_EQ(instruction(), nullptr);
 }
 
+// A panel fades in over a second (eased out); its text comes a second later, over a fifth of a
+// second, so the player reads it once the panel is there.
+TEST_F(Panels, ThePanelFadesInAndItsTextFollowsASecondLater) {
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
+    ASSERT_TRUE(playCourse("back in the room"));
+    driver->tapNode(game->getBackButton());
+    double t0 = driver->time() - 1.0 / 60;  // the panel has run a frame when the tap returns
+    auto at = [&](double t) { driver->advanceSeconds(t0 + t - driver->time()); };
+    TutorialSentence* layer = instruction();
+    ASSERT_NE(layer, nullptr);
+    engine::ImageView* panel = layer->getPanels().at(1);
+    auto* label = dynamic_cast<engine::Text*>(panel->getChildByName("label"));
+    ASSERT_NE(label, nullptr);
+    at(0.5);
+    EXPECT_NEAR(panel->getOpacity(), 180, 12) << "eased out: more than half way at half time";
+    EXPECT_EQ(label->getOpacity(), 0);
+    at(0.95);
+    EXPECT_EQ(label->getOpacity(), 0) << "no text before the panel is in";
+    at(1.05);
+    EXPECT_EQ(panel->getOpacity(), 255);
+    EXPECT_NEAR(label->getOpacity(), 64, 30);
+    at(1.25);
+    EXPECT_EQ(label->getOpacity(), 255);
+    EXPECT_EQ(label->getString(), SentenceManager::getInstance()->getSentence(41));
+}
+
 TEST_F(Panels, TheHighlightBlinksUntilThePanelIsTapped) {
     ASSERT_NO_FATAL_FAILURE(beginTutorial());
     ASSERT_TRUE(playCourse("back in the room"));

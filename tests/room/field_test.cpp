@@ -251,11 +251,11 @@ TEST_F(Field, TheBeesBuzzEvenWhileHiddenAndTheAppleSwings) {
         bobs.push_back({b, placed->getPositionY(), y, y, -1, -1, 0, b->getChildByName("1")->isVisible()});
     }
     // The apple swings to -30 and +30 degrees, a second each way.
-    std::vector<std::pair<int, float>> swing;
+    std::vector<float> swing;  // the apple's angle at each frame from the clock
     clock();
     for (int frame = 1; frame <= 600; ++frame) {
         driver.advanceFrames(1);
-        swing.push_back({frame, apple->getRotation()});
+        swing.push_back(apple->getRotation());
         for (size_t i = 0; i < bobs.size(); ++i) {
             Bob& b = bobs[i];
             float y = b.bee->getPositionY();
@@ -289,12 +289,11 @@ TEST_F(Field, TheBeesBuzzEvenWhileHiddenAndTheAppleSwings) {
         EXPECT_EQ(bob % 6, 0) << bob << " frames";
     }
     // The frame of the first swing's left end (the lowest angle of the first two seconds).
+    auto angleAt = [&](int frame) { return swing[static_cast<size_t>(frame - 1)]; };
     int left = 1;
     for (int frame = 1; frame <= 120; ++frame)
-        if (swing[static_cast<size_t>(frame - 1)].second < swing[static_cast<size_t>(left - 1)].second) left = frame;
-    ASSERT_NEAR(swing[static_cast<size_t>(left - 1)].second, -30, 0.01) << "the apple reaches -30 degrees";
-    ASSERT_LT(left + 120, static_cast<int>(swing.size()));
-    auto angleAt = [&](int frame) { return swing[static_cast<size_t>(frame - 1)].second; };
+        if (angleAt(frame) < angleAt(left)) left = frame;
+    ASSERT_NEAR(angleAt(left), -30, 0.01) << "the apple reaches -30 degrees";
     EXPECT_NEAR(angleAt(left + 30), 0, 0.5) << "half way, eased in and out";
     EXPECT_NEAR(angleAt(left + 60), 30, 0.01);
     EXPECT_NEAR(angleAt(left + 90), 0, 0.5);

@@ -163,6 +163,37 @@ TEST_F(Maze, TapsOnATileUnderACharacterOrOnAGreyTileDoNothing) {
     EXPECT_EQ(effects(SoundManager::fileName::PUZZLE), 0u);
 }
 
+// The tile on which the girl or the wolf stands takes no tap: it does not turn, buzz or sound, and
+// takes the next tap as before once the character has left it.
+TEST_F(Maze, ATapOnTheTileUnderTheGirlOrTheWolfIsRefused) {
+    struct Case {
+        const char* who;
+        bool girl;
+    };
+    for (const Case& c : {Case{"the girl", true}, Case{"the wolf", false}}) {
+        SCOPED_TRACE(c.who);
+        frame = nullptr;
+        stopGame();
+        startGame();
+        DataManager::getInstance()->saveVibFlg(true);
+        startLevel(2, "walks");
+        wait(0.8);
+        engine::Widget* character = c.girl ? girl() : wolf();
+        engine::Widget* under = screen->tileOf(character);
+        ASSERT_NE(under, nullptr);
+        float before = under->getRotation();
+        engine::Audio::getInstance().clearCalls();
+        host->clear();
+        ASSERT_TRUE(driver->tapNode(under));
+        EXPECT_TRUE(under->isTouchEnabled()) << "no turn has started";
+        wait(0.15);
+        ASSERT_FALSE(screen->isFinished());
+        EXPECT_EQ(under->getRotation(), before);
+        EXPECT_EQ(effects(SoundManager::fileName::PUZZLE), 0u);
+        EXPECT_EQ(host->count("vibration"), 0u);
+    }
+}
+
 TEST_F(Maze, ADarkTileTurnsTheWolfBackAndKillsTheGirl) {
     startLevel(2, "dark");
     ASSERT_TRUE(until([&] { return wolf()->getTag() == 2 || screen->isFinished(); }, 120));
@@ -240,10 +271,21 @@ TEST_F(Maze, TheFirstResultOfAnAttemptStands) {
     EXPECT_TRUE(screen->isFinished());
     EXPECT_TRUE(screen->getRetry()->isVisible()) << "the wolf's contact came first";
     EXPECT_FALSE(cleared("2_2"));
-    bool burst = false;
-    for (engine::Node* child : screen->getBase()->getChildren())
-        if (auto* system = dynamic_cast<engine::ParticleSystem*>(child)) burst = system->getFile() == "star.plist";
-    EXPECT_TRUE(burst);
+    // The star burst, a fifth of its size, where the girl met the wolf, for two seconds.
+    auto star = [&]() -> engine::ParticleSystem* {
+        for (engine::Node* child : screen->getBase()->getChildren())
+            if (auto* system = dynamic_cast<engine::ParticleSystem*>(child); system && system->getFile() == "star.plist")
+                return system;
+        return nullptr;
+    };
+    engine::ParticleSystem* burst = star();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_FLOAT_EQ(burst->getScale(), 0.2f);
+    EXPECT_EQ(burst->getPosition(), girl()->getPosition());
+    wait(1.6);
+    EXPECT_NE(star(), nullptr);
+    wait(0.3);
+    EXPECT_EQ(star(), nullptr) << "gone two seconds after it came";
     EXPECT_EQ(effects(SoundManager::fileName::COLLISION), 1u);
     wait(9);
     EXPECT_FALSE(isComplete(2004));
@@ -261,6 +303,41 @@ TEST_F(Maze, WavesBeginFiveSecondsAfterTheBoardAndLastNineSeconds) {
     if (screen->isFinished()) return;  // the girl walked onto a dark tile: no later wave
     wait(9.0);
     EXPECT_TRUE(tinted().empty() || screen->isFinished()) << "a wave lasts 9 s";
+}
+
+// Waves come 5 s after play begins and then every 15 s, each darkening its tiles over 3 s, holding
+// them dark 3 s and lightening them over 3 s. On this board only three tiles away from both walks
+// are white, so each wave (three draws on level 2, a tile drawn twice counting once) darkens some
+// of those three and nothing else.
+TEST_F(Maze, AWaveComesEveryFifteenSeconds) {
+    startLevel(2, "waves");
+    const std::set<int> wave = {7, 12, 17};
+    auto darkened = [&] {
+        std::set<int> out;
+        for (int k : wave)
+            if (tile(k)->getColor().r < 255) out.insert(k);
+        return out;
+    };
+    double t0 = driver->time();
+    auto at = [&](double t) { driver->advanceSeconds(t0 + t - driver->time()); };
+    for (double start : {5.0, 20.0, 35.0}) {
+        SCOPED_TRACE(start);
+        at(start - 0.1);
+        EXPECT_TRUE(darkened().empty());
+        at(start + 0.2);
+        std::set<int> dark = darkened();
+        EXPECT_FALSE(dark.empty());
+        for (int k = 1; k <= 25; ++k) {
+            if (!wave.count(k)) {
+                EXPECT_EQ(tile(k)->getColor().r, 254) << "tile " << k;
+            }
+        }
+        at(start + 4.5);
+        for (int k : dark) EXPECT_LT(tile(k)->getColor().r, 64) << "dark at its darkest, tile " << k;
+        at(start + 9.1);
+        EXPECT_TRUE(darkened().empty()) << "light again after 9 s";
+        ASSERT_FALSE(screen->isFinished());
+    }
 }
 
 TEST_F(Maze, WavesOnASixBySixBoardNeverReachItsLastRowOrColumn) {

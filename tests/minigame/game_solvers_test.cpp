@@ -185,7 +185,12 @@ TEST_P(MazeBoards, ReadWholeNeedPlayAndAreWonByTheTapsTheSearchFinds) {
         earliest = 95;
         limit = 3600;
     }
-    while (screen->getGirl()->getOpacity() != 255 || screen->getEnemy()->getOpacity() != 255) driver->advanceFrames(1);
+    // Both are back in play once their fade ends.
+    for (int frame = 0; frame < 600 && (screen->getGirl()->getOpacity() != 255 || screen->getEnemy()->getOpacity() != 255);
+         ++frame)
+        driver->advanceFrames(1);
+    ASSERT_EQ(screen->getGirl()->getOpacity(), 255);
+    ASSERT_EQ(screen->getEnemy()->getOpacity(), 255);
     MazeModel model = MazeModel::capture(*screen);
 
     // Left alone the girl never reaches the goal; on level 1, where she walks through the

@@ -134,6 +134,7 @@ TEST_F(Phone, TheAcceptedPasswordInstallsTheSecondGame) {
     EXPECT_EQ(phone->getInstallGauge()->getOpacity(), 0);
     // The gauge counts 1% to 100%, a step each 0.04 s from 1.2 s; it is gone from 5 s on.
     std::vector<std::string> shown;
+    std::vector<double> when;  // seconds from the start at which each number showed
     double first = 0;
     while (driver.time() < start + 5.3) {
         driver.advanceFrames(1);
@@ -144,11 +145,14 @@ TEST_F(Phone, TheAcceptedPasswordInstallsTheSecondGame) {
         if (!percent()->getString().empty() && (shown.empty() || shown.back() != percent()->getString())) {
             if (shown.empty()) first = driver.time() - start;
             shown.push_back(percent()->getString());
+            when.push_back(driver.time() - start);
             EXPECT_FLOAT_EQ(bar()->getPercent(), static_cast<float>(shown.size()));
         }
     }
     EXPECT_NEAR(first, 1.2, 0.02);
     ASSERT_GE(shown.size(), 90u);
+    for (size_t k : {10u, 50u, 90u})
+        EXPECT_NEAR(when[k - 1], 1.2 + 0.04 * static_cast<double>(k - 1), 0.02) << k << "% comes a step of 0.04 s after the one before";
     for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], std::to_string(i + 1) + "%");
     EXPECT_FALSE(phone->getInstallGauge()->isVisible());
     EXPECT_EQ(percent()->getString(), "100%");  // the last steps land after the gauge is gone

@@ -122,10 +122,11 @@ TEST_F(Store, ATapOnTodaysAppOpensItsGameOrThePasswordOrNothing) {
         EXPECT_EQ(openGame(), c.result == GAME ? c.row : 0);
         EXPECT_EQ(game->getCurrentObjectLayer() == store, c.result != GAME);
         EXPECT_EQ(passwordScreen() != nullptr, c.result == PASSWORD);
-        while (game->getObjectLayers().size() > 2) {
+        for (int views = 0; views < 10 && game->getObjectLayers().size() > 2; ++views) {
             game->removeObjectLayer();
             driver.advanceFrames(2);
         }
+        ASSERT_EQ(game->getObjectLayers().size(), 2u);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Overlay/TextureAtlasItem.h"
 #include "Screen/SceneLoader.h"
 #include "Tutorial/TutorialSentence.h"
+#include "engine/PictureWidget.h"
 
 using namespace inventory_test;
 
@@ -32,13 +33,24 @@ struct ItemModels : InventoryFixture {
 
 TEST_F(ItemModels, EachItemGetsItsModel) {
     struct Case { int item; const char* model; };
+    // Every item that has a model, and some that have none.
     const Case cases[] = {
-        {1004, "Coin"},     {1005, "Coin"},       {1006, "TextureAtlasItem"}, {1051, "TextureAtlasItem"},
-        {1008, "Bow"},      {1018, "Bow"},        {1016, "Jolo"},            {1017, "Jolo"},
-        {1022, "Vase"},     {1023, "Vase"},       {1029, "Pot"},             {1039, "Roller"},
-        {1040, "Roller"},   {1043, "PaintCan"},   {1044, "PaintCan"},        {1046, "FishingRod"},
-        {1047, "FishingRod"}, {1097, "Driver"},   {1099, "Driver"},          {1007, "ImageView"},
-        {1048, "ImageView"}, {1101, "ImageView"},
+        {1004, "Coin"},     {1005, "Coin"},
+        {1006, "TextureAtlasItem"}, {1020, "TextureAtlasItem"}, {1024, "TextureAtlasItem"},
+        {1025, "TextureAtlasItem"}, {1026, "TextureAtlasItem"}, {1028, "TextureAtlasItem"},
+        {1030, "TextureAtlasItem"}, {1031, "TextureAtlasItem"}, {1032, "TextureAtlasItem"},
+        {1033, "TextureAtlasItem"}, {1034, "TextureAtlasItem"}, {1035, "TextureAtlasItem"},
+        {1036, "TextureAtlasItem"}, {1037, "TextureAtlasItem"}, {1038, "TextureAtlasItem"},
+        {1041, "TextureAtlasItem"}, {1045, "TextureAtlasItem"}, {1050, "TextureAtlasItem"},
+        {1051, "TextureAtlasItem"},
+        {1008, "Bow"},      {1010, "Bow"},        {1011, "Bow"},   {1012, "Bow"},   {1013, "Bow"},
+        {1014, "Bow"},      {1015, "Bow"},        {1018, "Bow"},
+        {1016, "Jolo"},     {1017, "Jolo"},       {1022, "Vase"},  {1023, "Vase"},  {1029, "Pot"},
+        {1039, "Roller"},   {1040, "Roller"},     {1043, "PaintCan"}, {1044, "PaintCan"},
+        {1046, "FishingRod"}, {1047, "FishingRod"}, {1097, "Driver"}, {1098, "Driver"}, {1099, "Driver"},
+        {1001, "ImageView"}, {1007, "ImageView"}, {1009, "ImageView"}, {1019, "ImageView"},
+        {1021, "ImageView"}, {1027, "ImageView"}, {1042, "ImageView"}, {1048, "ImageView"},
+        {1049, "ImageView"}, {1101, "ImageView"},
     };
     for (const Case& c : cases) {
         engine::Widget* model = ItemViewLayer::createItem(c.item);
@@ -61,6 +73,45 @@ TEST_F(ItemModels, APlainModelsSceneFileFollowsItsItem) {
     auto* tongs = dynamic_cast<ItemLayer*>(ItemViewLayer::createItem(1036));
     ASSERT_NE(tongs, nullptr);
     EXPECT_EQ(tongs->getRoot()->getName(), "Tong");
+}
+
+// The items drawn from a scene file of their own: what the zoom view shows for each, zoomed the
+// way the player zooms it (a tap on its slot to select it, a second to zoom).
+TEST_F(ItemModels, EveryPlainItemIsZoomedWithItsOwnPicture) {
+    struct Case { int item; const char* file; const char* picture; };
+    const Case cases[] = {
+        {1006, "Scoop.csb", "Scoop.png"},     {1020, "Spray.csb", "Spray.png"},
+        {1024, "Fish.csb", "Fish.png"},       {1025, "Spanner.csb", "Spanner.png"},
+        {1026, "Bread.csb", "Bread.png"},     {1028, "Wine.csb", "Wine.png"},
+        {1030, "Whistle.csb", "Whistle.png"}, {1031, "Ax.csb", "Ax.png"},
+        {1032, "Carrot.csb", "Carrot.png"},   {1033, "Cutter.csb", "Cutter.png"},
+        {1034, "Branch.csb", "Branch.png"},   {1035, "Bond.csb", "Bond.png"},
+        {1036, "Tong.csb", "Tong.png"},       {1037, "SweetPotato.csb", "SweetPotato.png"},
+        {1038, "Pickel.csb", "Pickel.png"},   {1041, "Hammer.csb", "Hammer.png"},
+        {1045, "PikoHammer.csb", "PikoHammer.png"}, {1050, "Tape.csb", "Tape.png"},
+        {1051, "Spanner.csb", "Spanner.png"},
+    };
+    ItemManager* items = ItemManager::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        EXPECT_EQ(TextureAtlasItem::getNodeName(c.item), c.file);
+        give({c.item});
+        tapSlot(1);
+        tapSlot(1);
+        driver.advanceSeconds(0.4);
+        view = bar->getItemViewLayer();
+        ASSERT_NE(view, nullptr) << "the second tap zooms the item";
+        auto* model = dynamic_cast<ItemLayer*>(view->getItemModel());
+        ASSERT_NE(model, nullptr);
+        auto* shown = dynamic_cast<engine::PictureWidget*>(part(model, "obj"));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getTextureFile(), c.picture);
+        EXPECT_TRUE(shown->isVisibleInTree());
+        EXPECT_EQ(shown->getOpacity(), 255);
+        closeZoom();
+        items->getItem(c.item)->reset();
+        bar->removeItem(0, false);
+    }
 }
 
 TEST_F(ItemModels, TheSimpleModelsShowTheirPartByItem) {

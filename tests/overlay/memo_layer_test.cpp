@@ -29,6 +29,10 @@ struct Memo : OverlayFixture {
     }
     std::vector<engine::DrawNode*> pieces() const {
         std::vector<engine::DrawNode*> found;
+        if (!memo) {
+            ADD_FAILURE() << "no memo is open";
+            return found;
+        }
         for (engine::Node* child : memo->getSheet()->getChildren())
             if (auto* piece = dynamic_cast<engine::DrawNode*>(child)) found.push_back(piece);
         return found;
@@ -252,7 +256,7 @@ TEST_F(Memo, ATallNoteIsScaledToFitAndTheNoteHoldsAThousandCharacters) {
 }
 
 TEST_F(Memo, ClosingHidesTheSheetAndOpeningAgainKeepsStrokesAndNote) {
-    lineAndNote("note");
+    ASSERT_NO_FATAL_FAILURE(lineAndNote("note"));
     driver->advanceSeconds(0.2);
     size_t drawn = pieces().size();
 
@@ -328,7 +332,7 @@ TEST_F(Memo, TheMemoStaysShutWhileTheMenuIsOpenAndItsButtonOpensIt) {
 }
 
 TEST_F(Memo, LeavingTheGameSceneDiscardsStrokesAndNote) {
-    lineAndNote("note");
+    ASSERT_NO_FATAL_FAILURE(lineAndNote("note"));
     tap("MemoLayer/obj/close");
     driver->advanceSeconds(0.35);
     // Back to the title through the menu, and into the game again.

@@ -3,6 +3,8 @@
 // gives back to the game.
 #include "OverlayFixture.h"
 
+#include <algorithm>
+
 #include "Common/DataManager.h"
 #include "Manager/Hint.h"
 #include "Manager/SentenceManager.h"
@@ -203,6 +205,29 @@ TEST_F(Menu, LeavingRunsOnceHoweverOftenItIsAskedFor) {
         EXPECT_EQ(SceneManager::getInstance()->currentScene, title);
         EXPECT_TRUE(isComplete(2011)) << "no second reset";
     }
+}
+
+// Opening the menu asks for the full-screen ad one time in five and for the panel ad the other
+// times. On the game scene asking for the panel hides the native ad once more, which the ad
+// service logs as -1, so a menu that asked for the full-screen ad logs two of them, not three.
+TEST_F(Menu, OneOpeningInFiveAsksForTheFullScreenAd) {
+    settledGame();
+    constexpr int kOpenings = 2000;
+    int fullScreen = 0;
+    for (int i = 0; i < kOpenings; ++i) {
+        driver->log().clear();
+        MenuLayer* made = MenuLayer::create();
+        ASSERT_NE(made, nullptr);
+        const auto& lines = driver->log().lines();
+        long hides = std::count(lines.begin(), lines.end(), std::string("-1"));
+        // Two hides of the panel while the menu is built, and a third when it shows the panel.
+        ASSERT_TRUE(hides == 2 || hides == 3) << hides << " at opening " << i;
+        fullScreen += hides == 2;
+        if (i % 100 == 99) driver->advanceFrames(1);  // the menus made so far go
+    }
+    // One in five of 2000 is 400; the bounds lie more than three standard deviations (18) away.
+    EXPECT_GT(fullScreen, 340);
+    EXPECT_LT(fullScreen, 460);
 }
 
 TEST_F(Menu, TheLinkButtonsOpenTheirPagesOutsideTheGame) {

@@ -2,6 +2,8 @@
 // playing music and in what the player hears and feels, and how it looks on other devices.
 #include "OverlayFixture.h"
 
+#include <cmath>
+
 #include "Common/DataManager.h"
 #include "Manager/SentenceManager.h"
 #include "Manager/SoundManager.h"
@@ -35,11 +37,12 @@ struct SettingCard : OverlayFixture {
         driver->tapNode(switchOf(key));
         driver->advanceSeconds(0.25);
     }
+    /// The on-mark, and the knob at (143, 61.5) on the right or at (55, 61.5) on the left.
     bool shownOn(const std::string& key) const {
-        return part(key, "on")->isVisible() && part(key, "button")->getPositionX() == SettingLayer::KNOB_ON_X;
+        return part(key, "on")->isVisible() && part(key, "button")->getPosition() == engine::Vec2(143, 61.5f);
     }
     bool shownOff(const std::string& key) const {
-        return !part(key, "on")->isVisible() && part(key, "button")->getPositionX() == SettingLayer::KNOB_OFF_X;
+        return !part(key, "on")->isVisible() && part(key, "button")->getPosition() == engine::Vec2(55, 61.5f);
     }
     static engine::KeyValueStore& store() { return engine::KeyValueStore::getInstance(); }
 };
@@ -132,6 +135,36 @@ TEST_F(SettingCard, SwitchesShowWhatIsStoredAndATapTurnsItOver) {
         EXPECT_TRUE(c.afterTwo == 100 ? shownOn(c.button) : shownOff(c.button));
     }
     EXPECT_TRUE(driver->log().contains("stored se 250 is out of range"));
+}
+
+// The knob slides between its two places in 0.2 s, eased in and out: half way at 0.1 s, on the
+// line of the switch all the way; the on-mark changes at the tap.
+TEST_F(SettingCard, TheKnobSlidesAcrossInAFifthOfASecond) {
+    settledGame();
+    openCard();
+    ASSERT_NE(card, nullptr);
+    for (const char* key : {"bgm", "se", "vib"}) {
+        SCOPED_TRACE(key);
+        engine::Node* knob = part(key, "button");
+        for (bool turningOn : {false, true}) {
+            float from = turningOn ? 55 : 143, to = turningOn ? 143 : 55;
+            ASSERT_FLOAT_EQ(knob->getPositionX(), from);
+            driver->tapNode(switchOf(key));
+            EXPECT_EQ(part(key, "on")->isVisible(), turningOn);
+            double start = driver->time() - 1.0 / 60;  // the slide has run a frame
+            std::vector<float> xs;
+            for (double t : {0.05, 0.1, 0.15, 0.2}) {
+                driver->advanceSeconds(start + t - driver->time());
+                xs.push_back(knob->getPositionX());
+                EXPECT_FLOAT_EQ(knob->getPositionY(), 61.5f) << "at " << t;
+            }
+            EXPECT_NEAR(xs[1], (from + to) / 2, 2.0f) << "half way at 0.1 s";
+            float quarter = std::abs(xs[0] - from);
+            EXPECT_LT(quarter, std::abs(to - from) / 4) << "eased in: slower than a quarter in the first quarter";
+            EXPECT_FLOAT_EQ(xs[3], to);
+            driver->advanceSeconds(0.1);
+        }
+    }
 }
 
 TEST_F(SettingCard, VibrationIsFeltWhenItIsTurnedOnOnly) {

@@ -4,6 +4,7 @@
 // the steps a player takes: hold an item, select it in the bar, tap a node of the top view, go
 // back (one view, to a depth, to the field), wait to an absolute time, and check that a timed use
 // holds input exactly as long as it says.
+#include <algorithm>
 #include "../screen/ScreenFixture.h"
 #include "Room/Sign.h"
 #include "Room/StoneTree.h"
@@ -27,6 +28,8 @@ struct RoomFixture : ScreenFixture {
         resetViewState();
     }
     void TearDown() override {
+        for (engine::Ref* view : kept) view->release();
+        kept.clear();
         resetViewState();
         ScreenFixture::TearDown();
     }
@@ -40,13 +43,20 @@ struct RoomFixture : ScreenFixture {
         game = settledGame();
         return game;
     }
-    /// Pushes the view on the game scene and lets it settle a frame; the view, or null.
+    /// Pushes the view on the game scene and lets it settle a frame; the view, or null. The view
+    /// is held until the test ends, so that a test that reads it after it has left the stack
+    /// (when a fault took it away early) fails on what it reads instead of reading freed memory.
     template <typename T>
     T* open(T* view) {
-        if (view) game->addObjectLayer(view);
+        if (view) {
+            view->retain();
+            kept.push_back(view);
+            game->addObjectLayer(view);
+        }
         driver.advanceFrames(1);
         return view;
     }
+    std::vector<engine::Ref*> kept;
 
     /// Times from now on: at(s) advances to s seconds after this call.
     void clock() { t0 = driver.time(); }
@@ -127,10 +137,22 @@ struct RoomFixture : ScreenFixture {
         back();
         driver.advanceSeconds(0.2);
     }
-    /// Goes back until the stack holds `depth` views.
+    /// Goes back until the stack holds `depth` views, waiting out the blocks of timed uses on the
+    /// way; a view that the back button has not left within kBackLimit seconds fails the test and
+    /// stays where it is.
     void backTo(size_t depth) {
-        while (stackSize() > depth) goBack();
+        double start = driver.time();
+        while (stackSize() > depth) {
+            if (driver.time() - start > kBackLimit) {
+                ADD_FAILURE() << "the back button left " << topName() << " in none of " << kBackLimit
+                              << " s (" << stackSize() << " views, " << depth << " wanted)";
+                return;
+            }
+            goBack();
+        }
     }
+    /// Longer than the longest block of a timed use.
+    static constexpr double kBackLimit = 15;
     /// Back to the field at the bottom of the stack.
     void home() { backTo(1); }
     /// The back button does nothing just before the end of a use's block and goes back just
@@ -154,6 +176,25 @@ struct RoomFixture : ScreenFixture {
     int opacity(const std::string& path) {
         engine::Node* node = find(path);
         return node ? node->getOpacity() : -1;
+    }
+    /// One row of a timeline: at `at` seconds from clock(), the node at `path` has the opacity,
+    /// give or take `within` (for the middle of a fade). A use that a tap starts has run a frame
+    /// when clock() is read after the tap.
+    struct Look {
+        double at;
+        std::string path;
+        int opacity;
+        int within = 0;
+    };
+    /// Walks the timeline in order of time and checks each row, naming the time and the node of
+    /// any that differs.
+    void expectLooks(std::vector<Look> looks) {
+        std::stable_sort(looks.begin(), looks.end(), [](const Look& a, const Look& b) { return a.at < b.at; });
+        for (const Look& look : looks) {
+            at(look.at);
+            int seen = opacity(look.path);
+            EXPECT_NEAR(seen, look.opacity, look.within) << look.path << " at " << look.at << " s";
+        }
     }
 };
 

@@ -1,6 +1,8 @@
 // The bear's corner (Bear) and its two closer views, the paw (BearHand) and the paint
 // (BearPaint): what they show in each run, the trades of the vase for the fish and of the white
 // roller for the red one, the paint can that belongs to the second run, and the five runners.
+#include <algorithm>
+#include <cmath>
 #include "RoomFixture.h"
 #include "Common/DataManager.h"
 #include "Room/Bear.h"
@@ -235,6 +237,8 @@ TEST_F(BearCorner, FiveRunnersCrossTheViewOnceOneAfterAnother) {
         // frames take turns ten times a second.
         int flips = 0;
         bool firstFrame = runners[0]->getChildByName("obj1")->isVisible();
+        std::vector<float> highest = groundY;
+        std::vector<int> tops;  // the frames at which the first runner is at the top of a hop
         for (int frame = 1; frame <= 21 * 60; ++frame) {
             driver.advanceFrames(1);
             double t = driver.time() - t0;
@@ -262,9 +266,15 @@ TEST_F(BearCorner, FiveRunnersCrossTheViewOnceOneAfterAnother) {
                 }
                 EXPECT_GE(r->getPositionY(), groundY[i] - 0.01f);
                 EXPECT_LE(r->getPositionY(), groundY[i] + 50.01f);
+                highest[i] = std::max(highest[i], r->getPositionY());
             }
+            if (t < 5 && std::abs(runners[0]->getPositionY() - (groundY[0] + 50)) < 0.01f) tops.push_back(frame);
         }
         EXPECT_NEAR(flips, 10, 1);
+        // Each hop goes up 50 points in 0.2 s and down again in 0.2 s.
+        for (size_t i = 0; i < runners.size(); ++i) EXPECT_NEAR(highest[i], groundY[i] + 50, 0.01f) << i;
+        ASSERT_GE(tops.size(), 10u);
+        for (size_t k = 1; k < tops.size(); ++k) EXPECT_EQ(tops[k] - tops[k - 1], 24) << "hop " << k;
         for (engine::Node* r : runners) EXPECT_EQ(r->getNumberOfRunningActions(), 0u);
         // Coming back from the paw does not start them again; a new view does.
         tap("@view/left");

@@ -1,5 +1,6 @@
 // The outdoor field: its props over the game state, its four directions and nineteen targets,
 // the wolf's step on a turn, the stones, the bees and the apple.
+#include <cmath>
 #include "RoomFixture.h"
 #include "Room/HomeLayer.h"
 #include "engine/ParticleSystem.h"
@@ -134,6 +135,7 @@ struct Target {
     int direction;  // turns to the right from the front
     const char* path;
     const char* opens;
+    State state = {};  // added to the game state before the tap (the left wolf shows only after 2020)
 };
 
 TEST_F(Field, EveryTargetOpensItsView) {
@@ -147,9 +149,13 @@ TEST_F(Field, EveryTargetOpensItsView) {
         {2, "back/tree", "PotDonutsTree"},    {2, "back/well", "Well"},
         {3, "left/tree", "Stepladder"},       {3, "left/honey", "HoneycombView"},
         {3, "left/trash", "TrashView"},       {3, "left/trap", "Trap"},
+        {3, "left/wolf", "WolfTrapView", {{}, {1007}, {2020}}},
     };
     int facing = 0;
     for (const Target& t : targets) {
+        apply(t.state);
+        game->loadObjectLayers();
+        ASSERT_TRUE(shows(field(), t.path)) << t.path;
         while (facing != t.direction) {
             turn(true);
             facing = (facing + 1) % 4;
@@ -222,19 +228,77 @@ TEST_F(Field, TheBeesBuzzEvenWhileHiddenAndTheAppleSwings) {
     engine::Node* bee = nodeOf(field(), "left/1");
     engine::Node* apple = nodeOf(field(), "front/apple");
     ASSERT_NE(bee, nullptr);
-    float y = bee->getPositionY();
-    float lowest = y, highest = y, leftmost = 0, rightmost = 0;
-    for (int frame = 0; frame < 300; ++frame) {
-        driver.advanceFrames(1);
-        lowest = std::min(lowest, bee->getPositionY());
-        highest = std::max(highest, bee->getPositionY());
-        leftmost = std::min(leftmost, apple->getRotation());
-        rightmost = std::max(rightmost, apple->getRotation());
+    // Each bee bobs 5 points from where the scene file puts it, bees 1, 3 and 5 up first and 2, 4
+    // and 6 down first, taking 0.5 to 2.4 s (a tenth of a second's step) each way; its wings take
+    // turns every 0.05 s.
+    engine::Node* layout = SceneLoader::load(HomeLayer::LAYER_NAME);
+    ASSERT_NE(layout, nullptr);
+    struct Bob {
+        engine::Node* bee;
+        float rest, lowest, highest;
+        int atFar = -1;   // the first frame at the far end of its bob
+        int backAt = -1;  // the first frame back where it rests after that
+        int wingFlips = 0;
+        bool wing;
+    };
+    std::vector<Bob> bobs;
+    for (int i = 1; i <= 6; ++i) {
+        std::string name = std::to_string(i);
+        engine::Node* b = nodeOf(field(), "left/" + name);
+        engine::Node* placed = SceneLoader::find(layout, "left/" + name);
+        ASSERT_TRUE(b && placed) << name;
+        float y = b->getPositionY();
+        bobs.push_back({b, placed->getPositionY(), y, y, -1, -1, 0, b->getChildByName("1")->isVisible()});
     }
-    EXPECT_LE(highest - lowest, 10.01f);
-    EXPECT_GT(highest - lowest, 1.0f);
-    EXPECT_NEAR(leftmost, -30, 0.5);
-    EXPECT_NEAR(rightmost, 30, 0.5);
+    // The apple swings to -30 and +30 degrees, a second each way.
+    std::vector<float> swing;  // the apple's angle at each frame from the clock
+    clock();
+    for (int frame = 1; frame <= 600; ++frame) {
+        driver.advanceFrames(1);
+        swing.push_back(apple->getRotation());
+        for (size_t i = 0; i < bobs.size(); ++i) {
+            Bob& b = bobs[i];
+            float y = b.bee->getPositionY();
+            b.lowest = std::min(b.lowest, y);
+            b.highest = std::max(b.highest, y);
+            float far = b.rest + (i % 2 == 0 ? 5.0f : -5.0f);
+            if (b.atFar < 0 && std::abs(y - far) < 0.01f) b.atFar = frame;
+            if (b.atFar > 0 && b.backAt < 0 && std::abs(y - b.rest) < 0.01f) b.backAt = frame;
+            bool wing = b.bee->getChildByName("1")->isVisible();
+            EXPECT_NE(wing, b.bee->getChildByName("2")->isVisible()) << "bee " << i + 1 << " shows one wing frame";
+            if (frame <= 60 && wing != b.wing) ++b.wingFlips;
+            b.wing = wing;
+        }
+    }
+    for (size_t i = 0; i < bobs.size(); ++i) {
+        const Bob& b = bobs[i];
+        SCOPED_TRACE("bee " + std::to_string(i + 1));
+        if (i % 2 == 0) {
+            EXPECT_NEAR(b.lowest, b.rest, 0.01f);
+            EXPECT_NEAR(b.highest, b.rest + 5, 0.01f);
+        } else {
+            EXPECT_NEAR(b.lowest, b.rest - 5, 0.01f);
+            EXPECT_NEAR(b.highest, b.rest, 0.01f);
+        }
+        EXPECT_NEAR(b.wingFlips, 20, 1) << "wing frames a second";
+        ASSERT_GT(b.atFar, 0);
+        ASSERT_GT(b.backAt, 0);
+        int bob = b.backAt - b.atFar;  // frames of one way
+        EXPECT_GE(bob, 30);
+        EXPECT_LE(bob, 144);
+        EXPECT_EQ(bob % 6, 0) << bob << " frames";
+    }
+    // The frame of the first swing's left end (the lowest angle of the first two seconds).
+    auto angleAt = [&](int frame) { return swing[static_cast<size_t>(frame - 1)]; };
+    int left = 1;
+    for (int frame = 1; frame <= 120; ++frame)
+        if (angleAt(frame) < angleAt(left)) left = frame;
+    ASSERT_NEAR(angleAt(left), -30, 0.01) << "the apple reaches -30 degrees";
+    EXPECT_NEAR(angleAt(left + 30), 0, 0.5) << "half way, eased in and out";
+    EXPECT_NEAR(angleAt(left + 60), 30, 0.01);
+    EXPECT_NEAR(angleAt(left + 90), 0, 0.5);
+    EXPECT_NEAR(angleAt(left + 120), -30, 0.01);
+    EXPECT_LT(angleAt(left + 10), -25) << "slow at the ends";
     markUsed(1020);
     game->loadObjectLayers();
     for (int i = 1; i <= 6; ++i) EXPECT_FALSE(shows(field(), "left/" + std::to_string(i)));

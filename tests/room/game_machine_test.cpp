@@ -106,34 +106,57 @@ TEST_F(Arcade, EachCoinOpensItsScreenItsGameAndItsPrizeOnce) {
     }
 }
 
+// Each locked screen blinks its own label three times (in over 0.1 s, out over 0.1 s), blocks
+// input for 0.6 s and opens nothing; the other label stays dark. The front panel also hides the
+// buttons, the display does not.
 TEST_F(Arcade, ALockedScreenBlinksItsLabelAndOpensNothing) {
     struct Case {
         std::function<ObjectLayer*()> make;
         bool hidesButtons;
+        const char* screen;
+        const char* label;
+        const char* other;
     };
-    for (const Case& c : {Case{ObjectLayer::opens<GameMachine>(), true}, Case{ObjectLayer::opens<GameDisplay>(), false}}) {
+    const Case cases[] = {
+        {ObjectLayer::opens<GameMachine>(), true, "1", "label1", "label2"},
+        {ObjectLayer::opens<GameMachine>(), true, "2", "label2", "label1"},
+        {ObjectLayer::opens<GameDisplay>(), false, "1", "label1", "label2"},
+        {ObjectLayer::opens<GameDisplay>(), false, "2", "label2", "label1"},
+    };
+    for (const Case& c : cases) {
         ObjectLayer* view = open(c.make());
-        const std::string name = view->getTypeName();
-        auto* label = nodeAs<engine::Text>(view, "label1");
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->getString(), SentenceManager::getInstance()->getSentence(17)) << name;
-        EXPECT_EQ(label->getOpacity(), 0);
-        tap("@view/1");
-        clock();
-        EXPECT_EQ(top(), view) << name;
-        EXPECT_TRUE(blocked()) << name;
-        EXPECT_EQ(buttonsHidden(), c.hidesButtons) << name;
-        std::vector<int> seen;
-        for (double t = 0.05; t < 0.6; t += 0.1) {
-            at(t);
-            seen.push_back(label->getOpacity());
+        const std::string name = view->getTypeName() + " screen " + c.screen;
+        SCOPED_TRACE(name);
+        for (const char* label : {"label1", "label2"}) {
+            auto* text = nodeAs<engine::Text>(view, label);
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->getString(), SentenceManager::getInstance()->getSentence(17));
+            EXPECT_EQ(text->getOpacity(), 0);
         }
-        for (size_t i = 0; i < seen.size(); ++i) EXPECT_GT(seen[i], 0) << name << " blink at " << i;
+        tap(std::string("@view/") + c.screen);
+        clock();
+        EXPECT_EQ(top(), view);
+        EXPECT_TRUE(blocked());
+        EXPECT_EQ(buttonsHidden(), c.hidesButtons);
+        // The blink has run a frame when the tap returns.
+        const std::string label = std::string("@view/") + c.label;
+        const std::string other = std::string("@view/") + c.other;
+        std::vector<Look> looks;
+        for (int blink = 0; blink < 3; ++blink) {
+            double start = 0.2 * blink - 1.0 / 60;
+            looks.push_back({start + 0.05, label, 128, 12});
+            looks.push_back({start + 0.1, label, 255});
+            looks.push_back({start + 0.15, label, 128, 12});
+            looks.push_back({start + 0.2, label, 0});
+        }
+        for (double t : {0.1, 0.3, 0.5}) looks.push_back({t, other, 0});
+        expectLooks(looks);
         at(0.65);
-        EXPECT_EQ(label->getOpacity(), 0) << name;
-        EXPECT_FALSE(blocked()) << name;
-        EXPECT_FALSE(buttonsHidden()) << name;
-        EXPECT_EQ(opacity("@view/label2"), 0) << name << ": the other label stays dark";
+        EXPECT_EQ(opacity(label), 0);
+        EXPECT_EQ(opacity(other), 0);
+        EXPECT_FALSE(blocked());
+        EXPECT_FALSE(buttonsHidden());
+        EXPECT_EQ(top(), view);
         goBack();
     }
 }

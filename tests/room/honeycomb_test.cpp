@@ -1,6 +1,8 @@
 // The honeycomb close up: the spray sequence (the spray gone at the tap, 8 s under a block, the
 // bees falling one by one), the empty vase filled only once the bees are gone, refusals, and
 // what a later opening shows and plays.
+#include <algorithm>
+#include <functional>
 #include "RoomFixture.h"
 #include "Manager/SoundManager.h"
 #include "Room/Honeycomb.h"
@@ -74,6 +76,45 @@ TEST_F(HoneycombCloseUp, TheSprayDrivesTheBeesOutOneByOne) {
     ASSERT_TRUE(select(1022));
     tap("@view/touch");
     EXPECT_TRUE(blocked());  // the vase is being filled
+}
+
+// What the spray looks like: it shakes three times (up and right by (10, 25), back again, 0.1 s
+// each) once it has faded in, swings to 30 and -30 degrees a second each while it sprays, and
+// each bee turns twice round as it falls.
+TEST_F(HoneycombCloseUp, TheSprayShakesAndSwingsAndTheBeesSpinAsTheyFall) {
+    openComb();
+    engine::Node* spray = find("@view/spray");
+    ASSERT_NE(spray, nullptr);
+    engine::Vec2 rest = spray->getPosition();
+    hold(1020);
+    ASSERT_TRUE(select(1020));
+    tap("@view/touch");
+    clock();
+    t0 -= 1.0 / 60;  // the sequence has run a frame when the tap returns
+    at(1.1);
+    EXPECT_NEAR(spray->getPositionX(), rest.x + 10, 0.5f);
+    EXPECT_NEAR(spray->getPositionY(), rest.y + 25, 0.5f);
+    at(1.2);
+    EXPECT_NEAR(spray->getPositionX(), rest.x, 0.5f);
+    EXPECT_NEAR(spray->getPositionY(), rest.y, 0.5f);
+    at(1.65);
+    EXPECT_EQ(spray->getPosition(), rest) << "three shakes end where they began";
+    // In order of time: the spray at each end of its swing, bee i half way down (it starts at
+    // 2.6 + 0.5 i s).
+    std::vector<std::pair<double, std::function<void()>>> checks;
+    for (double t : {3.1, 4.1, 5.1, 6.1}) {
+        float angle = t == 3.1 || t == 5.1 ? 30 : -30;
+        checks.push_back({t, [=] { EXPECT_NEAR(spray->getRotation(), angle, 0.5f) << t; }});
+    }
+    for (int i = 0; i < 6; ++i)
+        checks.push_back({2.6 + 0.5 * i + 0.5, [=, this] {
+                              EXPECT_NEAR(bee(i + 1)->getRotation(), 360, 15) << "bee " << i + 1 << " half way down";
+                          }});
+    std::stable_sort(checks.begin(), checks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [t, check] : checks) {
+        at(t);
+        check();
+    }
 }
 
 TEST_F(HoneycombCloseUp, TheEmptyVaseIsFilledOnlyOnceTheBeesAreGone) {

@@ -29,9 +29,13 @@ struct PostBox : RoomFixture {
     void press(const std::vector<int>& buttons) {
         for (int b : buttons) tap("@view/" + std::to_string(b));
     }
+    /// The three dials' digits; "?" for a dial that is not there (the lock is not on top).
     std::string dials() {
         std::string shown;
-        for (int i = 1; i <= 3; ++i) shown += dynamic_cast<engine::Button*>(find("@view/" + std::to_string(i)))->getTitleText();
+        for (int i = 1; i <= 3; ++i) {
+            auto* dial = dynamic_cast<engine::Button*>(find("@view/" + std::to_string(i)));
+            shown += dial ? dial->getTitleText() : "?";
+        }
         return shown;
     }
     /// Turns each dial up to the digits.

@@ -44,6 +44,20 @@ TEST_F(Views, TheAxJerksAtAnyTapButTheOilsAndTakesNoSecondTap) {
     }
 }
 
+// The oil at work fades in over a second, stays a second and fades out over a second; the ax stays
+// until 3 s and fades out over the last second.
+TEST_F(Views, TheOilAtWorkFadesInAndOutAndTheAxFadesAtTheEnd) {
+    open(WoodView::create());
+    EXPECT_EQ(opacity("@view/action"), 0);
+    use(1021, "@view/touch");
+    clock();
+    expectLooks({
+        {0.5, "@view/action", 128, 6}, {1.0, "@view/action", 255}, {1.95, "@view/action", 255},
+        {2.5, "@view/action", 128, 6}, {3.05, "@view/action", 0},  {1.0, "@view/ax", 255},
+        {2.95, "@view/ax", 255},        {3.5, "@view/ax", 128, 6},  {3.95, "@view/ax", 10, 10},
+    });
+}
+
 TEST_F(Views, TheOilFreesTheAxAtTheEndOfFourSeconds) {
     ObjectLayer* view = open(WoodView::create());
     use(1021, "@view/touch");
@@ -153,6 +167,68 @@ TEST_F(Views, ThePaintCanPutsTheSecondFireOutAndFreesTheBonusPiece) {
     tap("@view/hamburger");
     driver.advanceSeconds(1.5);
     EXPECT_TRUE(got(1108));
+}
+
+// The can that pours fades in over the fire for a second, tilts upright from 1.5 s to 2 s, pours
+// (2 s, or half a second in the second run) and fades out over a second, one second after the
+// pour ends; the other can never shows.
+TEST_F(Views, TheCanThatPoursFadesInTiltsAndFadesOutWhileTheOtherStaysUnseen) {
+    struct Case {
+        const char* name;
+        bool run2;
+        int can;
+        const char* pours;
+        const char* unseen;
+        double pourEnds;
+    };
+    const Case cases[] = {
+        {"the watering can, first run", false, 1017, "@view/jolo", "@view/paint", 4.0},
+        {"the paint can, second run", true, 1044, "@view/paint", "@view/jolo", 2.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newGame();
+        if (c.run2) {
+            markUsed(1017);
+            complete(2002);
+        }
+        play();
+        open(Tent::create());
+        engine::Node* can = find(c.pours);
+        ASSERT_NE(can, nullptr);
+        float tilted = can->getRotation();
+        ASSERT_NE(tilted, 0.0f) << "the scene file gives the can a starting angle";
+        EXPECT_EQ(opacity(c.pours), 0);
+        EXPECT_EQ(opacity(c.unseen), 0);
+        use(c.can, "@view/touch");
+        clock();
+        double fadeOut = c.pourEnds + 1;
+        std::vector<Look> looks = {
+            {0.5, c.pours, 128, 6},        {1.0, c.pours, 255},          {1.5, c.pours, 255},
+            {fadeOut - 0.05, c.pours, 255}, {fadeOut + 0.5, c.pours, 128, 6}, {fadeOut + 1.05, c.pours, 0},
+        };
+        for (double t : {0.5, 1.0, 2.0, c.pourEnds, fadeOut + 0.5, fadeOut + 1.05}) looks.push_back({t, c.unseen, 0});
+        expectLooks(looks);
+        EXPECT_FLOAT_EQ(can->getRotation(), 0) << "upright once it has poured";
+        goBack();
+    }
+}
+
+TEST_F(Views, TheCanTiltsUprightBetweenOneAndAHalfAndTwoSeconds) {
+    ObjectLayer* view = open(Tent::create());
+    engine::Node* can = nodeOf(view, "jolo");
+    float tilted = can->getRotation();
+    use(1017, "@view/touch");
+    clock();
+    at(1.45);
+    EXPECT_FLOAT_EQ(can->getRotation(), tilted);
+    at(1.55);
+    EXPECT_LT(can->getRotation(), tilted / 2) << "still more than half tilted";
+    at(1.75);
+    EXPECT_NEAR(can->getRotation(), tilted / 2, 2.0f);
+    at(2.0);
+    EXPECT_FLOAT_EQ(can->getRotation(), 0);
+    EXPECT_TRUE(nodeAs<engine::ParticleSystem>(view, "jolo_particle")->isActive()) << "and pours at once";
 }
 
 // The fire takes only the can it still waits for, and nothing once it is out.

@@ -60,22 +60,32 @@ TEST_F(UnderTheTree, WhileTheSnakeIsThereEveryTapIsALungeThatLeavesThePictureAsI
     EXPECT_FALSE(got(1019));
 }
 
-// A lunge that starts while the picture is still zoomed comes back to the resting picture, not
-// to the zoom it found.
-TEST_F(UnderTheTree, ALungeStartedWhileZoomedStillEndsAtRest) {
+// A tap that gets through while the picture is zoomed (the shared input block lifted early by
+// something else) starts no second lunge: the lunge holds the view's target until its own end,
+// so the picture and the snake come back to rest when the first lunge ends and stay there. (That
+// a second zoom would still end at rest is the view base's, tested with it.)
+TEST_F(UnderTheTree, ATapThatGetsThroughWhileZoomedStartsNoSecondLunge) {
     openTree();
     engine::Vec2 rest = front()->getPosition();
     float scale = front()->getScale();
     tap("@view/touch");
-    driver.advanceSeconds(3.0);
+    clock();
+    at(3.0);
     ASSERT_GT(front()->getScale(), 2);
-    // A tap that gets through while the picture is zoomed (the block lifted early).
     GameManager::getInstance()->endIgnoringInteractionEvents();
+    ASSERT_FALSE(blocked());
     tap("@view/touch");
-    driver.advanceSeconds(4.0);
-    EXPECT_FLOAT_EQ(front()->getScale(), scale);
-    EXPECT_EQ(front()->getPosition(), rest);
-    EXPECT_EQ(snake()->getPosition(), kSnakeRest);
+    // A second lunge would be zooming again by now, 1.5 s after the tap.
+    for (double t : {3.75, 4.5, 6.0, 7.5}) {
+        at(t);
+        EXPECT_FLOAT_EQ(front()->getScale(), scale) << "at " << t;
+        EXPECT_EQ(front()->getPosition(), rest) << "at " << t;
+        EXPECT_EQ(snake()->getPosition(), kSnakeRest) << "at " << t;
+    }
+    // Once the lunge is over the next tap lunges again.
+    tap("@view/touch");
+    driver.advanceSeconds(1.5);
+    EXPECT_GT(front()->getScale(), scale);
 }
 
 TEST_F(UnderTheTree, TheWhistleDrivesTheSnakeOff) {

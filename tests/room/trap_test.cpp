@@ -138,6 +138,29 @@ TEST_F(TrapView, TheSecondSpannerOpensTheTrapOnTheBonusPiece) {
     EXPECT_FALSE(visible("@view/close"));
 }
 
+// What the player sees of the undoing: the spanner at work fades in over a second, stays a second
+// and fades out over a second; the bolt fades out from 1.5 s to 2 s; the trap opens at 3 s.
+TEST_F(TrapView, TheSpannerAtWorkFadesInAndOutAndTheBoltFadesAway) {
+    markUsed(1007);
+    markUsed(1025);
+    complete(2002);
+    openTrap();
+    EXPECT_EQ(opacity("@view/action"), 0);
+    EXPECT_EQ(opacity("@view/bolt"), 255);
+    hold(1051);
+    ASSERT_TRUE(select(1051));
+    tap("@view/touch");
+    clock();
+    expectLooks({
+        {0.5, "@view/action", 128, 6}, {1.0, "@view/action", 255},   {1.95, "@view/action", 255},
+        {2.5, "@view/action", 128, 6}, {3.05, "@view/action", 0},    {1.45, "@view/bolt", 255},
+        {1.75, "@view/bolt", 128, 10}, {2.05, "@view/bolt", 0},       {2.95, "@view/bolt", 0},
+    });
+    EXPECT_EQ(opacity("@view/stake"), 0) << "the stake stays out of the picture";
+    driver.advanceSeconds(2);
+    EXPECT_EQ(opacity("@view/action"), 0) << "and stays gone";
+}
+
 TEST_F(TrapView, OtherItemsDoNothing) {
     complete(2002);
     openTrap();

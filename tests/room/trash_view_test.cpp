@@ -21,37 +21,49 @@ struct Dustbin : RoomFixture {
     static size_t opens() { return effects(SoundManager::fileName::DOOR_OPEN_LIGHT); }
 };
 
+// In either run, until the cat has had the fish, a tap on the bin is the scare, never the lid.
 TEST_F(Dustbin, BeforeTheFishEveryTapOnTheBinIsTheCatsScare) {
-    openBin();
-    engine::Vec2 rest = front()->getPosition();
-    float scale = front()->getScale();
-    for (int scare = 1; scare <= 2; ++scare) {
-        clock();
-        tap("@view/trash");
-        EXPECT_TRUE(visible("@view/half_open"));
-        EXPECT_EQ(lifts(), static_cast<size_t>(scare));
-        EXPECT_TRUE(blocked());
-        EXPECT_TRUE(buttonsHidden());
-        at(0.45);
-        EXPECT_FLOAT_EQ(front()->getScale(), scale);
-        at(2.45);
-        EXPECT_EQ(effects(SoundManager::fileName::CAT), static_cast<size_t>(scare - 1));
-        at(2.55);
-        EXPECT_EQ(effects(SoundManager::fileName::CAT), static_cast<size_t>(scare));
-        EXPECT_NEAR(front()->getScale(), 3, 0.01f);
-        EXPECT_NEAR(front()->getPositionY(), rest.y - 150, 0.5f);
-        // The last moment of the block swallows a tap; at its end the picture is back at rest.
-        at(3.45);
-        tap("@view/trash");
-        EXPECT_EQ(lifts(), static_cast<size_t>(scare));
-        at(3.55);
-        EXPECT_FALSE(blocked());
-        EXPECT_FALSE(visible("@view/half_open"));
-        EXPECT_FLOAT_EQ(front()->getScale(), scale);
-        EXPECT_EQ(front()->getPosition(), rest);
+    for (bool secondRun : {false, true}) {
+        SCOPED_TRACE(secondRun ? "second run" : "first run");
+        newGame();
+        if (secondRun) complete(2002);
+        play();
+        engine::Audio::getInstance().clearCalls();
+        openBin();
+        engine::Vec2 rest = front()->getPosition();
+        float scale = front()->getScale();
+        for (int scare = 1; scare <= 2; ++scare) {
+            clock();
+            tap("@view/trash");
+            EXPECT_TRUE(visible("@view/half_open"));
+            EXPECT_EQ(lifts(), static_cast<size_t>(scare));
+            EXPECT_TRUE(blocked());
+            EXPECT_TRUE(buttonsHidden());
+            at(0.45);
+            EXPECT_FLOAT_EQ(front()->getScale(), scale);
+            at(2.45);
+            EXPECT_EQ(effects(SoundManager::fileName::CAT), static_cast<size_t>(scare - 1));
+            at(2.55);
+            EXPECT_EQ(effects(SoundManager::fileName::CAT), static_cast<size_t>(scare));
+            EXPECT_NEAR(front()->getScale(), 3, 0.01f);
+            EXPECT_NEAR(front()->getPositionY(), rest.y - 150, 0.5f);
+            // The last moment of the block swallows a tap; at its end the picture is back at rest.
+            at(3.45);
+            tap("@view/trash");
+            EXPECT_EQ(lifts(), static_cast<size_t>(scare));
+            at(3.55);
+            EXPECT_FALSE(blocked());
+            EXPECT_FALSE(visible("@view/half_open"));
+            EXPECT_FLOAT_EQ(front()->getScale(), scale);
+            EXPECT_EQ(front()->getPosition(), rest);
+            EXPECT_FALSE(visible("@view/trash_open"));
+            EXPECT_FALSE(visible("@view/bread"));
+        }
+        EXPECT_FALSE(visible("@view/bone"));
+        EXPECT_FALSE(visible("@view/trash_open"));
+        EXPECT_EQ(opens(), 0u) << "the lid never opened";
+        goBack();
     }
-    EXPECT_FALSE(visible("@view/bone"));
-    EXPECT_FALSE(visible("@view/trash_open"));
 }
 
 TEST_F(Dustbin, TheFishBringsTheCatOutAndLeavesTheBone) {

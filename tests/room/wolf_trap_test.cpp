@@ -15,10 +15,12 @@ struct WolfTrap : RoomFixture {
         RoomFixture::SetUp();
         play();
     }
+    /// The trap view, and the bolt's close up that a tap on it opens.
     void openBolt() {
         open(WolfTrapView::create());
         tap("@view/touch");
         driver.advanceFrames(1);
+        ASSERT_EQ(topName(), "WolfTrapHand") << "the trap view opens the bolt";
     }
     static size_t wobbles() { return effects(SoundManager::fileName::WATER_CLOSE); }
 };
@@ -37,7 +39,7 @@ TEST_F(WolfTrap, TheTrapViewAlwaysOpensTheBolt) {
     for (const Case& c : cases) {
         for (int id : c.used) markUsed(id);
         if (c.secondRun) complete(2002);
-        openBolt();
+        ASSERT_NO_FATAL_FAILURE(openBolt());
         EXPECT_EQ(topName(), "WolfTrapHand") << c.name;
         EXPECT_EQ(stackSize(), 3u) << c.name;
         back();
@@ -49,7 +51,7 @@ TEST_F(WolfTrap, TheTrapViewAlwaysOpensTheBolt) {
 }
 
 TEST_F(WolfTrap, APlainTapOnlyWobblesTheBolt) {
-    openBolt();
+    ASSERT_NO_FATAL_FAILURE(openBolt());
     engine::Node* bolt = find("@view/bolt");
     float start = bolt->getRotation();
     struct Case {
@@ -82,7 +84,7 @@ TEST_F(WolfTrap, APlainTapOnlyWobblesTheBolt) {
 }
 
 TEST_F(WolfTrap, TheSpannerUndoesTheBoltAndTheDarkLeadsBackToTheField) {
-    openBolt();
+    ASSERT_NO_FATAL_FAILURE(openBolt());
     hold(1025);
     ASSERT_TRUE(select(1025));
     clock();
@@ -123,7 +125,7 @@ TEST_F(WolfTrap, TheSpannerUndoesTheBoltAndTheDarkLeadsBackToTheField) {
 // Only a view that is still on the stack pops itself and the trap view: had the bolt view gone
 // before the dark, the fade's end would otherwise take the trap view with it.
 TEST_F(WolfTrap, AFadeThatEndsAfterTheViewHasLeftPopsNothing) {
-    openBolt();
+    ASSERT_NO_FATAL_FAILURE(openBolt());
     hold(1025);
     ASSERT_TRUE(select(1025));
     clock();

@@ -69,7 +69,8 @@ TEST_F(Pad, OkKeepsTheCodeOrAShortInputAndClearsSixWrongDigits) {
         {"three digits", "123", "123"},
     };
     for (const OkCase& c : cases) {
-        while (!pad->getInput().empty()) driver.tapNode(key("back"));
+        for (int taps = 0; taps < 10 && !pad->getInput().empty(); ++taps) driver.tapNode(key("back"));
+        ASSERT_EQ(pad->getInput(), "") << c.name << ": the back key empties the input";
         type(c.typed);
         ASSERT_TRUE(driver.tapNode(key("ok"))) << c.name;
         EXPECT_FALSE(pad->isShownPad()) << c.name;

@@ -230,7 +230,8 @@ TEST_F(ViewBase, PickUpsWithAndWithoutARequiredItem) {
     int pickedItem = 1050;
     int given = 0;
     for (const PickUpCase& c : cases) {
-        while (ItemManager::getInstance()->getCurrentItemCount() < c.held) give(1001 + given++);
+        for (int tries = 0; tries < 20 && ItemManager::getInstance()->getCurrentItemCount() < c.held; ++tries)
+            give(1001 + given++);
         ASSERT_EQ(ItemManager::getInstance()->getCurrentItemCount(), c.held) << c.name;
         ItemManager::getInstance()->resetCurrentItemType();
         if (c.selectRequired) {

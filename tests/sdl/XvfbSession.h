@@ -32,13 +32,26 @@ public:
     const std::string& display() const { return _display; }
 
     ~XvfbSession() {
-        if (_pid > 0) {
-            kill(_pid, SIGTERM);
-            waitpid(_pid, nullptr, 0);
-        }
+        if (_pid > 0) stop(_pid);
     }
 
 private:
+    // Asks the server to end and waits for it five seconds at most; one that has not ended by then
+    // (a hung server handles no signal) is killed, so that no test process waits on it for good.
+    // The server's wait status.
+    static int stop(pid_t pid) {
+        int status = 0;
+        kill(pid, SIGTERM);
+        for (int waited = 0; waited < 500; ++waited) {
+            pid_t done = waitpid(pid, &status, WNOHANG);
+            if (done == pid || done < 0) return status;
+            usleep(10 * 1000);
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return status;
+    }
+
     XvfbSession() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -140,9 +153,7 @@ private:
             _display = ":" + std::to_string(std::atoi(answer.c_str()));
             return;
         }
-        kill(pid, SIGTERM);
-        int status = 0;
-        waitpid(pid, &status, 0);
+        int status = stop(pid);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 127) _error = "Xvfb could not be started";
         if (timedOut) _error = "Xvfb did not answer within 10 s";  // a hung server: do not try more
     }

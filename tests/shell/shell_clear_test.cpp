@@ -92,6 +92,43 @@ TEST(Clear, TheLogoShowsBeforeThePanel) {
     }
 }
 
+// The background waits 2 s, zooms out to half its size over 8 s, then in 0.2 s jumps to the place
+// and size of its ending (another for the complete one); the logo fades in 2 s after the jump.
+TEST(Clear, TheBackgroundZoomsOutThenJumpsToItsEnding) {
+    struct Row {
+        int gingers;
+        engine::Vec2 place;
+        float scale;
+    };
+    for (const Row& row : {Row{7, {123, 1808}, 1.973f}, Row{8, {1314, -281}, 2.084f}}) {
+        SCOPED_TRACE(row.gingers);
+        ShellFixture game;
+        ClearScene* clear = showClear(game, row.gingers);
+        engine::Node* back = clear->getBackground();
+        ASSERT_NE(back, nullptr);
+        float start = back->getScale();
+        engine::Vec2 startPlace = back->getPosition();
+        double t0 = game.driver->time();
+        auto at = [&](double t) { game.driver->advanceSeconds(t0 + t - game.driver->time()); };
+        at(1.95);
+        EXPECT_FLOAT_EQ(back->getScale(), start);
+        at(6.0);
+        EXPECT_NEAR(back->getScale(), start + (0.5f - start) / 2, 0.01f) << "half way through the zoom";
+        at(9.95);
+        EXPECT_NEAR(back->getScale(), 0.5f, 0.01f);
+        EXPECT_EQ(back->getPosition(), startPlace);
+        at(10.25);
+        EXPECT_FLOAT_EQ(back->getScale(), row.scale);
+        EXPECT_EQ(back->getPosition(), row.place);
+        at(11.95);
+        EXPECT_EQ(clear->getLogo()->getOpacity(), 0);
+        at(12.5);
+        EXPECT_NEAR(clear->getLogo()->getOpacity(), 128, 8);
+        at(13.05);
+        EXPECT_EQ(clear->getLogo()->getOpacity(), 255);
+    }
+}
+
 // The bands outside the canvas (h): the list moves down by h / 2, the logo sits at h, and the bonus
 // picture that replaces it moves down by h again; a tablet shows that picture at 0.75.
 TEST(Clear, LayoutFollowsTheFrameOutHeightAndTheTablet) {

@@ -155,6 +155,44 @@ TEST(FollowInvitation, OfferedOnceAndOnlyInJapaneseKoreanAndChinese) {
     }
 }
 
+// The frame grows from nothing to 1.2 in 0.4 s and settles at 1.0 in 0.1 s more, fading in over the
+// half second; closing, it swells to 1.2 in 0.1 s and shrinks away in 0.4 s while it fades out.
+TEST(FollowInvitation, TheFramePopsOpenAndShrinksAway) {
+    ShellFixture game("ja");
+    game.show(SceneManager::CREDIT);
+    LineAt* invitation = LineAt::create();
+    ASSERT_NE(invitation, nullptr);
+    invitation->show();
+    invitation->retain();
+    engine::Node* frame = invitation->getFrame();
+    EXPECT_FLOAT_EQ(frame->getScale(), 0);
+    EXPECT_EQ(frame->getOpacity(), 0);
+    double t0 = game.driver->time();
+    auto at = [&](double t) { game.driver->advanceSeconds(t0 + t - game.driver->time()); };
+    at(0.2);
+    EXPECT_NEAR(frame->getScale(), 0.6f, 0.05f) << "half way to 1.2, eased in and out";
+    at(0.25);
+    EXPECT_NEAR(frame->getOpacity(), 128, 10);
+    at(0.4);
+    EXPECT_NEAR(frame->getScale(), 1.2f, 0.01f);
+    at(0.5);
+    EXPECT_NEAR(frame->getScale(), 1.0f, 0.01f);
+    EXPECT_EQ(frame->getOpacity(), 255);
+    at(0.6);
+    game.driver->tapNode(invitation->getCloseButton());
+    t0 = game.driver->time() - 1.0 / 60;  // the closing has run a frame when the tap returns
+    at(0.1);
+    EXPECT_NEAR(frame->getScale(), 1.2f, 0.02f);
+    at(0.3);
+    EXPECT_NEAR(frame->getScale(), 0.6f, 0.05f);
+    at(0.5);
+    EXPECT_NEAR(frame->getScale(), 0.0f, 0.01f);
+    EXPECT_EQ(frame->getOpacity(), 0);
+    at(0.6);
+    EXPECT_EQ(invitation->getParent(), nullptr);
+    invitation->release();
+}
+
 TEST(FollowInvitation, PictureOpensTheLinkAndCloseWorksAfterTheOpening) {
     ShellFixture game("ja");
     game.show(SceneManager::CREDIT);

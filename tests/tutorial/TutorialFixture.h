@@ -71,10 +71,15 @@ struct TutorialFixture : overlay_test::OverlayFixture {
             {"the blade is used on the zoomed handle",
              [](TutorialFixture& f) {
                  f.select(1098);
+                 ASSERT_NE(f.zoomedModel(), nullptr) << "no item is zoomed";
                  f.driver->tapNode(f.zoomedModel());
              },
              0.6, 0, 5, "TutorialBox"},
-            {"the zoom view is closed", [](TutorialFixture& f) { f.driver->tapNode(f.zoomView()->getCloseButton()); },
+            {"the zoom view is closed",
+             [](TutorialFixture& f) {
+                 ASSERT_NE(f.zoomView(), nullptr) << "no zoom view is open";
+                 f.driver->tapNode(f.zoomView()->getCloseButton());
+             },
              0.5, 0, 5, "TutorialBox"},
             {"the screw view opens from the box", [](TutorialFixture& f) { f.tap("@view/front/corn"); }, 1.6, 5, 6,
              "TutorialCorn"},
@@ -90,17 +95,38 @@ struct TutorialFixture : overlay_test::OverlayFixture {
         return moves;
     }
     /// Plays the course's moves from `from` up to the one at `until` (not included; -1: to the
-    /// end).
-    void playMoves(int from, int until) {
+    /// end). A move that does not end where the course says (its panel, step and view) fails the
+    /// test and ends the play there, so the moves after it are not tried on the wrong view.
+    [[nodiscard]] bool playMoves(int from, int until) {
         const auto& moves = course();
+        if (from < 0) return false;
         size_t end = until < 0 ? moves.size() : static_cast<size_t>(until);
-        for (size_t i = static_cast<size_t>(from); i < end && i < moves.size(); ++i) {
-            if (moves[i].act) moves[i].act(*this);
-            driver->advanceSeconds(moves[i].settle);
-        }
+        for (size_t i = static_cast<size_t>(from); i < end && i < moves.size(); ++i)
+            if (!playMove(moves[i])) return false;
+        return true;
     }
-    /// Plays the course from its start up to the move named (not included).
-    void playCourse(const std::string& until) { playMoves(0, moveIndex(until)); }
+    /// Plays one move and checks that it ended where the course says; false (with a failure
+    /// naming the move) when it did not.
+    bool playMove(const Move& move) {
+        if (move.act) move.act(*this);
+        if (::testing::Test::HasFatalFailure()) {
+            ADD_FAILURE() << "the move \"" << move.doing << "\" could not be played";
+            return false;
+        }
+        driver->advanceSeconds(move.settle);
+        bool there = panelUp() == move.panel && step() == move.step && topName() == move.view;
+        if (!there)
+            ADD_FAILURE() << "after \"" << move.doing << "\": panel " << panelUp() << ", step " << step() << ", view "
+                          << topName() << "; the course says panel " << move.panel << ", step " << move.step
+                          << ", view " << move.view;
+        return there;
+    }
+    /// Plays the course from its start up to the move named (not included); false when a move
+    /// went wrong on the way.
+    [[nodiscard]] bool playCourse(const std::string& until) {
+        int index = moveIndex(until);
+        return index >= 0 && playMoves(0, index);
+    }
     /// The index of the move in the course.
     static int moveIndex(const std::string& doing) {
         const auto& moves = course();
@@ -160,9 +186,11 @@ struct TutorialFixture : overlay_test::OverlayFixture {
     engine::Widget* lockBar(int i) const { return dynamic_cast<engine::Widget*>(node("@view/" + std::to_string(i))); }
     /// Taps each bar of the lock until it shows the state.
     void enterCode(const std::vector<int>& code) {
-        for (size_t i = 0; i < code.size(); ++i)
-            for (int taps = 0; taps < 5 && lockBar(static_cast<int>(i) + 1)->getTag() != code[i]; ++taps)
-                tap("@view/" + std::to_string(i + 1));
+        for (size_t i = 0; i < code.size(); ++i) {
+            engine::Widget* bar = lockBar(static_cast<int>(i) + 1);
+            ASSERT_NE(bar, nullptr) << "the top view " << topName() << " has no lock bar " << i + 1;
+            for (int taps = 0; taps < 5 && bar->getTag() != code[i]; ++taps) tap("@view/" + std::to_string(i + 1));
+        }
     }
     /// Takes away every input block, as if their timers had run out, so that a further tap reaches
     /// the game.

@@ -13,15 +13,12 @@ namespace {
 using Course = TutorialFixture;
 
 TEST_F(Course, EachMoveLeadsToItsInstructionStepAndView) {
-    beginTutorial();
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
     SentenceManager* sentences = SentenceManager::getInstance();
     for (const Move& move : course()) {
         SCOPED_TRACE(move.doing);
-        if (move.act) move.act(*this);
-        driver->advanceSeconds(move.settle);
-        EXPECT_EQ(panelUp(), move.panel);
-        EXPECT_EQ(step(), move.step);
-        EXPECT_EQ(topName(), move.view);
+        // Its panel, step and view; the moves after a wrong one are not played.
+        ASSERT_TRUE(playMove(move));
         if (move.panel == 0) continue;
         // The panel shows its own sentence, in the sentence font.
         auto* label = dynamic_cast<engine::Text*>(
@@ -52,13 +49,13 @@ TEST_F(Course, ItemsAndConditionsFollowTheCourse) {
         {"the blade is used on the zoomed handle", {1097, 1098, 1099}, {}, {}, {}},
         {"the screwdriver is used on the screw", {1097}, {1097}, {}, {2001}},
     };
-    beginTutorial();
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
     int played = 0;
     ItemManager* items = ItemManager::getInstance();
     for (const Mark& mark : marks) {
         SCOPED_TRACE(mark.after);
         int upTo = moveIndex(mark.after) + 1;
-        playMoves(played, upTo);
+        ASSERT_TRUE(playMoves(played, upTo));
         played = upTo;
         for (int id : mark.got) EXPECT_TRUE(items->getItem(id)->isGet()) << id;
         for (int id : mark.used) EXPECT_TRUE(items->getItem(id)->isUse()) << id;
@@ -73,9 +70,9 @@ TEST_F(Course, ItemsAndConditionsFollowTheCourse) {
 }
 
 TEST_F(Course, TheRoomShowsTheScrewOutAndTheDoorTakesTapsOnlyThen) {
-    beginTutorial();
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
     int inRoom = moveIndex("the box opens");
-    playMoves(0, inRoom);
+    ASSERT_TRUE(playMoves(0, inRoom));
     auto* door = dynamic_cast<engine::Widget*>(node("@view/front/open"));
     auto* corn = dynamic_cast<engine::Widget*>(node("@view/front/corn"));
     ASSERT_NE(door, nullptr);
@@ -89,7 +86,7 @@ TEST_F(Course, TheRoomShowsTheScrewOutAndTheDoorTakesTapsOnlyThen) {
     EXPECT_EQ(effects(SoundManager::fileName::DOOR_OPEN), 0u);
     EXPECT_EQ(topName(), "TutorialRoom");
 
-    playMoves(inRoom, moveIndex("the door opens"));
+    ASSERT_TRUE(playMoves(inRoom, moveIndex("the door opens")));
     // The screw view went back two views (it was opened from the box) to the room.
     ASSERT_EQ(game->getObjectLayers().size(), 1u);
     EXPECT_EQ(corn->getOpacity(), 255);
@@ -106,8 +103,8 @@ TEST_F(Course, TheRoomShowsTheScrewOutAndTheDoorTakesTapsOnlyThen) {
 }
 
 TEST_F(Course, TheSecondInstructionComesOnlyOnTheFirstReturn) {
-    beginTutorial();
-    dismiss();
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
+    ASSERT_NO_FATAL_FAILURE(dismiss());
     const struct {
         const char* opened;
         const char* view;
@@ -131,13 +128,13 @@ TEST_F(Course, TheSecondInstructionComesOnlyOnTheFirstReturn) {
 // The arrows of the room during the tutorial: none until the second instruction, then the right
 // one 1.5 s after it; facing right only the left one; and a turn wraps round the two directions.
 TEST_F(Course, TheArrowsComeWithTheSecondInstructionAndTurnBetweenTheTwoDirections) {
-    beginTutorial();
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
     engine::Widget* left = game->getLeftButton();
     engine::Widget* right = game->getRightButton();
     EXPECT_FALSE(left->isVisible());
     EXPECT_FALSE(right->isVisible());
     EXPECT_FALSE(game->getBackButton()->isVisible());
-    playCourse("back in the room");
+    ASSERT_TRUE(playCourse("back in the room"));
     EXPECT_FALSE(right->isVisible());
     EXPECT_TRUE(game->getBackButton()->isVisible());
     back();
@@ -145,7 +142,7 @@ TEST_F(Course, TheArrowsComeWithTheSecondInstructionAndTurnBetweenTheTwoDirectio
     EXPECT_TRUE(right->isVisible());
     EXPECT_FALSE(left->isVisible());
     EXPECT_FALSE(game->getBackButton()->isVisible());
-    dismiss();
+    ASSERT_NO_FATAL_FAILURE(dismiss());
     driver->tapNode(right);
     driver->advanceSeconds(0.6);
     EXPECT_EQ(room()->getCurrentDirection(), ObjectLayer::RIGHT);
@@ -184,8 +181,8 @@ TEST_F(Course, TheScrewViewGoesBackToTheRoomByTheWayItWasOpened) {
     for (const auto& route : routes) {
         SCOPED_TRACE(route.from);
         restart("en");
-        beginTutorial();
-        playCourse("the screw view opens from the box");
+        ASSERT_NO_FATAL_FAILURE(beginTutorial());
+        ASSERT_TRUE(playCourse("the screw view opens from the box"));
         if (std::string(route.from) == "room") {
             back();  // from the box; the box has gone from the room with the screwdriver made
             driver->advanceSeconds(0.2);
@@ -201,8 +198,8 @@ TEST_F(Course, TheScrewViewGoesBackToTheRoomByTheWayItWasOpened) {
         ASSERT_EQ(game->getObjectLayers().size(), route.stackBefore);
         EXPECT_EQ(panelUp(), 5);
         EXPECT_EQ(bar()->getCurrentItemType(), 0);  // the instruction clears the selection
-        dismiss();
-        select(1097);
+        ASSERT_NO_FATAL_FAILURE(dismiss());
+        ASSERT_NO_FATAL_FAILURE(select(1097));
         tap("@view/front/obj");
         EXPECT_TRUE(ItemManager::getInstance()->getItem(1097)->isUse());
         EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
@@ -215,8 +212,8 @@ TEST_F(Course, TheScrewViewGoesBackToTheRoomByTheWayItWasOpened) {
 }
 
 TEST_F(Course, ABoxMadeAgainAfterTheLockShowsItsLidClosedUntilTapped) {
-    beginTutorial();
-    playCourse("the handle is taken");
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
+    ASSERT_TRUE(playCourse("the handle is taken"));
     back();
     driver->advanceSeconds(0.2);
     tap("@view/front/box");
@@ -235,14 +232,14 @@ TEST_F(Course, ABoxMadeAgainAfterTheLockShowsItsLidClosedUntilTapped) {
 }
 
 TEST_F(Course, TheHandleIsTakenOnce) {
-    beginTutorial();
-    playCourse("the handle is taken");
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
+    ASSERT_TRUE(playCourse("the handle is taken"));
     auto* handle = dynamic_cast<engine::Widget*>(node("@view/front/item"));
     ASSERT_NE(handle, nullptr);
     tap("@view/front/item");
     EXPECT_FALSE(handle->isTouchEnabled());
     driver->advanceSeconds(2.8);
-    dismiss();
+    ASSERT_NO_FATAL_FAILURE(dismiss());
     ASSERT_EQ(step(), 4);
     driver->tapNode(handle);
     driver->advanceSeconds(2.8);

@@ -37,7 +37,7 @@ struct Endings : TutorialFixture {
 };
 
 TEST_F(Endings, TheSkipButtonSitsAboveTheRoomAndItsInstructions) {
-    beginTutorial();
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
     engine::Widget* skip = skipButton();
     ASSERT_NE(skip, nullptr);
     auto* button = dynamic_cast<engine::Button*>(skip);
@@ -72,7 +72,7 @@ class SkipWithinReach : public Endings, public ::testing::WithParamInterface<Ski
 TEST_P(SkipWithinReach, TheWholeButtonIsOnTheScreen) {
     restart(GetParam().language);
     host->frameOutHeight = GetParam().frameOut;
-    beginTutorial();
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
     auto* skip = dynamic_cast<engine::Button*>(skipButton());
     ASSERT_NE(skip, nullptr);
     const std::string title = skip->getTitleText();
@@ -105,8 +105,8 @@ TEST_F(Endings, TheSkipLeavesThroughWhiteToTheStoryFromAnyStep) {
                            "the fourth instruction is tapped away", "the screwdriver is used on the screw"}) {
         SCOPED_TRACE(at);
         restart("en");
-        beginTutorial();
-        playCourse(at);
+        ASSERT_NO_FATAL_FAILURE(beginTutorial());
+        ASSERT_TRUE(playCourse(at));
         double skipped = driver->time();
         driver->tapNode(skipButton());
         EXPECT_TRUE(isComplete(2001));
@@ -127,8 +127,8 @@ TEST_F(Endings, TheSkipLeavesThroughWhiteToTheStoryFromAnyStep) {
 }
 
 TEST_F(Endings, TheDoorZoomsIntoTheRoomAndLeavesThroughWhite) {
-    beginTutorial();
-    playCourse("the door opens");
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
+    ASSERT_TRUE(playCourse("the door opens"));
     tap("@view/front/open");
     ASSERT_EQ(opacity("@view/front/open"), 255);
     host->clear();
@@ -175,8 +175,8 @@ TEST_F(Endings, ASecondEndingWhileTheSceneChangesDoesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " then " + c.then);
         restart("en");
-        beginTutorial();
-        playCourse("the door opens");
+        ASSERT_NO_FATAL_FAILURE(beginTutorial());
+        ASSERT_TRUE(playCourse("the door opens"));
         tap("@view/front/open");  // the door stands open
         ASSERT_EQ(opacity("@view/front/open"), 255);
         auto tapEnding = [this](const std::string& which) {
@@ -212,8 +212,8 @@ TEST_F(Endings, ASecondEndingWhileTheSceneChangesDoesNothing) {
 // Ending the program during the tutorial: the next start asks again, and a new tutorial starts
 // from a new game.
 TEST_F(Endings, AfterAnEndInTheMiddleTheTutorialIsOfferedAgainFromTheStart) {
-    beginTutorial();
-    playCourse("the handle is taken");
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
+    ASSERT_TRUE(playCourse("the handle is taken"));
     ASSERT_TRUE(isComplete(2095));
     restartProcess();
     driver->runScene(SceneManager::getInstance()->scene(SceneManager::GAME));

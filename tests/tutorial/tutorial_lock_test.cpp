@@ -10,8 +10,8 @@ namespace {
 struct Lock : TutorialFixture {
     /// The lock at the first step (before the room's second instruction): box, lid, lock.
     void openLockEarly() {
-        beginTutorial();
-        dismiss();
+        ASSERT_NO_FATAL_FAILURE(beginTutorial());
+        ASSERT_NO_FATAL_FAILURE(dismiss());
         tap("@view/front/box");
         driver->advanceSeconds(0.6);
         tap("@view/front/open");
@@ -55,7 +55,7 @@ TEST_F(Lock, TheAnswerBeforeTheThirdStepDoesNotOpenIt) {
     openLockEarly();
     ASSERT_EQ(step(), 1);
     EXPECT_EQ(instruction(), nullptr);  // no instruction at this step
-    enterCode(TutorialInput::CORRECT_BAR_LIST);
+    ASSERT_NO_FATAL_FAILURE(enterCode(TutorialInput::CORRECT_BAR_LIST));
     driver->advanceSeconds(1.5);
     EXPECT_EQ(topName(), "TutorialInput");
     EXPECT_FALSE(isComplete(2095));
@@ -77,13 +77,13 @@ TEST_F(Lock, OpenedAtTheSecondStepItClearsAnAnswerAlreadySet) {
         SCOPED_TRACE(c.name);
         restart("en");
         openLockEarly();
-        enterCode(c.before);
+        ASSERT_NO_FATAL_FAILURE(enterCode(c.before));
         back();
         driver->advanceSeconds(0.2);
         back();
         driver->advanceSeconds(1.6);
         ASSERT_EQ(panelUp(), 2);
-        dismiss();
+        ASSERT_NO_FATAL_FAILURE(dismiss());
         tap("@view/front/box");
         driver->advanceSeconds(0.6);
         tap("@view/front/open");
@@ -92,7 +92,7 @@ TEST_F(Lock, OpenedAtTheSecondStepItClearsAnAnswerAlreadySet) {
         driver->advanceSeconds(1.6);
         EXPECT_EQ(panelUp(), 3);
         EXPECT_EQ(step(), 3);
-        dismiss();
+        ASSERT_NO_FATAL_FAILURE(dismiss());
         driver->advanceSeconds(0.5);
         EXPECT_FALSE(isComplete(2095));  // the bars as they stand are not taken
         EXPECT_EQ(topName(), "TutorialInput");
@@ -100,10 +100,10 @@ TEST_F(Lock, OpenedAtTheSecondStepItClearsAnAnswerAlreadySet) {
 }
 
 TEST_F(Lock, AtTheThirdStepTheAnswerOpensItAFrameAfterItHasStoodForThreeTenths) {
-    beginTutorial();
-    playCourse("the code is set");
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
+    ASSERT_TRUE(playCourse("the code is set"));
     ASSERT_EQ(topName(), "TutorialInput");
-    enterCode(TutorialInput::CORRECT_BAR_LIST);
+    ASSERT_NO_FATAL_FAILURE(enterCode(TutorialInput::CORRECT_BAR_LIST));
     double last = driver->time();  // the last tap has just been lifted
     driver->advanceSeconds(0.26);
     EXPECT_FALSE(isComplete(2095));

@@ -11,7 +11,7 @@ namespace {
 using Panels = TutorialFixture;
 
 TEST_F(Panels, WhileAPanelIsUpTapsOutsideItDoNothingAndATapOnItRemovesTheLayer) {
-    beginTutorial();
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
     ASSERT_EQ(panelUp(), 1);
     for (engine::Vec2 outside : {engine::Vec2(320, 1000), engine::Vec2(100, 900)}) {
         driver->tapAt(outside);
@@ -42,8 +42,8 @@ TEST_F(Panels, TheFirstTapsAreSwallowedForTheBlockOfThePanel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.move);
         restart("en");
-        beginTutorial();
-        playCourse(c.move);
+        ASSERT_NO_FATAL_FAILURE(beginTutorial());
+        ASSERT_TRUE(playCourse(c.move));
         const Move& move = course()[static_cast<size_t>(moveIndex(c.move))];
         double start = driver->time();
         move.act(*this);
@@ -63,8 +63,8 @@ TEST_F(Panels, TheFirstTapsAreSwallowedForTheBlockOfThePanel) {
 }
 
 TEST_F(Panels, TheHandOfTheFourthPanelDragsFromTheFirstSlotOverAndOver) {
-    beginTutorial();
-    playCourse("the handle is taken");
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
+    ASSERT_TRUE(playCourse("the handle is taken"));
     tap("@view/front/item");
     driver->advanceSeconds(0.25);  // the handle fades out, then the panel is made
     TutorialSentence* layer = instruction();
@@ -94,13 +94,39 @@ TEST_F(Panels, TheHandOfTheFourthPanelDragsFromTheFirstSlotOverAndOver) {
         EXPECT_LT(hand->getOpacity(), 255);
     }
     // Tapped away, the hand stops with the layer.
-    dismiss();
+    ASSERT_NO_FATAL_FAILURE(dismiss());
     EXPECT_EQ(instruction(), nullptr);
 }
 
+// A panel fades in over a second (eased out); its text comes a second later, over a fifth of a
+// second, so the player reads it once the panel is there.
+TEST_F(Panels, ThePanelFadesInAndItsTextFollowsASecondLater) {
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
+    ASSERT_TRUE(playCourse("back in the room"));
+    driver->tapNode(game->getBackButton());
+    double t0 = driver->time() - 1.0 / 60;  // the panel has run a frame when the tap returns
+    auto at = [&](double t) { driver->advanceSeconds(t0 + t - driver->time()); };
+    TutorialSentence* layer = instruction();
+    ASSERT_NE(layer, nullptr);
+    engine::ImageView* panel = layer->getPanels().at(1);
+    auto* label = dynamic_cast<engine::Text*>(panel->getChildByName("label"));
+    ASSERT_NE(label, nullptr);
+    at(0.5);
+    EXPECT_NEAR(panel->getOpacity(), 180, 12) << "eased out: more than half way at half time";
+    EXPECT_EQ(label->getOpacity(), 0);
+    at(0.95);
+    EXPECT_EQ(label->getOpacity(), 0) << "no text before the panel is in";
+    at(1.05);
+    EXPECT_EQ(panel->getOpacity(), 255);
+    EXPECT_NEAR(label->getOpacity(), 64, 30);
+    at(1.25);
+    EXPECT_EQ(label->getOpacity(), 255);
+    EXPECT_EQ(label->getString(), SentenceManager::getInstance()->getSentence(41));
+}
+
 TEST_F(Panels, TheHighlightBlinksUntilThePanelIsTapped) {
-    beginTutorial();
-    playCourse("back in the room");
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
+    ASSERT_TRUE(playCourse("back in the room"));
     back();
     TutorialSentence* layer = instruction();
     ASSERT_NE(layer, nullptr);
@@ -123,7 +149,7 @@ TEST_F(Panels, TheHighlightBlinksUntilThePanelIsTapped) {
 }
 
 TEST_F(Panels, EveryLayerMadeCountsAStepEvenWhenTheLastOneIsStillUp) {
-    beginTutorial();
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
     ASSERT_EQ(step(), 1);
     ASSERT_NE(TutorialSentence::present(44), nullptr);
     ASSERT_NE(TutorialSentence::present(44), nullptr);
@@ -133,8 +159,8 @@ TEST_F(Panels, EveryLayerMadeCountsAStepEvenWhenTheLastOneIsStillUp) {
 
 // A sentence that no panel belongs to is logged, and no layer is left to swallow every touch.
 TEST_F(Panels, ASentenceWithoutAPanelLeavesNothingBehind) {
-    beginTutorial();
-    dismiss();
+    ASSERT_NO_FATAL_FAILURE(beginTutorial());
+    ASSERT_NO_FATAL_FAILURE(dismiss());
     for (int sentence : {39, 45, 0}) {
         driver->log().clear();
         EXPECT_EQ(TutorialSentence::present(sentence), nullptr);

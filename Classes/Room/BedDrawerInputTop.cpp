@@ -1,7 +1,7 @@
 #include "Room/BedDrawerInputTop.h"
 
 #include "Common/LockAnswers.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "engine/Button.h"
 
 const std::string BedDrawerInputTop::LAYER_NAME = "BedDrawerInputTop.csb";
@@ -20,11 +20,11 @@ BedDrawerInputTop* BedDrawerInputTop::create() { return createView<BedDrawerInpu
 
 bool BedDrawerInputTop::init() {
     Lock lock;
-    lock.condition = 2010;
+    lock.condition = ConditionId::BED_DRAWER_SOLVED;
     lock.values = &currentBarList;
     lock.answer = CORRECT_BAR_LIST;
     lock.states = 2;
-    lock.gate = [] { return Story::used(1024); };
+    lock.gate = [] { return Story::used(ItemId::FISH); };
     return initLock(LAYER_NAME, lock);
 }
 

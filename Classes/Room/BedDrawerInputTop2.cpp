@@ -20,7 +20,7 @@ BedDrawerInputTop2* BedDrawerInputTop2::create() { return createView<BedDrawerIn
 
 bool BedDrawerInputTop2::init() {
     Lock lock;
-    lock.condition = 2101;
+    lock.condition = ConditionId::BONUS_BED_DRAWER_SOLVED;
     lock.values = &currentPasswords;
     lock.answer = CORRECT_PASSWORDS;
     return initLock(LAYER_NAME, lock);

@@ -6,7 +6,7 @@
 #include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "Screen/GameScene.h"
 #include "Screen/Scene.h"
 #include "Shell/NativeLauncher.h"
@@ -32,8 +32,8 @@ bool GirlHand::init() {
     image = need<engine::ImageView>(sceneRoot, "image");
     // "right" lies over "front", transparent until the ending fades it in.
     right->setVisible(true);
-    setItemTarget(touch, {{{1031}, [this](int) { startEnding(); }, Take::BY_VIEW, [this] { return !ending; }}});
-    addRules({{ax, Show::OPACITY, [] { return Story::used(1031); }}});
+    setItemTarget(touch, {{{ItemId::AX}, [this](int) { startEnding(); }, Take::BY_VIEW, [this] { return !ending; }}});
+    addRules({{ax, Show::OPACITY, [] { return Story::used(ItemId::AX); }}});
     if (!finishView("GirlHand")) return false;
     if (NativeLauncher::getFrameOutHeight() < 125) {
         auto* top = right->getChildByName<engine::ImageView>(TOP_BAR);
@@ -99,7 +99,7 @@ void GirlHand::escape() {
 }
 
 void GirlHand::toClearScene() {
-    ItemManager::getInstance()->removeItem(1031);
+    ItemManager::getInstance()->removeItem(ItemId::AX);
     SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR, 2.0f, engine::Color3B::BLACK);
 }
 

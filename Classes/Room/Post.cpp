@@ -1,9 +1,9 @@
 #include "Room/Post.h"
 
 #include "Manager/SoundManager.h"
+#include "Manager/Story.h"
 #include "Room/PostInput.h"
 #include "Room/PostInput2.h"
-#include "Room/Story.h"
 
 const std::string Post::LAYER_NAME = "Post.csb";
 
@@ -21,14 +21,17 @@ bool Post::init() {
     auto* closedBox = need<engine::Widget>("touch");
     auto* man = need<engine::Widget>("man");
 
-    box = LockedBox(this, {2017, 2018, 2107, 2108, opens<PostInput>(), opens<PostInput2>()},
-                    LockedBox::Contents{closedBox, openBox, 1020, spray, 1049, basket, SoundManager::fileName::OPEN_RANGE});
-    setItemEvent(1020, spray);
-    setItemEvent(1049, basket);
+    box = LockedBox(this,
+                    {ConditionId::POST_SOLVED, ConditionId::POST_OPENED, ConditionId::BONUS_POST_SOLVED,
+                     ConditionId::BONUS_POST_OPENED, opens<PostInput>(), opens<PostInput2>()},
+                    LockedBox::Contents{closedBox, openBox, ItemId::SPRAY, spray, ItemId::BASKET, basket,
+                                        SoundManager::fileName::OPEN_RANGE});
+    setItemEvent(ItemId::SPRAY, spray);
+    setItemEvent(ItemId::BASKET, basket);
     // Only the open box shows what lies inside.
     spray->setVisible(false);
     basket->setVisible(false);
-    addRules({{man, Show::VISIBLE, [] { return Story::used(1025); }}});
+    addRules({{man, Show::VISIBLE, [] { return Story::used(ItemId::SPANNER); }}});
     return finishView("Post");
 }
 

@@ -13,7 +13,7 @@ PostInput* PostInput::create() { return createView<PostInput>(); }
 
 bool PostInput::init() {
     Lock lock;
-    lock.condition = 2017;
+    lock.condition = ConditionId::POST_SOLVED;
     lock.values = &entered;
     lock.answer = CORRECT_ARRAY;
     lock.title = "PostInput";

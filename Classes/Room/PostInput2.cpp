@@ -18,7 +18,7 @@ PostInput2* PostInput2::create() { return createView<PostInput2>(); }
 
 bool PostInput2::init() {
     Lock lock;
-    lock.condition = 2107;
+    lock.condition = ConditionId::BONUS_POST_SOLVED;
     lock.values = &currentPasswords;
     lock.answer = CORRECT_PASSWORDS;
     lock.title = "PostInput";

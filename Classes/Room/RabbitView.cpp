@@ -1,7 +1,7 @@
 #include "Room/RabbitView.h"
 
 #include "Manager/SoundManager.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "Room/SuitcaseInput.h"
 #include "Room/SuitcaseInput2.h"
 #include "engine/Action.h"
@@ -23,13 +23,16 @@ bool RabbitView::init() {
     auto* hand = need<engine::Widget>("hand");
     auto* closedCase = need<engine::Widget>("suitcase");
 
-    suitcase = LockedBox(this, {2013, 2014, 2103, 2104, opens<SuitcaseInput>(), opens<SuitcaseInput2>()},
-                         LockedBox::Contents{closedCase, openCase, 1009, nipper, 1046, branch,
-                                             SoundManager::fileName::DOOR_OPEN_LIGHT});
-    setItemTarget(hand, {{{1032}, [this](int) { giveCarrot(); }, Take::BY_VIEW}});
-    setItemEvent(1009, nipper);
-    setItemEvent(1046, branch);
-    addRules({{carrot, Show::OPACITY, [] { return Story::used(1032); }}});
+    suitcase =
+        LockedBox(this,
+                  {ConditionId::SUITCASE_SOLVED, ConditionId::SUITCASE_OPENED, ConditionId::BONUS_SUITCASE_SOLVED,
+                   ConditionId::BONUS_SUITCASE_OPENED, opens<SuitcaseInput>(), opens<SuitcaseInput2>()},
+                  LockedBox::Contents{closedCase, openCase, ItemId::NIPPER, nipper, ItemId::SECOND_BRANCH, branch,
+                                      SoundManager::fileName::DOOR_OPEN_LIGHT});
+    setItemTarget(hand, {{{ItemId::CARROT}, [this](int) { giveCarrot(); }, Take::BY_VIEW}});
+    setItemEvent(ItemId::NIPPER, nipper);
+    setItemEvent(ItemId::SECOND_BRANCH, branch);
+    addRules({{carrot, Show::OPACITY, [] { return Story::used(ItemId::CARROT); }}});
     if (!finishView("RabbitView")) return false;
     // The suitcase is closed at first.
     branch->setVisible(false);
@@ -47,5 +50,5 @@ void RabbitView::open() { suitcase.open(); }
 void RabbitView::giveCarrot() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);
     carrot->runAction(engine::FadeIn::create(1.0f));
-    swapItems(2.0f, 1032, 1039);
+    swapItems(2.0f, ItemId::CARROT, ItemId::WHITE_ROLLER);
 }

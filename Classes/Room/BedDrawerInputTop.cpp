@@ -19,12 +19,11 @@ const ProgressManager::CodeInputRegistration reset([] { BedDrawerInputTop::curre
 BedDrawerInputTop* BedDrawerInputTop::create() { return createView<BedDrawerInputTop>(); }
 
 bool BedDrawerInputTop::init() {
-    Lock lock;
-    lock.condition = ConditionId::BED_DRAWER_SOLVED;
-    lock.values = &currentBarList;
-    lock.answer = CORRECT_BAR_LIST;
-    lock.states = 2;
-    lock.gate = [] { return Story::used(ItemId::FISH); };
+    Lock lock{.condition = ConditionId::BED_DRAWER_SOLVED,
+              .values = &currentBarList,
+              .answer = CORRECT_BAR_LIST,
+              .gate = [] { return Story::used(ItemId::FISH); },
+              .states = 2};
     return initLock(LAYER_NAME, lock);
 }
 

@@ -56,7 +56,7 @@ void GirlHand::startEnding() {
     bool silent = DataManager::getInstance()->getBgmVolume() == 0;
     NativeLauncher::hideFooterBanner();
     NativeLauncher::hideHeaderBanner();
-    runTimeline(silent ? STILLS_ENDING_SECONDS + 2 : MOVIE_ENDING_SECONDS + 2, {
+    runTimeline((silent ? STILLS_ENDING_SECONDS : MOVIE_ENDING_SECONDS) + CLEAR_FADE_SECONDS, {
         {0, [this] { ax->runAction(engine::FadeIn::create(1.0f)); }},
         {2, [this] { right->runAction(engine::FadeIn::create(1.0f)); }},
         {4, [this] { odoroki->setVisible(true); }},
@@ -64,7 +64,7 @@ void GirlHand::startEnding() {
              SoundManager::getInstance()->stopMusic();
              right->runAction(engine::EaseInOut::create(engine::TintTo::create(2.0f, 0, 0, 0), 2));
          }},
-        {9, [this, silent] {
+        {FINALE_START_SECONDS, [this, silent] {
              if (silent)
                  startGIF();
              else
@@ -75,7 +75,8 @@ void GirlHand::startEnding() {
 
 void GirlHand::showMovie() {
     Animator::getInstance()->showMovie(MOVIE, MOVIE_SECONDS);
-    runSteps({{7, [this] { darken(1.0f, 0); }}, {9, [this] { toClearScene(); }}});
+    runSteps({{MOVIE_SECONDS - DARKEN_LEAD_SECONDS, [this] { darken(1.0f, 0); }},
+              {MOVIE_SECONDS, [this] { toClearScene(); }}});
 }
 
 void GirlHand::startGIF() {
@@ -86,7 +87,8 @@ void GirlHand::startGIF() {
         stills->runAction(engine::Sequence::create({engine::DelayTime::create(static_cast<float>(i) * STILL_SECONDS),
                                                     engine::CallFunc::create([stills, file] { stills->loadTexture(file); })}));
     }
-    runSteps({{5, [this] { darken(2.0f, 2); }}, {7, [this] { toClearScene(); }}});
+    runSteps({{STILLS_SHOWN_SECONDS - DARKEN_LEAD_SECONDS, [this] { darken(2.0f, 2); }},
+              {STILLS_SHOWN_SECONDS, [this] { toClearScene(); }}});
     // The first picture at once, without waiting for the next frame.
     image->loadTexture("Ending1.jpg");
     image->setTouchEnabled(true);
@@ -100,7 +102,7 @@ void GirlHand::escape() {
 
 void GirlHand::toClearScene() {
     ItemManager::getInstance()->removeItem(ItemId::AX);
-    SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR, 2.0f, engine::Color3B::BLACK);
+    SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR, CLEAR_FADE_SECONDS, engine::Color3B::BLACK);
 }
 
 void GirlHand::darken(float seconds, float easeRate) {

@@ -30,10 +30,12 @@ bool PicnicView::init() {
     scoop = need<engine::Widget>("scoop");
 
     box = LockedBox(this,
-                    {ConditionId::TOOLBOX_SOLVED, ConditionId::TOOLBOX_OPENED, ConditionId::BONUS_TOOLBOX_SOLVED,
-                     ConditionId::BONUS_TOOLBOX_OPENED, opens<ToolboxInput>(), opens<ToolboxInput2>()},
-                    LockedBox::Contents{closedBox, openBox, ItemId::SCOOP, scoop, ItemId::SECOND_SPANNER, spanner,
-                                        SoundManager::fileName::OPEN_RANGE});
+                    {.solved1 = ConditionId::TOOLBOX_SOLVED, .opened1 = ConditionId::TOOLBOX_OPENED,
+                     .solved2 = ConditionId::BONUS_TOOLBOX_SOLVED, .opened2 = ConditionId::BONUS_TOOLBOX_OPENED,
+                     .input1 = opens<ToolboxInput>(), .input2 = opens<ToolboxInput2>()},
+                    {.closed = closedBox, .opened = openBox, .firstItem = ItemId::SCOOP, .first = scoop,
+                     .secondItem = ItemId::SECOND_SPANNER, .second = spanner,
+                     .sound = SoundManager::fileName::OPEN_RANGE});
     setWidgetEvent(hatTouch, [this] { liftHat(); });
     setItemEvent(ItemId::WINE, wine);
     setItemEvent(ItemId::SECOND_SPANNER, spanner);

@@ -22,10 +22,11 @@ bool Post::init() {
     auto* man = need<engine::Widget>("man");
 
     box = LockedBox(this,
-                    {ConditionId::POST_SOLVED, ConditionId::POST_OPENED, ConditionId::BONUS_POST_SOLVED,
-                     ConditionId::BONUS_POST_OPENED, opens<PostInput>(), opens<PostInput2>()},
-                    LockedBox::Contents{closedBox, openBox, ItemId::SPRAY, spray, ItemId::BASKET, basket,
-                                        SoundManager::fileName::OPEN_RANGE});
+                    {.solved1 = ConditionId::POST_SOLVED, .opened1 = ConditionId::POST_OPENED,
+                     .solved2 = ConditionId::BONUS_POST_SOLVED, .opened2 = ConditionId::BONUS_POST_OPENED,
+                     .input1 = opens<PostInput>(), .input2 = opens<PostInput2>()},
+                    {.closed = closedBox, .opened = openBox, .firstItem = ItemId::SPRAY, .first = spray,
+                     .secondItem = ItemId::BASKET, .second = basket, .sound = SoundManager::fileName::OPEN_RANGE});
     setItemEvent(ItemId::SPRAY, spray);
     setItemEvent(ItemId::BASKET, basket);
     // Only the open box shows what lies inside.

@@ -23,12 +23,13 @@ bool RabbitView::init() {
     auto* hand = need<engine::Widget>("hand");
     auto* closedCase = need<engine::Widget>("suitcase");
 
-    suitcase =
-        LockedBox(this,
-                  {ConditionId::SUITCASE_SOLVED, ConditionId::SUITCASE_OPENED, ConditionId::BONUS_SUITCASE_SOLVED,
-                   ConditionId::BONUS_SUITCASE_OPENED, opens<SuitcaseInput>(), opens<SuitcaseInput2>()},
-                  LockedBox::Contents{closedCase, openCase, ItemId::NIPPER, nipper, ItemId::SECOND_BRANCH, branch,
-                                      SoundManager::fileName::DOOR_OPEN_LIGHT});
+    suitcase = LockedBox(this,
+                         {.solved1 = ConditionId::SUITCASE_SOLVED, .opened1 = ConditionId::SUITCASE_OPENED,
+                          .solved2 = ConditionId::BONUS_SUITCASE_SOLVED, .opened2 = ConditionId::BONUS_SUITCASE_OPENED,
+                          .input1 = opens<SuitcaseInput>(), .input2 = opens<SuitcaseInput2>()},
+                         {.closed = closedCase, .opened = openCase, .firstItem = ItemId::NIPPER, .first = nipper,
+                          .secondItem = ItemId::SECOND_BRANCH, .second = branch,
+                          .sound = SoundManager::fileName::DOOR_OPEN_LIGHT});
     setItemTarget(hand, {{{ItemId::CARROT}, [this](int) { giveCarrot(); }, Take::BY_VIEW}});
     setItemEvent(ItemId::NIPPER, nipper);
     setItemEvent(ItemId::SECOND_BRANCH, branch);

@@ -23,7 +23,7 @@ bool SuitcaseInput::init() {
               .values = &currentBarList,
               .answer = CORRECT_BAR_LIST,
               .title = "SuitcaseInput",
-                .gate = [] { return Story::used(ItemId::RED_ROLLER); },
+              .gate = [] { return Story::used(ItemId::RED_ROLLER); },
               .states = 0};
     if (!initLock(LAYER_NAME, lock)) return false;
     tabletLayout(60);

@@ -2,8 +2,8 @@
 // The numbers of the game's items, conditions and hints, by name, and the ranges that tell the
 // kinds apart. Written by tools/content/names.py from Item.csv, Condition.csv and
 // tools/content/hints_master.tsv: change those (or the names in names.py) and run the script,
-// never this file; a test fails when it is not current. Rows the code does not use ("Unused")
-// have no name: they only keep the positions of the others.
+// never this file; a test fails when it is not current. Rows described as "Unused" have no name
+// (they only keep the positions of the others), but for the few that the code still handles.
 
 namespace ContentIds {
 
@@ -24,66 +24,69 @@ constexpr Kind kindOf(int id) {
 
 /// Items (ItemManager::ItemType), with their rows' descriptions.
 namespace ItemId {
-inline constexpr int GOLD_COIN               = 1004;  // Gold Coin
-inline constexpr int SILVER_COIN             = 1005;  // Silver Coin
-inline constexpr int SCOOP                   = 1006;  // Scoop
-inline constexpr int STAKE                   = 1007;  // Stake
-inline constexpr int BROKEN_BOW              = 1008;  // Broken Bow
-inline constexpr int NIPPER                  = 1009;  // Nipper
-inline constexpr int STRING                  = 1010;  // String
-inline constexpr int BOW                     = 1011;  // Bow
-inline constexpr int ARROW_TIP               = 1012;  // Arrow Tip
-inline constexpr int ARROW_WING              = 1013;  // Arrow Wing
-inline constexpr int BROKEN_ARROW            = 1014;  // Broken Arrow
-inline constexpr int ARROW                   = 1015;  // Arrow
-inline constexpr int EMPTY_WATERING_CAN      = 1016;  // Empty Watering Can
-inline constexpr int WATERING_CAN_WITH_WATER = 1017;  // Watering Can With Water
-inline constexpr int BOW_WITH_ARROW          = 1018;  // Bow With Arrow
-inline constexpr int LADDER                  = 1019;  // Ladder
-inline constexpr int SPRAY                   = 1020;  // Spray
-inline constexpr int OIL                     = 1021;  // Oil
-inline constexpr int EMPTY_VASE              = 1022;  // Empty Vase
-inline constexpr int VASE                    = 1023;  // Vase
-inline constexpr int FISH                    = 1024;  // Fish
-inline constexpr int SPANNER                 = 1025;  // Spanner
-inline constexpr int BREAD                   = 1026;  // Bread
-inline constexpr int APPLE                   = 1027;  // Apple
-inline constexpr int WINE                    = 1028;  // Wine
-inline constexpr int POT                     = 1029;  // Pot
-inline constexpr int WHISTLE                 = 1030;  // Whistle
-inline constexpr int AX                      = 1031;  // Ax
-inline constexpr int CARROT                  = 1032;  // Carrot
-inline constexpr int CUTTER                  = 1033;  // Cutter
-inline constexpr int BRANCH                  = 1034;  // Branch
-inline constexpr int GLUE                    = 1035;  // Glue
-inline constexpr int TONGS                   = 1036;  // Tongs
-inline constexpr int SWEET_POTATO            = 1037;  // Sweet Potato
-inline constexpr int PICKAXE                 = 1038;  // Pickaxe
-inline constexpr int WHITE_ROLLER            = 1039;  // White Roller
-inline constexpr int RED_ROLLER              = 1040;  // Red Roller
-inline constexpr int HAMMER                  = 1041;  // Hammer
-inline constexpr int SECOND_LADDER           = 1042;  // Ladder
-inline constexpr int EMPTY_PAINT_CAN         = 1043;  // Empty Paint Can
-inline constexpr int PAINT_CAN_WITH_WATER    = 1044;  // Paint Can With Water
-inline constexpr int TOY_HAMMER              = 1045;  // Toy Hammer
-inline constexpr int SECOND_BRANCH           = 1046;  // Branch
-inline constexpr int FISHING_LINE            = 1047;  // Fishing Line
-inline constexpr int FISHING_ROD             = 1048;  // Fishing Rod
-inline constexpr int BASKET                  = 1049;  // Basket
-inline constexpr int TAPE                    = 1050;  // Tape
-inline constexpr int SECOND_SPANNER          = 1051;  // Spanner
-inline constexpr int SCREWDRIVER             = 1097;  // Screwdriver
-inline constexpr int SCREWDRIVER_BLADE       = 1098;  // Screwdriver Blade
-inline constexpr int SCREWDRIVER_HANDLE      = 1099;  // Screwdriver Handle
-inline constexpr int CANDY_1                 = 1101;  // Candy 1
-inline constexpr int CANDY_2                 = 1102;  // Candy 2
-inline constexpr int CANDY_3                 = 1103;  // Candy 3
-inline constexpr int CANDY_4                 = 1104;  // Candy 4
-inline constexpr int CANDY_5                 = 1105;  // Candy 5
-inline constexpr int CANDY_6                 = 1106;  // Candy 6
-inline constexpr int CANDY_7                 = 1107;  // Candy 7
-inline constexpr int CANDY_8                 = 1108;  // Candy 8
-inline constexpr int CANDY_9                 = 1109;  // Candy 9
+inline constexpr int UNUSED_SCREWDRIVER_BLADE  = 1001;  // Unused Screwdriver Blade (no picture)
+inline constexpr int UNUSED_SCREWDRIVER_HANDLE = 1002;  // Unused Screwdriver Handle (no picture)
+inline constexpr int UNUSED_SCREWDRIVER        = 1003;  // Unused Screwdriver (no picture)
+inline constexpr int GOLD_COIN                 = 1004;  // Gold Coin
+inline constexpr int SILVER_COIN               = 1005;  // Silver Coin
+inline constexpr int SCOOP                     = 1006;  // Scoop
+inline constexpr int STAKE                     = 1007;  // Stake
+inline constexpr int BROKEN_BOW                = 1008;  // Broken Bow
+inline constexpr int NIPPER                    = 1009;  // Nipper
+inline constexpr int STRING                    = 1010;  // String
+inline constexpr int BOW                       = 1011;  // Bow
+inline constexpr int ARROW_TIP                 = 1012;  // Arrow Tip
+inline constexpr int ARROW_WING                = 1013;  // Arrow Wing
+inline constexpr int BROKEN_ARROW              = 1014;  // Broken Arrow
+inline constexpr int ARROW                     = 1015;  // Arrow
+inline constexpr int EMPTY_WATERING_CAN        = 1016;  // Empty Watering Can
+inline constexpr int WATERING_CAN_WITH_WATER   = 1017;  // Watering Can With Water
+inline constexpr int BOW_WITH_ARROW            = 1018;  // Bow With Arrow
+inline constexpr int LADDER                    = 1019;  // Ladder
+inline constexpr int SPRAY                     = 1020;  // Spray
+inline constexpr int OIL                       = 1021;  // Oil
+inline constexpr int EMPTY_VASE                = 1022;  // Empty Vase
+inline constexpr int VASE                      = 1023;  // Vase
+inline constexpr int FISH                      = 1024;  // Fish
+inline constexpr int SPANNER                   = 1025;  // Spanner
+inline constexpr int BREAD                     = 1026;  // Bread
+inline constexpr int APPLE                     = 1027;  // Apple
+inline constexpr int WINE                      = 1028;  // Wine
+inline constexpr int POT                       = 1029;  // Pot
+inline constexpr int WHISTLE                   = 1030;  // Whistle
+inline constexpr int AX                        = 1031;  // Ax
+inline constexpr int CARROT                    = 1032;  // Carrot
+inline constexpr int CUTTER                    = 1033;  // Cutter
+inline constexpr int BRANCH                    = 1034;  // Branch
+inline constexpr int GLUE                      = 1035;  // Glue
+inline constexpr int TONGS                     = 1036;  // Tongs
+inline constexpr int SWEET_POTATO              = 1037;  // Sweet Potato
+inline constexpr int PICKAXE                   = 1038;  // Pickaxe
+inline constexpr int WHITE_ROLLER              = 1039;  // White Roller
+inline constexpr int RED_ROLLER                = 1040;  // Red Roller
+inline constexpr int HAMMER                    = 1041;  // Hammer
+inline constexpr int SECOND_LADDER             = 1042;  // Ladder
+inline constexpr int EMPTY_PAINT_CAN           = 1043;  // Empty Paint Can
+inline constexpr int PAINT_CAN_WITH_WATER      = 1044;  // Paint Can With Water
+inline constexpr int TOY_HAMMER                = 1045;  // Toy Hammer
+inline constexpr int SECOND_BRANCH             = 1046;  // Branch
+inline constexpr int FISHING_LINE              = 1047;  // Fishing Line
+inline constexpr int FISHING_ROD               = 1048;  // Fishing Rod
+inline constexpr int BASKET                    = 1049;  // Basket
+inline constexpr int TAPE                      = 1050;  // Tape
+inline constexpr int SECOND_SPANNER            = 1051;  // Spanner
+inline constexpr int SCREWDRIVER               = 1097;  // Screwdriver
+inline constexpr int SCREWDRIVER_BLADE         = 1098;  // Screwdriver Blade
+inline constexpr int SCREWDRIVER_HANDLE        = 1099;  // Screwdriver Handle
+inline constexpr int CANDY_1                   = 1101;  // Candy 1
+inline constexpr int CANDY_2                   = 1102;  // Candy 2
+inline constexpr int CANDY_3                   = 1103;  // Candy 3
+inline constexpr int CANDY_4                   = 1104;  // Candy 4
+inline constexpr int CANDY_5                   = 1105;  // Candy 5
+inline constexpr int CANDY_6                   = 1106;  // Candy 6
+inline constexpr int CANDY_7                   = 1107;  // Candy 7
+inline constexpr int CANDY_8                   = 1108;  // Candy 8
+inline constexpr int CANDY_9                   = 1109;  // Candy 9
 }  // namespace ItemId
 
 /// Conditions (ProgressManager::ConditionType), with their rows' descriptions.

@@ -16,23 +16,32 @@ ItemManager* g_itemManager = nullptr;
 
 const std::map<int, std::string>& pictures() {
     static const std::map<int, std::string> table = {
-        {1004, "CoinGold.png"},     {1005, "CoinSilver.png"},    {1006, "Scoop.png"},
-        {1007, "Stake.png"},        {1008, "BowBroken.png"},     {1009, "Nipper.png"},
-        {1010, "String.png"},       {1011, "Bow.png"},           {1012, "ArrowTip.png"},
-        {1013, "ArrowWing.png"},    {1014, "ArrowBroken.png"},   {1015, "Arrow.png"},
-        {1016, "JoloEmpty.png"},    {1017, "JoloEmpty.png"},     {1018, "BowWithArrow.png"},
-        {1019, "Ladder.png"},       {1020, "Spray.png"},         {1021, "Oil.png"},
-        {1022, "VaseEmpty.png"},    {1023, "Vase.png"},          {1024, "Fish.png"},
-        {1025, "Spanner.png"},      {1026, "Bread.png"},         {1027, "Apple.png"},
-        {1028, "Wine.png"},         {1029, "Pot.png"},           {1030, "Whistle.png"},
-        {1031, "Ax.png"},           {1032, "Carrot.png"},        {1033, "Cutter.png"},
-        {1034, "Branch.png"},       {1035, "Bond.png"},          {1036, "Tong.png"},
-        {1037, "SweetPotato.png"},  {1038, "Pickel.png"},        {1039, "RollerWhite.png"},
-        {1040, "RollerRed.png"},    {1041, "Hammer.png"},        {1042, "Ladder.png"},
-        {1043, "PaintCanEmpty.png"}, {1044, "PaintCanEmpty.png"}, {1045, "PikoHammer.png"},
-        {1046, "Branch.png"},       {1047, "FishingLine.png"},   {1048, "FishingRod.png"},
-        {1049, "Basket.png"},       {1050, "Tape.png"},          {1051, "Spanner.png"},
-        {1097, "Driver.png"},       {1098, "DriverScrew.png"},   {1099, "DriverHandle.png"},
+        {ItemId::GOLD_COIN, "CoinGold.png"},                 {ItemId::SILVER_COIN, "CoinSilver.png"},
+        {ItemId::SCOOP, "Scoop.png"},                        {ItemId::STAKE, "Stake.png"},
+        {ItemId::BROKEN_BOW, "BowBroken.png"},               {ItemId::NIPPER, "Nipper.png"},
+        {ItemId::STRING, "String.png"},                      {ItemId::BOW, "Bow.png"},
+        {ItemId::ARROW_TIP, "ArrowTip.png"},                 {ItemId::ARROW_WING, "ArrowWing.png"},
+        {ItemId::BROKEN_ARROW, "ArrowBroken.png"},           {ItemId::ARROW, "Arrow.png"},
+        {ItemId::EMPTY_WATERING_CAN, "JoloEmpty.png"},       {ItemId::WATERING_CAN_WITH_WATER, "JoloEmpty.png"},
+        {ItemId::BOW_WITH_ARROW, "BowWithArrow.png"},        {ItemId::LADDER, "Ladder.png"},
+        {ItemId::SPRAY, "Spray.png"},                        {ItemId::OIL, "Oil.png"},
+        {ItemId::EMPTY_VASE, "VaseEmpty.png"},               {ItemId::VASE, "Vase.png"},
+        {ItemId::FISH, "Fish.png"},                          {ItemId::SPANNER, "Spanner.png"},
+        {ItemId::BREAD, "Bread.png"},                        {ItemId::APPLE, "Apple.png"},
+        {ItemId::WINE, "Wine.png"},                          {ItemId::POT, "Pot.png"},
+        {ItemId::WHISTLE, "Whistle.png"},                    {ItemId::AX, "Ax.png"},
+        {ItemId::CARROT, "Carrot.png"},                      {ItemId::CUTTER, "Cutter.png"},
+        {ItemId::BRANCH, "Branch.png"},                      {ItemId::GLUE, "Bond.png"},
+        {ItemId::TONGS, "Tong.png"},                         {ItemId::SWEET_POTATO, "SweetPotato.png"},
+        {ItemId::PICKAXE, "Pickel.png"},                     {ItemId::WHITE_ROLLER, "RollerWhite.png"},
+        {ItemId::RED_ROLLER, "RollerRed.png"},               {ItemId::HAMMER, "Hammer.png"},
+        {ItemId::SECOND_LADDER, "Ladder.png"},               {ItemId::EMPTY_PAINT_CAN, "PaintCanEmpty.png"},
+        {ItemId::PAINT_CAN_WITH_WATER, "PaintCanEmpty.png"}, {ItemId::TOY_HAMMER, "PikoHammer.png"},
+        {ItemId::SECOND_BRANCH, "Branch.png"},               {ItemId::FISHING_LINE, "FishingLine.png"},
+        {ItemId::FISHING_ROD, "FishingRod.png"},             {ItemId::BASKET, "Basket.png"},
+        {ItemId::TAPE, "Tape.png"},                          {ItemId::SECOND_SPANNER, "Spanner.png"},
+        {ItemId::SCREWDRIVER, "Driver.png"},                 {ItemId::SCREWDRIVER_BLADE, "DriverScrew.png"},
+        {ItemId::SCREWDRIVER_HANDLE, "DriverHandle.png"},
     };
     return table;
 }
@@ -76,7 +85,8 @@ Item* ItemManager::getItem(ItemType type) {
 }
 
 std::string ItemManager::getItemFileName(ItemType type) {
-    if (type >= 1101 && type <= 1109) return "Candy" + Tessel::Common::to_string(type - 1100) + ".jpg";
+    if (type >= ItemId::CANDY_1 && type <= ItemId::CANDY_9)
+        return "Candy" + Tessel::Common::to_string(type - ItemId::CANDY_1 + 1) + ".jpg";
     auto it = pictures().find(type);
     return it == pictures().end() ? "ERROR" : it->second;
 }

@@ -12,6 +12,6 @@ Coin* Coin::createWithItemType(ItemManager::ItemType type) { return createModel<
 
 bool Coin::initWithItemType(ItemManager::ItemType type) {
     if (!initModel(type, LAYER_NAME, PICTURE)) return false;
-    child("gold")->setVisible(type == 1004);
+    child("gold")->setVisible(type == ItemId::GOLD_COIN);
     return true;
 }

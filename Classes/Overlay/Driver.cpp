@@ -22,23 +22,25 @@ Driver* Driver::createWithItemType(ItemManager::ItemType type) { return createMo
 
 bool Driver::initWithItemType(ItemManager::ItemType type) {
     if (!initModel(type, LAYER_NAME, PICTURE)) return false;
-    opacityWhen("screw", type == 1001 || type == 1098);
-    opacityWhen("handle", type == 1002 || type == 1099);
-    opacityWhen("driver", type == 1003 || type == 1097);
+    opacityWhen("screw", type == ItemId::UNUSED_SCREWDRIVER_BLADE || type == ItemId::SCREWDRIVER_BLADE);
+    opacityWhen("handle", type == ItemId::UNUSED_SCREWDRIVER_HANDLE || type == ItemId::SCREWDRIVER_HANDLE);
+    opacityWhen("driver", type == ItemId::UNUSED_SCREWDRIVER || type == ItemId::SCREWDRIVER);
     mixOnTap();
     return true;
 }
 
 bool Driver::canMix() {
     ItemManager::ItemType selected = ItemManager::getInstance()->getCurrentItemType();
-    return (selected == 1002 && itemType == 1001) || (selected == 1001 && itemType == 1002) ||
-           (selected == 1098 && itemType == 1099);
+    return (selected == ItemId::UNUSED_SCREWDRIVER_HANDLE && itemType == ItemId::UNUSED_SCREWDRIVER_BLADE) ||
+           (selected == ItemId::UNUSED_SCREWDRIVER_BLADE && itemType == ItemId::UNUSED_SCREWDRIVER_HANDLE) ||
+           (selected == ItemId::SCREWDRIVER_BLADE && itemType == ItemId::SCREWDRIVER_HANDLE);
 }
 
 void Driver::mix() {
     child("driver")->runAction(engine::FadeIn::create(0.5f));
     bool tutorialDone = Story::done(ConditionId::TUTORIAL_DONE);
-    combine({1001, 1002}, tutorialDone ? 1003 : 1097);
+    combine({ItemId::UNUSED_SCREWDRIVER_BLADE, ItemId::UNUSED_SCREWDRIVER_HANDLE},
+            tutorialDone ? ItemId::UNUSED_SCREWDRIVER : ItemId::SCREWDRIVER);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::ITEM_MIX, 0.7f);
     GameManager::getInstance()->beginIgnoringInteractionEvents(0.5f);
     GameManager::getInstance()->hiddenButtons(0.5f);

@@ -46,18 +46,22 @@ const std::map<int, Factory>& models() {
         auto add = [&t](std::initializer_list<int> types, const Factory& make) {
             for (int type : types) t[type] = make;
         };
-        add({1004, 1005}, factory<Coin>());
-        add({1006, 1020, 1024, 1025, 1026, 1028, 1030, 1031, 1032, 1033, 1034, 1035, 1036, 1037, 1038, 1041,
-             1045, 1050, 1051},
+        add({ItemId::GOLD_COIN, ItemId::SILVER_COIN}, factory<Coin>());
+        add({ItemId::SCOOP, ItemId::SPRAY, ItemId::FISH, ItemId::SPANNER, ItemId::BREAD, ItemId::WINE,
+             ItemId::WHISTLE, ItemId::AX, ItemId::CARROT, ItemId::CUTTER, ItemId::BRANCH, ItemId::GLUE, ItemId::TONGS,
+             ItemId::SWEET_POTATO, ItemId::PICKAXE, ItemId::HAMMER, ItemId::TOY_HAMMER, ItemId::TAPE,
+             ItemId::SECOND_SPANNER},
             factory<TextureAtlasItem>());
-        add({1008, 1010, 1011, 1012, 1013, 1014, 1015, 1018}, factory<Bow>());
-        add({1016, 1017}, factory<Jolo>());
-        add({1022, 1023}, factory<Vase>());
-        add({1029}, factory<Pot>());
-        add({1039, 1040}, factory<Roller>());
-        add({1043, 1044}, factory<PaintCan>());
-        add({1046, 1047}, factory<FishingRod>());
-        add({1097, 1098, 1099}, factory<Driver>());
+        add({ItemId::BROKEN_BOW, ItemId::STRING, ItemId::BOW, ItemId::ARROW_TIP, ItemId::ARROW_WING,
+             ItemId::BROKEN_ARROW, ItemId::ARROW, ItemId::BOW_WITH_ARROW},
+            factory<Bow>());
+        add({ItemId::EMPTY_WATERING_CAN, ItemId::WATERING_CAN_WITH_WATER}, factory<Jolo>());
+        add({ItemId::EMPTY_VASE, ItemId::VASE}, factory<Vase>());
+        add({ItemId::POT}, factory<Pot>());
+        add({ItemId::WHITE_ROLLER, ItemId::RED_ROLLER}, factory<Roller>());
+        add({ItemId::EMPTY_PAINT_CAN, ItemId::PAINT_CAN_WITH_WATER}, factory<PaintCan>());
+        add({ItemId::SECOND_BRANCH, ItemId::FISHING_LINE}, factory<FishingRod>());
+        add({ItemId::SCREWDRIVER, ItemId::SCREWDRIVER_BLADE, ItemId::SCREWDRIVER_HANDLE}, factory<Driver>());
         return t;
     }();
     return table;

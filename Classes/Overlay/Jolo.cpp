@@ -12,6 +12,6 @@ Jolo* Jolo::createWithItemType(ItemManager::ItemType type) { return createModel<
 
 bool Jolo::initWithItemType(ItemManager::ItemType type) {
     if (!initModel(type, LAYER_NAME, PICTURE)) return false;
-    child("water")->setVisible(type == 1017);
+    child("water")->setVisible(type == ItemId::WATERING_CAN_WITH_WATER);
     return true;
 }

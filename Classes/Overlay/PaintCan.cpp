@@ -12,6 +12,6 @@ PaintCan* PaintCan::createWithItemType(ItemManager::ItemType type) { return crea
 
 bool PaintCan::initWithItemType(ItemManager::ItemType type) {
     if (!initModel(type, LAYER_NAME, PICTURE)) return false;
-    child("water")->setVisible(type == 1044);
+    child("water")->setVisible(type == ItemId::PAINT_CAN_WITH_WATER);
     return true;
 }

@@ -12,6 +12,6 @@ Roller* Roller::createWithItemType(ItemManager::ItemType type) { return createMo
 
 bool Roller::initWithItemType(ItemManager::ItemType type) {
     if (!initModel(type, LAYER_NAME, PICTURE)) return false;
-    child("red")->setVisible(type == 1040);
+    child("red")->setVisible(type == ItemId::RED_ROLLER);
     return true;
 }

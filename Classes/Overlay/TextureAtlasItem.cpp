@@ -8,11 +8,16 @@
 namespace {
 const std::map<int, std::string>& files() {
     static const std::map<int, std::string> table = {
-        {1006, "Scoop.csb"},  {1020, "Spray.csb"},       {1024, "Fish.csb"},       {1025, "Spanner.csb"},
-        {1026, "Bread.csb"},  {1028, "Wine.csb"},        {1030, "Whistle.csb"},    {1031, "Ax.csb"},
-        {1032, "Carrot.csb"}, {1033, "Cutter.csb"},      {1034, "Branch.csb"},     {1035, "Bond.csb"},
-        {1036, "Tong.csb"},   {1037, "SweetPotato.csb"}, {1038, "Pickel.csb"},     {1041, "Hammer.csb"},
-        {1045, "PikoHammer.csb"}, {1050, "Tape.csb"},    {1051, "Spanner.csb"},
+        {ItemId::SCOOP, "Scoop.csb"},              {ItemId::SPRAY, "Spray.csb"},
+        {ItemId::FISH, "Fish.csb"},                {ItemId::SPANNER, "Spanner.csb"},
+        {ItemId::BREAD, "Bread.csb"},              {ItemId::WINE, "Wine.csb"},
+        {ItemId::WHISTLE, "Whistle.csb"},          {ItemId::AX, "Ax.csb"},
+        {ItemId::CARROT, "Carrot.csb"},            {ItemId::CUTTER, "Cutter.csb"},
+        {ItemId::BRANCH, "Branch.csb"},            {ItemId::GLUE, "Bond.csb"},
+        {ItemId::TONGS, "Tong.csb"},               {ItemId::SWEET_POTATO, "SweetPotato.csb"},
+        {ItemId::PICKAXE, "Pickel.csb"},           {ItemId::HAMMER, "Hammer.csb"},
+        {ItemId::TOY_HAMMER, "PikoHammer.csb"},    {ItemId::TAPE, "Tape.csb"},
+        {ItemId::SECOND_SPANNER, "Spanner.csb"},
     };
     return table;
 }

@@ -12,6 +12,6 @@ Vase* Vase::createWithItemType(ItemManager::ItemType type) { return createModel<
 
 bool Vase::initWithItemType(ItemManager::ItemType type) {
     if (!initModel(type, LAYER_NAME, PICTURE)) return false;
-    child("obj")->setVisible(type == 1023);
+    child("obj")->setVisible(type == ItemId::VASE);
     return true;
 }

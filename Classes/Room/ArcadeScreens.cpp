@@ -1,8 +1,8 @@
 #include "Room/ArcadeScreens.h"
 
 #include "Manager/SentenceManager.h"
+#include "Manager/Story.h"
 #include "MiniGame/GameLayer.h"
-#include "Room/Story.h"
 #include "engine/Action.h"
 #include "engine/Text.h"
 

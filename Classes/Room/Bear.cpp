@@ -1,9 +1,9 @@
 #include "Room/Bear.h"
 
 #include "Common/Common.h"
+#include "Manager/Story.h"
 #include "Room/BearHand.h"
 #include "Room/BearPaint.h"
-#include "Room/Story.h"
 #include "Shell/NativeLauncher.h"
 #include "engine/Action.h"
 
@@ -30,11 +30,11 @@ bool Bear::init() {
     }
     bindOpen(paintArea, opens<BearPaint>());
     bindOpen(paw, opens<BearHand>());
-    setItemEvent(1043, paint);
+    setItemEvent(ItemId::EMPTY_PAINT_CAN, paint);
     addRules({
         {red, Show::VISIBLE, [] { return !Story::isSecondRun(); }},
-        {fish, Show::VISIBLE, [] { return !Story::got(1024); }},
-        {paint, Show::VISIBLE, [] { return !Story::got(1043); }},
+        {fish, Show::VISIBLE, [] { return !Story::got(ItemId::FISH); }},
+        {paint, Show::VISIBLE, [] { return !Story::got(ItemId::EMPTY_PAINT_CAN); }},
         // As at the paint itself: the can belongs to the second run (the well turns it into the
         // second run's paint can).
         {paint, Show::TOUCH, [] { return Story::isSecondRun(); }},

@@ -1,6 +1,6 @@
 #include "Room/BearHand.h"
 
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "engine/Action.h"
 
 const std::string BearHand::LAYER_NAME = "BearHand.csb";

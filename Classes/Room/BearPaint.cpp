@@ -1,7 +1,7 @@
 #include "Room/BearPaint.h"
 
 #include "Manager/SoundManager.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "engine/Action.h"
 
 const std::string BearPaint::LAYER_NAME = "BearPaint.csb";

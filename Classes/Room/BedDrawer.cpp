@@ -3,9 +3,9 @@
 #include "Common/Common.h"
 #include "Common/ObjectConstants.h"
 #include "Manager/SoundManager.h"
+#include "Manager/Story.h"
 #include "Room/BedDrawerInputTop.h"
 #include "Room/BedDrawerInputTop2.h"
-#include "Room/Story.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
 
@@ -42,10 +42,10 @@ bool BedDrawer::init() {
     item2 = need<engine::Widget>(item + "2");
     item1Second = need<engine::Widget>(item + "1_2");
     item2Second = need<engine::Widget>(item + "2_2");
-    setItemEvent(1025, item1);
-    setItemEvent(1041, item1Second);
-    setItemEvent(1047, item2Second);
-    setItemEvent(1012, item2);
+    setItemEvent(ItemId::SPANNER, item1);
+    setItemEvent(ItemId::HAMMER, item1Second);
+    setItemEvent(ItemId::FISHING_LINE, item2Second);
+    setItemEvent(ItemId::ARROW_TIP, item2);
     for (engine::Widget* lying : {item1, item2, item1Second, item2Second}) lying->setVisible(false);
     // A tap on the panel that hits no drawer and no item.
     front->setTouchEnabled(true);
@@ -66,12 +66,12 @@ void BedDrawer::setupButton(engine::Widget* button, int tag) {
 
 void BedDrawer::loadLayer() {
     ProgressManager* progress = ProgressManager::getInstance();
-    if (Story::done(2010) && !Story::done(2012)) {
-        progress->complateCondition(2012);
+    if (Story::done(ConditionId::BED_DRAWER_SOLVED) && !Story::done(ConditionId::BED_DRAWER_OPENED)) {
+        progress->complateCondition(ConditionId::BED_DRAWER_OPENED);
         openTopAfterLock(item1);
     }
-    if (Story::done(2101) && !Story::done(2102)) {
-        progress->complateCondition(2102);
+    if (Story::done(ConditionId::BONUS_BED_DRAWER_SOLVED) && !Story::done(ConditionId::BONUS_BED_DRAWER_OPENED)) {
+        progress->complateCondition(ConditionId::BONUS_BED_DRAWER_OPENED);
         openTopAfterLock(item1Second);
     }
 }
@@ -93,11 +93,11 @@ void BedDrawer::tapDrawer(int tag) {
         closeAll();
         return;
     }
-    if (tag == TOP && Story::isSecondRun() && !Story::done(2102)) {
+    if (tag == TOP && Story::isSecondRun() && !Story::done(ConditionId::BONUS_BED_DRAWER_OPENED)) {
         showNextLayer(BedDrawerInputTop2::create());
         return;
     }
-    if (tag == TOP && !Story::done(2012)) {
+    if (tag == TOP && !Story::done(ConditionId::BED_DRAWER_OPENED)) {
         showNextLayer(BedDrawerInputTop::create());
         return;
     }
@@ -109,10 +109,11 @@ void BedDrawer::openDrawer(int tag) {
     openPictures[static_cast<size_t>(tag - 1)]->setVisible(true);
     bool top = tag == TOP;
     applyRules({
-        {item1, Show::VISIBLE, [top] { return top && !Story::got(1025); }},
-        {item2, Show::VISIBLE, [top] { return !top && !Story::got(1012); }},
-        {item1Second, Show::VISIBLE, [top] { return top && !Story::got(1041) && Story::isSecondRun(); }},
-        {item2Second, Show::VISIBLE, [top] { return !top && !Story::got(1047) && Story::isSecondRun(); }},
+        {item1, Show::VISIBLE, [top] { return top && !Story::got(ItemId::SPANNER); }},
+        {item2, Show::VISIBLE, [top] { return !top && !Story::got(ItemId::ARROW_TIP); }},
+        {item1Second, Show::VISIBLE, [top] { return top && !Story::got(ItemId::HAMMER) && Story::isSecondRun(); }},
+        {item2Second, Show::VISIBLE,
+         [top] { return !top && !Story::got(ItemId::FISHING_LINE) && Story::isSecondRun(); }},
     });
 }
 

@@ -1,7 +1,7 @@
 #include "Room/BedDrawerInputTop.h"
 
 #include "Common/LockAnswers.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "engine/Button.h"
 
 const std::string BedDrawerInputTop::LAYER_NAME = "BedDrawerInputTop.csb";
@@ -19,12 +19,11 @@ const ProgressManager::CodeInputRegistration reset([] { BedDrawerInputTop::curre
 BedDrawerInputTop* BedDrawerInputTop::create() { return createView<BedDrawerInputTop>(); }
 
 bool BedDrawerInputTop::init() {
-    Lock lock;
-    lock.condition = 2010;
-    lock.values = &currentBarList;
-    lock.answer = CORRECT_BAR_LIST;
-    lock.states = 2;
-    lock.gate = [] { return Story::used(1024); };
+    Lock lock{.condition = ConditionId::BED_DRAWER_SOLVED,
+              .values = &currentBarList,
+              .answer = CORRECT_BAR_LIST,
+              .gate = [] { return Story::used(ItemId::FISH); },
+              .states = 2};
     return initLock(LAYER_NAME, lock);
 }
 

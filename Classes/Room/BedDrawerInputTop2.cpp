@@ -19,10 +19,9 @@ const ProgressManager::CodeInputRegistration reset([] { BedDrawerInputTop2::curr
 BedDrawerInputTop2* BedDrawerInputTop2::create() { return createView<BedDrawerInputTop2>(); }
 
 bool BedDrawerInputTop2::init() {
-    Lock lock;
-    lock.condition = 2101;
-    lock.values = &currentPasswords;
-    lock.answer = CORRECT_PASSWORDS;
+    Lock lock{.condition = ConditionId::BONUS_BED_DRAWER_SOLVED,
+              .values = &currentPasswords,
+              .answer = CORRECT_PASSWORDS};
     return initLock(LAYER_NAME, lock);
 }
 

@@ -1,7 +1,7 @@
 #include "Room/BedGirl.h"
 
 #include "Manager/SoundManager.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "engine/Action.h"
 
 const std::string BedGirl::LAYER_NAME = "BedGirl.csb";
@@ -16,13 +16,13 @@ bool BedGirl::init() {
     if (!initView(LAYER_NAME)) return false;
     basket = need<engine::Widget>("basket");
     auto* touch = need<engine::Widget>("touch");
-    setItemTarget(touch, {{{1049}, [this](int) { giveBasket(); }, Take::BY_VIEW}});
-    addRules({{basket, Show::OPACITY, [] { return Story::used(1049); }}});
+    setItemTarget(touch, {{{ItemId::BASKET}, [this](int) { giveBasket(); }, Take::BY_VIEW}});
+    addRules({{basket, Show::OPACITY, [] { return Story::used(ItemId::BASKET); }}});
     return finishView("BedGirl");
 }
 
 void BedGirl::giveBasket() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);
     basket->runAction(engine::FadeIn::create(1.0f));
-    swapItems(2.0f, 1049, 1045);
+    swapItems(2.0f, ItemId::BASKET, ItemId::TOY_HAMMER);
 }

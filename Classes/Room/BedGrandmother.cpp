@@ -1,7 +1,7 @@
 #include "Room/BedGrandmother.h"
 
+#include "Manager/Story.h"
 #include "Overlay/BonusListLayer.h"
-#include "Room/Story.h"
 
 const std::string BedGrandmother::LAYER_NAME = "BedGrandmother.csb";
 
@@ -16,6 +16,6 @@ bool BedGrandmother::init() {
     if (!initView(LAYER_NAME)) return false;
     auto* stake = need<engine::Widget>("stake");
     setBonusGameItem(BonusListLayer::BED_GRANDMOTHER, stake);
-    addRules({{stake, Show::VISIBLE, [] { return !Story::got(1107); }}});
+    addRules({{stake, Show::VISIBLE, [] { return !Story::got(ItemId::CANDY_7); }}});
     return finishView("BedGrandmother");
 }

@@ -1,7 +1,7 @@
 #include "Room/BedGuitar.h"
 
 #include "Manager/SoundManager.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "engine/Action.h"
 
 const std::string BedGuitar::LAYER_NAME = "BedGuitar.csb";
@@ -17,10 +17,10 @@ bool BedGuitar::init() {
     string = need<engine::Widget>("string");
     action = need<engine::Widget>("action");
     touch = need<engine::Widget>("touch");
-    setItemTarget(touch, {{{1009}, [this](int) { cutString(); }, Take::BY_VIEW}}, [this] {
+    setItemTarget(touch, {{{ItemId::NIPPER}, [this](int) { cutString(); }, Take::BY_VIEW}}, [this] {
         if (string->getOpacity() == 255) play();
     });
-    addRules({{string, Show::OPACITY, [] { return !Story::used(1009); }}});
+    addRules({{string, Show::OPACITY, [] { return !Story::used(ItemId::NIPPER); }}});
     return finishView("BedGuitar");
 }
 
@@ -37,5 +37,5 @@ void BedGuitar::cutString() {
     action->runAction(engine::Sequence::create(
         {engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f), engine::FadeOut::create(1.0f)}));
     string->runAction(engine::Sequence::create({engine::DelayTime::create(1.5f), engine::FadeOut::create(0)}));
-    swapItems(2.5f, 1009, 1010);
+    swapItems(2.5f, ItemId::NIPPER, ItemId::STRING);
 }

@@ -1,11 +1,11 @@
 #include "Room/BedView.h"
 
+#include "Manager/Story.h"
 #include "Room/BedDrawerView.h"
 #include "Room/BedGirl.h"
 #include "Room/BedGrandmother.h"
 #include "Room/BedGuitar.h"
 #include "Room/BedWolf.h"
-#include "Room/Story.h"
 
 const std::string BedView::LAYER_NAME = "BedView.csb";
 
@@ -36,10 +36,10 @@ bool BedView::init() {
     addRules({
         {bbaGirl, Show::VISIBLE, [] { return Story::isSecondRun(); }},
         {guitar, Show::VISIBLE, [] { return !Story::isSecondRun(); }},
-        {string, Show::VISIBLE, [] { return !Story::got(1010); }},
-        {hammer, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::used(1049); }},
-        {stake, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(1107); }},
-        {wolf, Show::VISIBLE, [] { return !Story::done(2019) && Story::used(1025); }},
+        {string, Show::VISIBLE, [] { return !Story::got(ItemId::STRING); }},
+        {hammer, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::used(ItemId::BASKET); }},
+        {stake, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(ItemId::CANDY_7); }},
+        {wolf, Show::VISIBLE, [] { return !Story::done(ConditionId::ERRAND_DONE) && Story::used(ItemId::SPANNER); }},
     });
     return finishView("BedView");
 }

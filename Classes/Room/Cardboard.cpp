@@ -1,7 +1,7 @@
 #include "Room/Cardboard.h"
 
 #include "Manager/SoundManager.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "engine/Action.h"
 
 namespace {
@@ -17,10 +17,10 @@ bool Cardboard::init() {
     action = need<engine::Widget>("action");
     open = need<engine::Widget>("open");
     item = need<engine::Widget>("item");
-    setItemTarget(need<engine::Widget>("touch"), {{{1033}, [this](int) { cut(); }}});
-    setItemEvent(1007, item);
-    addRules({{open, Show::VISIBLE, [] { return Story::used(1033); }},
-              {item, Show::VISIBLE, [] { return Story::used(1033) && !Story::got(1007); }}});
+    setItemTarget(need<engine::Widget>("touch"), {{{ItemId::CUTTER}, [this](int) { cut(); }}});
+    setItemEvent(ItemId::STAKE, item);
+    addRules({{open, Show::VISIBLE, [] { return Story::used(ItemId::CUTTER); }},
+              {item, Show::VISIBLE, [] { return Story::used(ItemId::CUTTER) && !Story::got(ItemId::STAKE); }}});
     return finishView("Cardboard");
 }
 

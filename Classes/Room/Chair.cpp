@@ -1,7 +1,7 @@
 #include "Room/Chair.h"
 
+#include "Manager/Story.h"
 #include "Room/ChairLookup.h"
-#include "Room/Story.h"
 
 const std::string Chair::LAYER_NAME = "Chair.csb";
 
@@ -19,9 +19,9 @@ bool Chair::init() {
     bindRoutes(need<engine::Widget>("touch"),
                {{[grandmother] { return !grandmother->isVisible(); }, opens<ChairLookup>()}});
     addRules({
-        {grandmother, Show::VISIBLE, [] { return !Story::used(1025); }},
+        {grandmother, Show::VISIBLE, [] { return !Story::used(ItemId::SPANNER); }},
         // Only shown here; it is taken under the chair.
-        {coin, Show::VISIBLE, [] { return Story::used(1025) && !Story::got(1005); }},
+        {coin, Show::VISIBLE, [] { return Story::used(ItemId::SPANNER) && !Story::got(ItemId::SILVER_COIN); }},
     });
     return finishView("Chair");
 }

@@ -10,6 +10,6 @@ ChairLookup* ChairLookup::create() { return createView<ChairLookup>(); }
 
 bool ChairLookup::init() {
     if (!initView(LAYER_NAME)) return false;
-    setItemEvent(1005, need<engine::Widget>("coin"));
+    setItemEvent(ItemId::SILVER_COIN, need<engine::Widget>("coin"));
     return finishView("ChairLookup");
 }

@@ -3,7 +3,7 @@
 #include "Common/Common.h"
 #include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "engine/Button.h"
 
 int CodeInput::stepDial(int value, int first, int last) { return value >= last ? first : value + 1; }

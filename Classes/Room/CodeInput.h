@@ -48,8 +48,8 @@ protected:
     struct Lock {
         ProgressManager::ConditionType condition = 0;
         std::vector<int>* values = nullptr;  // the class-wide values now set
-        std::vector<int> answer;
-        std::string title;                   // the bar pictures' name
+        std::vector<int> answer{};
+        std::string title{};                 // the bar pictures' name
         std::function<bool()> gate = nullptr;  // a further test for solving (null: none)
         int states = 0;                      // state images "1" ... of each control (a dial's)
         int buttons = 0;                     // buttons "1" ... whose presses enter a sequence

@@ -1,6 +1,6 @@
 #include "Room/GamePocket.h"
 
-#include "Room/Story.h"
+#include "Manager/Story.h"
 
 const std::string GamePocket::LAYER_NAME = "GamePocket.csb";
 

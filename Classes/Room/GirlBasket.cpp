@@ -1,8 +1,8 @@
 #include "Room/GirlBasket.h"
 
+#include "Manager/Story.h"
 #include "Room/GirlPaper.h"
 #include "Room/ShoppingList.h"
-#include "Room/Story.h"
 #include "engine/Action.h"
 
 const std::string GirlBasket::LAYER_NAME = "GirlBasket.csb";
@@ -18,15 +18,16 @@ bool GirlBasket::init() {
     apple = need<engine::Widget>("apple");
     bread = need<engine::Widget>("bread");
     wine = need<engine::Widget>("wine");
-    setItemTarget(need<engine::Widget>("touch"), {{{1027, 1026, 1028}, [this](int ware) { putIn(ware); }}});
-    addRules({{apple, Show::OPACITY, [] { return Story::used(1027); }},
-              {bread, Show::OPACITY, [] { return Story::used(1026); }},
-              {wine, Show::OPACITY, [] { return Story::used(1028); }}});
+    setItemTarget(need<engine::Widget>("touch"),
+                  {{{ItemId::APPLE, ItemId::BREAD, ItemId::WINE}, [this](int ware) { putIn(ware); }}});
+    addRules({{apple, Show::OPACITY, [] { return Story::used(ItemId::APPLE); }},
+              {bread, Show::OPACITY, [] { return Story::used(ItemId::BREAD); }},
+              {wine, Show::OPACITY, [] { return Story::used(ItemId::WINE); }}});
     return finishView("GirlBasket");
 }
 
 void GirlBasket::putIn(ItemManager::ItemType ware) {
-    engine::Widget* picture = ware == 1026 ? bread : ware == 1028 ? wine : apple;
+    engine::Widget* picture = ware == ItemId::BREAD ? bread : ware == ItemId::WINE ? wine : apple;
     picture->runAction(engine::Sequence::create(
         {engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f), engine::CallFunc::create([this] {
              fadeWhileOnStack([] { showNextLayer(GirlPaper::create()); });

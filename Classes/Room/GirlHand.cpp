@@ -6,7 +6,7 @@
 #include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "Screen/GameScene.h"
 #include "Screen/Scene.h"
 #include "Shell/NativeLauncher.h"
@@ -32,8 +32,8 @@ bool GirlHand::init() {
     image = need<engine::ImageView>(sceneRoot, "image");
     // "right" lies over "front", transparent until the ending fades it in.
     right->setVisible(true);
-    setItemTarget(touch, {{{1031}, [this](int) { startEnding(); }, Take::BY_VIEW, [this] { return !ending; }}});
-    addRules({{ax, Show::OPACITY, [] { return Story::used(1031); }}});
+    setItemTarget(touch, {{{ItemId::AX}, [this](int) { startEnding(); }, Take::BY_VIEW, [this] { return !ending; }}});
+    addRules({{ax, Show::OPACITY, [] { return Story::used(ItemId::AX); }}});
     if (!finishView("GirlHand")) return false;
     if (NativeLauncher::getFrameOutHeight() < 125) {
         auto* top = right->getChildByName<engine::ImageView>(TOP_BAR);
@@ -56,7 +56,7 @@ void GirlHand::startEnding() {
     bool silent = DataManager::getInstance()->getBgmVolume() == 0;
     NativeLauncher::hideFooterBanner();
     NativeLauncher::hideHeaderBanner();
-    runTimeline(silent ? STILLS_ENDING_SECONDS + 2 : MOVIE_ENDING_SECONDS + 2, {
+    runTimeline((silent ? STILLS_ENDING_SECONDS : MOVIE_ENDING_SECONDS) + CLEAR_FADE_SECONDS, {
         {0, [this] { ax->runAction(engine::FadeIn::create(1.0f)); }},
         {2, [this] { right->runAction(engine::FadeIn::create(1.0f)); }},
         {4, [this] { odoroki->setVisible(true); }},
@@ -64,7 +64,7 @@ void GirlHand::startEnding() {
              SoundManager::getInstance()->stopMusic();
              right->runAction(engine::EaseInOut::create(engine::TintTo::create(2.0f, 0, 0, 0), 2));
          }},
-        {9, [this, silent] {
+        {FINALE_START_SECONDS, [this, silent] {
              if (silent)
                  startGIF();
              else
@@ -75,7 +75,8 @@ void GirlHand::startEnding() {
 
 void GirlHand::showMovie() {
     Animator::getInstance()->showMovie(MOVIE, MOVIE_SECONDS);
-    runSteps({{7, [this] { darken(1.0f, 0); }}, {9, [this] { toClearScene(); }}});
+    runSteps({{MOVIE_SECONDS - DARKEN_LEAD_SECONDS, [this] { darken(1.0f, 0); }},
+              {MOVIE_SECONDS, [this] { toClearScene(); }}});
 }
 
 void GirlHand::startGIF() {
@@ -86,7 +87,8 @@ void GirlHand::startGIF() {
         stills->runAction(engine::Sequence::create({engine::DelayTime::create(static_cast<float>(i) * STILL_SECONDS),
                                                     engine::CallFunc::create([stills, file] { stills->loadTexture(file); })}));
     }
-    runSteps({{5, [this] { darken(2.0f, 2); }}, {7, [this] { toClearScene(); }}});
+    runSteps({{STILLS_SHOWN_SECONDS - DARKEN_LEAD_SECONDS, [this] { darken(2.0f, 2); }},
+              {STILLS_SHOWN_SECONDS, [this] { toClearScene(); }}});
     // The first picture at once, without waiting for the next frame.
     image->loadTexture("Ending1.jpg");
     image->setTouchEnabled(true);
@@ -99,8 +101,8 @@ void GirlHand::escape() {
 }
 
 void GirlHand::toClearScene() {
-    ItemManager::getInstance()->removeItem(1031);
-    SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR, 2.0f, engine::Color3B::BLACK);
+    ItemManager::getInstance()->removeItem(ItemId::AX);
+    SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR, CLEAR_FADE_SECONDS, engine::Color3B::BLACK);
 }
 
 void GirlHand::darken(float seconds, float easeRate) {

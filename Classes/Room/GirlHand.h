@@ -15,15 +15,22 @@ namespace engine { class ImageView; }
 class GirlHand : public ObjectLayer {
 public:
     static const std::string LAYER_NAME;
-    /// The ending movie and how long it plays, in seconds.
+    /// From the axe's use to the movie or the stills, in seconds.
+    static constexpr float FINALE_START_SECONDS = 9;
+    /// The ending movie and how long it plays; the clear scene comes as it ends.
     static const std::string MOVIE;
     static constexpr float MOVIE_SECONDS = 9;
-    /// From the axe's use to the scene change: with the movie, and with the stills.
-    static constexpr float MOVIE_ENDING_SECONDS = 18;
-    static constexpr float STILLS_ENDING_SECONDS = 16;
-    /// The still pictures "Ending1.jpg" ... "Ending5.jpg", 0.7 s apart.
+    /// The still pictures "Ending1.jpg" ... "Ending5.jpg", 0.7 s apart, and how long after the
+    /// first the clear scene comes.
     static constexpr int STILLS = 5;
     static constexpr float STILL_SECONDS = 0.7f;
+    static constexpr float STILLS_SHOWN_SECONDS = 7;
+    /// The view begins to darken 2 s before the clear scene, which fades in over 2 s.
+    static constexpr float DARKEN_LEAD_SECONDS = 2;
+    static constexpr float CLEAR_FADE_SECONDS = 2;
+    /// From the axe's use to the scene change: with the movie (18 s), and with the stills (16 s).
+    static constexpr float MOVIE_ENDING_SECONDS = FINALE_START_SECONDS + MOVIE_SECONDS;
+    static constexpr float STILLS_ENDING_SECONDS = FINALE_START_SECONDS + STILLS_SHOWN_SECONDS;
 
     static GirlHand* create();
     bool init() override;

@@ -1,6 +1,6 @@
 #include "Room/GirlPaper.h"
 
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "engine/Action.h"
 #include "engine/Text.h"
 

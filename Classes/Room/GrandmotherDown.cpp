@@ -1,8 +1,8 @@
 #include "Room/GrandmotherDown.h"
 
+#include "Manager/Story.h"
 #include "Room/BedView.h"
 #include "Room/Chair.h"
-#include "Room/Story.h"
 
 const std::string GrandmotherDown::LAYER_NAME = "GrandmotherDown.csb";
 
@@ -22,11 +22,11 @@ bool GrandmotherDown::init() {
     auto* string = need<engine::Widget>("string");
     bindOpen(need<engine::Widget>("chair"), opens<Chair>());
     bindOpen(need<engine::Widget>("bed"), opens<BedView>());
-    setItemEvent(1021, oil);
+    setItemEvent(ItemId::OIL, oil);
     addRules({
-        {string, Show::VISIBLE, [] { return !Story::got(1010); }},
-        {oil, Show::VISIBLE, [] { return !Story::got(1021); }},
-        {coin, Show::VISIBLE, [] { return !Story::got(1005); }},
+        {string, Show::VISIBLE, [] { return !Story::got(ItemId::STRING); }},
+        {oil, Show::VISIBLE, [] { return !Story::got(ItemId::OIL); }},
+        {coin, Show::VISIBLE, [] { return !Story::got(ItemId::SILVER_COIN); }},
     });
     return finishView("GrandmotherDown");
 }

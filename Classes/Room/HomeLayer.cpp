@@ -1,6 +1,7 @@
 #include "Room/HomeLayer.h"
 
 #include "Common/ObjectConstants.h"
+#include "Manager/Story.h"
 #include "Room/AppleTree.h"
 #include "Room/Bear.h"
 #include "Room/BeeSwarm.h"
@@ -16,7 +17,6 @@
 #include "Room/SignView.h"
 #include "Room/Stepladder.h"
 #include "Room/StoneTree.h"
-#include "Room/Story.h"
 #include "Room/Tent.h"
 #include "Room/Trap.h"
 #include "Room/TrashView.h"
@@ -72,19 +72,19 @@ void HomeLayer::setupFrontObjects() {
     engine::Widget* apple = n("apple");
     engine::Widget* appleTouch = n("apple_touch");
     addRules({
-        {n("paintCan"), Show::VISIBLE, [] { return !got(1043); }},
+        {n("paintCan"), Show::VISIBLE, [] { return !got(ItemId::EMPTY_PAINT_CAN); }},
         {taxi, Show::VISIBLE, [] { return Sign::isTaxiThere(); }},
-        {n("fish"), Show::VISIBLE, [] { return !got(1024); }},
-        {n("mole"), Show::VISIBLE, [] { return done(2011) && !used(1045); }},
+        {n("fish"), Show::VISIBLE, [] { return !got(ItemId::FISH); }},
+        {n("mole"), Show::VISIBLE, [] { return done(ConditionId::MOLE_GONE) && !used(ItemId::TOY_HAMMER); }},
         {n("sign"), Show::VISIBLE, [taxi] { return !taxi->isVisible(); }},
-        {n("wine1"), Show::VISIBLE, [] { return secondRun() && !used(1045); }},
-        {n("wine2"), Show::VISIBLE, [] { return used(1045) && !got(1103); }},
+        {n("wine1"), Show::VISIBLE, [] { return secondRun() && !used(ItemId::TOY_HAMMER); }},
+        {n("wine2"), Show::VISIBLE, [] { return used(ItemId::TOY_HAMMER) && !got(ItemId::CANDY_3); }},
         {n("yellow"), Show::VISIBLE, [taxi] { return !secondRun() && taxi->isVisible(); }},
-        {n("hole"), Show::VISIBLE, [] { return used(1045); }},
-        {n("pickel"), Show::VISIBLE, [] { return done(2011) && !got(1038); }},
+        {n("hole"), Show::VISIBLE, [] { return used(ItemId::TOY_HAMMER); }},
+        {n("pickel"), Show::VISIBLE, [] { return done(ConditionId::MOLE_GONE) && !got(ItemId::PICKAXE); }},
         {n("red"), Show::VISIBLE, [] { return !secondRun(); }},
-        {n("man"), Show::VISIBLE, [] { return used(1025); }},
-        {apple, Show::VISIBLE, [] { return !used(1018); }},
+        {n("man"), Show::VISIBLE, [] { return used(ItemId::SPANNER); }},
+        {apple, Show::VISIBLE, [] { return !used(ItemId::BOW_WITH_ARROW); }},
         {appleTouch, Show::VISIBLE, [apple] { return apple->isVisible(); }},
     });
     bindOpen(n("house"), opens<SignView>());
@@ -99,13 +99,13 @@ void HomeLayer::setupRightObjects() {
     auto n = [this, p](const char* name) { return need<engine::Widget>(p, name); };
     auto* fire = need<engine::ParticleSystem>(p, "particle");
     addRules({
-        {n("ax"), Show::VISIBLE, [] { return !got(1031); }},
-        {n("bond"), Show::VISIBLE, [] { return !got(1035); }},
-        {n("carrot"), Show::VISIBLE, [] { return used(1032); }},
+        {n("ax"), Show::VISIBLE, [] { return !got(ItemId::AX); }},
+        {n("bond"), Show::VISIBLE, [] { return !got(ItemId::GLUE); }},
+        {n("carrot"), Show::VISIBLE, [] { return used(ItemId::CARROT); }},
         {n("hat"), Show::VISIBLE, [] { return secondRun(); }},
-        {n("hamburger"), Show::VISIBLE, [] { return !got(1108) && secondRun(); }},
-        {n("man"), Show::VISIBLE, [] { return !used(1025); }},
-        {n("wine"), Show::VISIBLE, [] { return used(1025) && !got(1028); }},
+        {n("hamburger"), Show::VISIBLE, [] { return !got(ItemId::CANDY_8) && secondRun(); }},
+        {n("man"), Show::VISIBLE, [] { return !used(ItemId::SPANNER); }},
+        {n("wine"), Show::VISIBLE, [] { return used(ItemId::SPANNER) && !got(ItemId::WINE); }},
         {fire, Show::VISIBLE, [] { return Story::isFireBurning(); }},
     });
     bindOpen(n("wood"), opens<WoodView>());
@@ -121,18 +121,19 @@ void HomeLayer::setupBackObjects() {
     backBow = n("bow");
     engine::Widget* floor = n("floor");
     addRules({
-        {backBow, Show::VISIBLE, [] { return done(2020) && !got(1008); }},
-        {n("donuts"), Show::VISIBLE, [] { return secondRun() && !got(1106); }},
-        {n("girl"), Show::VISIBLE, [] { return !done(2019); }},
+        {backBow, Show::VISIBLE, [] { return done(ConditionId::WOLF_CAME) && !got(ItemId::BROKEN_BOW); }},
+        {n("donuts"), Show::VISIBLE, [] { return secondRun() && !got(ItemId::CANDY_6); }},
+        {n("girl"), Show::VISIBLE, [] { return !done(ConditionId::ERRAND_DONE); }},
         {n("mushroom"), Show::VISIBLE, [] { return secondRun(); }},
-        {n("ladder"), Show::VISIBLE, [] { return (!secondRun() && used(1019)) || used(1042); }},
-        {n("mole"), Show::VISIBLE, [] { return !done(2011); }},
-        {n("pot"), Show::VISIBLE, [] { return !got(1029); }},
-        {n("soil_car"), Show::VISIBLE, [] { return !used(1006); }},
-        {n("soil_floor"), Show::VISIBLE, [] { return used(1006); }},
-        {backWolf, Show::VISIBLE, [] { return !done(2020); }},
-        {n("no_tong"), Show::VISIBLE, [] { return got(1036); }},
-        {floor, Show::VISIBLE, [] { return !got(1008); }},
+        {n("ladder"), Show::VISIBLE,
+         [] { return (!secondRun() && used(ItemId::LADDER)) || used(ItemId::SECOND_LADDER); }},
+        {n("mole"), Show::VISIBLE, [] { return !done(ConditionId::MOLE_GONE); }},
+        {n("pot"), Show::VISIBLE, [] { return !got(ItemId::POT); }},
+        {n("soil_car"), Show::VISIBLE, [] { return !used(ItemId::SCOOP); }},
+        {n("soil_floor"), Show::VISIBLE, [] { return used(ItemId::SCOOP); }},
+        {backWolf, Show::VISIBLE, [] { return !done(ConditionId::WOLF_CAME); }},
+        {n("no_tong"), Show::VISIBLE, [] { return got(ItemId::TONGS); }},
+        {floor, Show::VISIBLE, [] { return !got(ItemId::BROKEN_BOW); }},
     });
     engine::Widget* wolf = backWolf;
     engine::Widget* bow = backBow;
@@ -149,13 +150,13 @@ void HomeLayer::setupLeftObjects() {
     auto n = [this, p](const char* name) { return need<engine::Widget>(p, name); };
     leftWolf = n("wolf");
     addRules({
-        {n("bone"), Show::VISIBLE, [] { return used(1024); }},
-        {n("cake"), Show::VISIBLE, [] { return !got(1105) && used(1051); }},
-        {n("close_cake"), Show::VISIBLE, [] { return !used(1051) && secondRun(); }},
-        {n("open_box"), Show::VISIBLE, [] { return used(1033); }},
+        {n("bone"), Show::VISIBLE, [] { return used(ItemId::FISH); }},
+        {n("cake"), Show::VISIBLE, [] { return !got(ItemId::CANDY_5) && used(ItemId::SECOND_SPANNER); }},
+        {n("close_cake"), Show::VISIBLE, [] { return !used(ItemId::SECOND_SPANNER) && secondRun(); }},
+        {n("open_box"), Show::VISIBLE, [] { return used(ItemId::CUTTER); }},
         {n("ladder"), Show::VISIBLE, [] { return Story::isLadderThere(); }},
         {n("vase"), Show::VISIBLE, [] { return Story::isVaseThere(); }},
-        {n("stake"), Show::VISIBLE, [] { return used(1007) && !done(2020); }},
+        {n("stake"), Show::VISIBLE, [] { return used(ItemId::STAKE) && !done(ConditionId::WOLF_CAME); }},
         {leftWolf, Show::VISIBLE, [] { return Story::isWolfTrapped(); }},
     });
     std::vector<engine::Node*> stones;

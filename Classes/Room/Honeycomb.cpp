@@ -1,8 +1,8 @@
 #include "Room/Honeycomb.h"
 
 #include "Manager/SoundManager.h"
+#include "Manager/Story.h"
 #include "Room/BeeSwarm.h"
-#include "Room/Story.h"
 #include "engine/Action.h"
 
 const std::string Honeycomb::LAYER_NAME = "Honeycomb.csb";

@@ -1,9 +1,9 @@
 #include "Room/HoneycombView.h"
 
+#include "Manager/Story.h"
 #include "Room/BeeSwarm.h"
 #include "Room/Honeycomb.h"
 #include "Room/StoneTree.h"
-#include "Room/Story.h"
 
 const std::string HoneycombView::LAYER_NAME = "HoneycombView.csb";
 

@@ -1,10 +1,10 @@
 #include "Room/House.h"
 
+#include "Manager/Story.h"
 #include "Room/BedView.h"
 #include "Room/Chair.h"
 #include "Room/GameMachineView.h"
 #include "Room/GrandmotherDown.h"
-#include "Room/Story.h"
 #include "Room/WolfScaring.h"
 
 const std::string House::LAYER_NAME = "House.csb";
@@ -40,21 +40,23 @@ bool House::init() {
     bindOpen(chair, opens<Chair>());
 
     addRules({
-        {down, Show::VISIBLE, [] { return Story::used(1025) && !Story::isSecondRun(); }},
+        {down, Show::VISIBLE, [] { return Story::used(ItemId::SPANNER) && !Story::isSecondRun(); }},
         {bbaGirl, Show::VISIBLE, [] { return Story::isSecondRun(); }},
-        {hammer, Show::VISIBLE, [] { return !Story::got(1045) && Story::isSecondRun(); }},
-        {jolo, Show::VISIBLE, [] { return !Story::got(1016) && Story::done(2003); }},
-        {stake, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(1107); }},
+        {hammer, Show::VISIBLE, [] { return !Story::got(ItemId::TOY_HAMMER) && Story::isSecondRun(); }},
+        {jolo, Show::VISIBLE,
+         [] { return !Story::got(ItemId::EMPTY_WATERING_CAN) && Story::done(ConditionId::FIRST_GAME_WON); }},
+        {stake, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(ItemId::CANDY_7); }},
         // Drawn at scale 0 rather than hidden.
-        {whistle, Show::SCALE, [] { return Story::done(2004) && !Story::got(1030); }},
-        {wolf, Show::VISIBLE, [] { return Story::used(1025) && !Story::done(2019); }},
-        {scared, Show::VISIBLE, [] { return Story::done(2019) && !Story::isSecondRun(); }},
-        {bbaChair, Show::VISIBLE, [] { return !Story::used(1025); }},
-        {oilNo, Show::VISIBLE, [] { return Story::got(1021) && !Story::isSecondRun(); }},
+        {whistle, Show::SCALE,
+         [] { return Story::done(ConditionId::SECOND_GAME_WON) && !Story::got(ItemId::WHISTLE); }},
+        {wolf, Show::VISIBLE, [] { return Story::used(ItemId::SPANNER) && !Story::done(ConditionId::ERRAND_DONE); }},
+        {scared, Show::VISIBLE, [] { return Story::done(ConditionId::ERRAND_DONE) && !Story::isSecondRun(); }},
+        {bbaChair, Show::VISIBLE, [] { return !Story::used(ItemId::SPANNER); }},
+        {oilNo, Show::VISIBLE, [] { return Story::got(ItemId::OIL) && !Story::isSecondRun(); }},
         // The grandmother on the floor can be tapped exactly while the wolf is in the room.
         {bbaTouch, Show::VISIBLE, [wolf] { return wolf->isVisible(); }},
-        {goldCoin, Show::VISIBLE, [] { return !Story::used(1004); }},
-        {silverCoin, Show::VISIBLE, [] { return !Story::used(1005); }},
+        {goldCoin, Show::VISIBLE, [] { return !Story::used(ItemId::GOLD_COIN); }},
+        {silverCoin, Show::VISIBLE, [] { return !Story::used(ItemId::SILVER_COIN); }},
     });
     return finishView("House");
 }

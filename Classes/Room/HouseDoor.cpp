@@ -1,9 +1,9 @@
 #include "Room/HouseDoor.h"
 
 #include "Manager/SoundManager.h"
+#include "Manager/Story.h"
 #include "Room/House.h"
 #include "Room/HouseStone.h"
-#include "Room/Story.h"
 
 const std::string HouseDoor::LAYER_NAME = "HouseDoor.csb";
 
@@ -24,7 +24,7 @@ bool HouseDoor::init() {
         showNextLayer(HouseStone::create());
         openDoor->setOpacity(0);  // shut again, without a sound
     });
-    addRules({{cutter, Show::VISIBLE, [] { return !Story::got(1033); }}});
+    addRules({{cutter, Show::VISIBLE, [] { return !Story::got(ItemId::CUTTER); }}});
     if (!finishView("HouseDoor")) return false;
     tabletLayout(70, "HouseDoor");
     return true;

@@ -10,6 +10,6 @@ HouseStone* HouseStone::create() { return createView<HouseStone>(); }
 
 bool HouseStone::init() {
     if (!initView(LAYER_NAME)) return false;
-    setItemEvent(1033, need<engine::Widget>("item"));
+    setItemEvent(ItemId::CUTTER, need<engine::Widget>("item"));
     return finishView("HouseStone");
 }

@@ -1,9 +1,9 @@
 #include "Room/LaundryGirl.h"
 
+#include "Manager/Story.h"
 #include "Room/GirlBasket.h"
 #include "Room/GirlPaper.h"
 #include "Room/LaundryTongs.h"
-#include "Room/Story.h"
 
 const std::string LaundryGirl::LAYER_NAME = "LaundryGirl.csb";
 
@@ -22,13 +22,13 @@ bool LaundryGirl::init() {
     bindOpen(need<engine::Widget>("top"), opens<LaundryTongs>());
     bindOpen(paper, opens<GirlPaper>());
     bindOpen(basket, opens<GirlBasket>());
-    addRules({{need<engine::Widget>("apple"), Show::VISIBLE, [] { return Story::used(1027); }},
-              {need<engine::Widget>("wine"), Show::VISIBLE, [] { return Story::used(1028); }},
-              {need<engine::Widget>("bread"), Show::VISIBLE, [] { return Story::used(1026); }},
+    addRules({{need<engine::Widget>("apple"), Show::VISIBLE, [] { return Story::used(ItemId::APPLE); }},
+              {need<engine::Widget>("wine"), Show::VISIBLE, [] { return Story::used(ItemId::WINE); }},
+              {need<engine::Widget>("bread"), Show::VISIBLE, [] { return Story::used(ItemId::BREAD); }},
               {girl, Show::VISIBLE, [] { return !Story::done(ConditionId::ERRAND_DONE); }},
               {paper, Show::VISIBLE, [girl] { return girl->isVisible(); }},
               {basket, Show::VISIBLE, [girl] { return girl->isVisible(); }},
-              {need<engine::Widget>("tong"), Show::VISIBLE, [] { return !Story::got(1036); }}});
+              {need<engine::Widget>("tong"), Show::VISIBLE, [] { return !Story::got(ItemId::TONGS); }}});
     return finishView("LaundryGirl");
 }
 

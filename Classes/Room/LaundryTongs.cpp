@@ -10,6 +10,6 @@ LaundryTongs* LaundryTongs::create() { return createView<LaundryTongs>(); }
 
 bool LaundryTongs::init() {
     if (!initView(LAYER_NAME)) return false;
-    setItemEvent(1036, need<engine::Widget>("item"));
+    setItemEvent(ItemId::TONGS, need<engine::Widget>("item"));
     return finishView("Laundry");
 }

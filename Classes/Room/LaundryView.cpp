@@ -1,9 +1,9 @@
 #include "Room/LaundryView.h"
 
+#include "Manager/Story.h"
 #include "Room/LaundryGirl.h"
 #include "Room/LaundryTongs.h"
 #include "Room/Mushrooms.h"
-#include "Room/Story.h"
 
 const std::string LaundryView::LAYER_NAME = "LaundryView.csb";
 
@@ -26,10 +26,12 @@ bool LaundryView::init() {
                                                {[mushroom] { return mushroom->isVisible(); }, opens<Mushrooms>()}});
     addRules({{girl, Show::VISIBLE, [] { return !Story::done(ConditionId::ERRAND_DONE); }},
               {mushroom, Show::VISIBLE, [] { return Story::isSecondRun(); }},
-              {need<engine::Widget>("bread"), Show::VISIBLE, [girl] { return Story::used(1026) && girl->isVisible(); }},
-              {need<engine::Widget>("wine"), Show::VISIBLE, [girl] { return Story::used(1028) && girl->isVisible(); }},
-              {need<engine::Widget>("tong"), Show::VISIBLE, [] { return !Story::got(1036); }},
-              {color, Show::VISIBLE, [] { return !Story::got(1036); }},
+              {need<engine::Widget>("bread"), Show::VISIBLE,
+               [girl] { return Story::used(ItemId::BREAD) && girl->isVisible(); }},
+              {need<engine::Widget>("wine"), Show::VISIBLE,
+               [girl] { return Story::used(ItemId::WINE) && girl->isVisible(); }},
+              {need<engine::Widget>("tong"), Show::VISIBLE, [] { return !Story::got(ItemId::TONGS); }},
+              {color, Show::VISIBLE, [] { return !Story::got(ItemId::TONGS); }},
               {list, Show::VISIBLE, [girl] { return girl->isVisible(); }}});
     return finishView("LaundryView");
 }

@@ -1,7 +1,7 @@
 #include "Room/Leaves.h"
 
 #include "Manager/SoundManager.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "engine/Action.h"
 #include "engine/ParticleSystem.h"
 

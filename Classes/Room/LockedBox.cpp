@@ -1,7 +1,7 @@
 #include "Room/LockedBox.h"
 
 #include "Manager/SoundManager.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "engine/Action.h"
 
 LockedBox::LockedBox(ObjectLayer* owner, const Locks& boxLocks, const Contents& boxContents)

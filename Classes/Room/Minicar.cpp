@@ -2,7 +2,7 @@
 
 #include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "engine/Action.h"
 
 const std::string Minicar::LAYER_NAME = "Minicar.csb";

@@ -1,9 +1,9 @@
 #include "Room/MoleCone.h"
 
 #include "Manager/SoundManager.h"
+#include "Manager/Story.h"
 #include "Overlay/BonusListLayer.h"
 #include "Room/Sign.h"
-#include "Room/Story.h"
 #include "engine/Action.h"
 #include "engine/ParticleSystem.h"
 

@@ -1,8 +1,8 @@
 #include "Room/PicnicView.h"
 
 #include "Manager/SoundManager.h"
+#include "Manager/Story.h"
 #include "Overlay/BonusListLayer.h"
-#include "Room/Story.h"
 #include "Room/ToolboxInput.h"
 #include "Room/ToolboxInput2.h"
 
@@ -29,20 +29,25 @@ bool PicnicView::init() {
     auto* closedBox = need<engine::Widget>("box");
     scoop = need<engine::Widget>("scoop");
 
-    box = LockedBox(this, {2015, 2016, 2105, 2106, opens<ToolboxInput>(), opens<ToolboxInput2>()},
-                    LockedBox::Contents{closedBox, openBox, 1006, scoop, 1051, spanner, SoundManager::fileName::OPEN_RANGE});
+    box = LockedBox(this,
+                    {.solved1 = ConditionId::TOOLBOX_SOLVED, .opened1 = ConditionId::TOOLBOX_OPENED,
+                     .solved2 = ConditionId::BONUS_TOOLBOX_SOLVED, .opened2 = ConditionId::BONUS_TOOLBOX_OPENED,
+                     .input1 = opens<ToolboxInput>(), .input2 = opens<ToolboxInput2>()},
+                    {.closed = closedBox, .opened = openBox, .firstItem = ItemId::SCOOP, .first = scoop,
+                     .secondItem = ItemId::SECOND_SPANNER, .second = spanner,
+                     .sound = SoundManager::fileName::OPEN_RANGE});
     setWidgetEvent(hatTouch, [this] { liftHat(); });
-    setItemEvent(1028, wine);
-    setItemEvent(1051, spanner);
-    setItemEvent(1006, scoop);
+    setItemEvent(ItemId::WINE, wine);
+    setItemEvent(ItemId::SECOND_SPANNER, spanner);
+    setItemEvent(ItemId::SCOOP, scoop);
     setBonusGameItem(BonusListLayer::PICNIC_MAT, apple);
     addRules({
         {hat, Show::VISIBLE, [] { return Story::isSecondRun(); }},
         {hatTouch, Show::VISIBLE, [] { return Story::isSecondRun(); }},
-        {hamburger, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(1108); }},
-        {man, Show::VISIBLE, [] { return !Story::used(1025); }},
-        {wine, Show::VISIBLE, [] { return !Story::got(1028) && Story::used(1025); }},
-        {bond, Show::VISIBLE, [] { return !Story::got(1035); }},
+        {hamburger, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(ItemId::CANDY_8); }},
+        {man, Show::VISIBLE, [] { return !Story::used(ItemId::SPANNER); }},
+        {wine, Show::VISIBLE, [] { return !Story::got(ItemId::WINE) && Story::used(ItemId::SPANNER); }},
+        {bond, Show::VISIBLE, [] { return !Story::got(ItemId::GLUE); }},
     });
     if (!finishView("PicnicView")) return false;
     // Only the open box and the lifted hat show what lies inside and under them.
@@ -64,5 +69,5 @@ void PicnicView::liftHat() {
     hat->setVisible(false);
     hatTouch->setVisible(false);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::BTN_CUTE, 0.2f);
-    if (!Story::got(1102)) apple->setVisible(true);
+    if (!Story::got(ItemId::CANDY_2)) apple->setVisible(true);
 }

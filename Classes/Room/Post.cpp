@@ -1,9 +1,9 @@
 #include "Room/Post.h"
 
 #include "Manager/SoundManager.h"
+#include "Manager/Story.h"
 #include "Room/PostInput.h"
 #include "Room/PostInput2.h"
-#include "Room/Story.h"
 
 const std::string Post::LAYER_NAME = "Post.csb";
 
@@ -21,14 +21,18 @@ bool Post::init() {
     auto* closedBox = need<engine::Widget>("touch");
     auto* man = need<engine::Widget>("man");
 
-    box = LockedBox(this, {2017, 2018, 2107, 2108, opens<PostInput>(), opens<PostInput2>()},
-                    LockedBox::Contents{closedBox, openBox, 1020, spray, 1049, basket, SoundManager::fileName::OPEN_RANGE});
-    setItemEvent(1020, spray);
-    setItemEvent(1049, basket);
+    box = LockedBox(this,
+                    {.solved1 = ConditionId::POST_SOLVED, .opened1 = ConditionId::POST_OPENED,
+                     .solved2 = ConditionId::BONUS_POST_SOLVED, .opened2 = ConditionId::BONUS_POST_OPENED,
+                     .input1 = opens<PostInput>(), .input2 = opens<PostInput2>()},
+                    {.closed = closedBox, .opened = openBox, .firstItem = ItemId::SPRAY, .first = spray,
+                     .secondItem = ItemId::BASKET, .second = basket, .sound = SoundManager::fileName::OPEN_RANGE});
+    setItemEvent(ItemId::SPRAY, spray);
+    setItemEvent(ItemId::BASKET, basket);
     // Only the open box shows what lies inside.
     spray->setVisible(false);
     basket->setVisible(false);
-    addRules({{man, Show::VISIBLE, [] { return Story::used(1025); }}});
+    addRules({{man, Show::VISIBLE, [] { return Story::used(ItemId::SPANNER); }}});
     return finishView("Post");
 }
 

@@ -12,12 +12,11 @@ const ObjectLayer::Registration registration("PostInput", PostInput::LAYER_NAME,
 PostInput* PostInput::create() { return createView<PostInput>(); }
 
 bool PostInput::init() {
-    Lock lock;
-    lock.condition = 2017;
-    lock.values = &entered;
-    lock.answer = CORRECT_ARRAY;
-    lock.title = "PostInput";
-    lock.buttons = 3;
+    Lock lock{.condition = ConditionId::POST_SOLVED,
+              .values = &entered,
+              .answer = CORRECT_ARRAY,
+              .title = "PostInput",
+              .buttons = 3};
     if (!initLock(LAYER_NAME, lock)) return false;
     tabletLayout(70, "PostInput");
     return true;

@@ -17,11 +17,10 @@ const ProgressManager::CodeInputRegistration reset([] { PostInput2::currentPassw
 PostInput2* PostInput2::create() { return createView<PostInput2>(); }
 
 bool PostInput2::init() {
-    Lock lock;
-    lock.condition = 2107;
-    lock.values = &currentPasswords;
-    lock.answer = CORRECT_PASSWORDS;
-    lock.title = "PostInput";
+    Lock lock{.condition = ConditionId::BONUS_POST_SOLVED,
+              .values = &currentPasswords,
+              .answer = CORRECT_PASSWORDS,
+              .title = "PostInput"};
     if (!initLock(LAYER_NAME, lock)) return false;
     tabletLayout(70, "PostInput");
     return true;

@@ -1,8 +1,8 @@
 #include "Room/PotDonutsTree.h"
 
+#include "Manager/Story.h"
 #include "Overlay/BonusListLayer.h"
 #include "Room/PotDonutsTreeAction.h"
-#include "Room/Story.h"
 
 const std::string PotDonutsTree::LAYER_NAME = "PotDonutsTree.csb";
 
@@ -18,12 +18,13 @@ bool PotDonutsTree::init() {
     pot = need<engine::Widget>("pot");
     touch = need<engine::Widget>("touch");
     // The stepladder only once the wolf has walked off to the trap; the second ladder always.
-    setItemTarget(touch, {{{ItemId::LADDER}, [this](int) { setLadder(); }, Take::AT_TAP, [] { return Story::done(2020); }},
+    setItemTarget(touch, {{{ItemId::LADDER}, [this](int) { setLadder(); }, Take::AT_TAP,
+                           [] { return Story::done(ConditionId::WOLF_CAME); }},
                           {{ItemId::SECOND_LADDER}, [this](int) { setLadder(); }}});
-    setItemEvent(1029, pot);
+    setItemEvent(ItemId::POT, pot);
     setBonusGameItem(BonusListLayer::POT_DONUTS_TREE, donuts);
-    addRules({{pot, Show::TOUCH, [] { return Story::used(ItemId::LADDER) && !Story::got(1029); }},
-              {donuts, Show::TOUCH, [] { return Story::used(ItemId::SECOND_LADDER) && !Story::got(1106); }},
+    addRules({{pot, Show::TOUCH, [] { return Story::used(ItemId::LADDER) && !Story::got(ItemId::POT); }},
+              {donuts, Show::TOUCH, [] { return Story::used(ItemId::SECOND_LADDER) && !Story::got(ItemId::CANDY_6); }},
               {touch, Show::TOUCH, [this] { return !pot->isTouchEnabled() && !donuts->isTouchEnabled(); }}});
     return finishView("PotDonutsTree");
 }

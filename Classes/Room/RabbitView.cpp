@@ -1,7 +1,7 @@
 #include "Room/RabbitView.h"
 
 #include "Manager/SoundManager.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "Room/SuitcaseInput.h"
 #include "Room/SuitcaseInput2.h"
 #include "engine/Action.h"
@@ -23,13 +23,17 @@ bool RabbitView::init() {
     auto* hand = need<engine::Widget>("hand");
     auto* closedCase = need<engine::Widget>("suitcase");
 
-    suitcase = LockedBox(this, {2013, 2014, 2103, 2104, opens<SuitcaseInput>(), opens<SuitcaseInput2>()},
-                         LockedBox::Contents{closedCase, openCase, 1009, nipper, 1046, branch,
-                                             SoundManager::fileName::DOOR_OPEN_LIGHT});
-    setItemTarget(hand, {{{1032}, [this](int) { giveCarrot(); }, Take::BY_VIEW}});
-    setItemEvent(1009, nipper);
-    setItemEvent(1046, branch);
-    addRules({{carrot, Show::OPACITY, [] { return Story::used(1032); }}});
+    suitcase = LockedBox(this,
+                         {.solved1 = ConditionId::SUITCASE_SOLVED, .opened1 = ConditionId::SUITCASE_OPENED,
+                          .solved2 = ConditionId::BONUS_SUITCASE_SOLVED, .opened2 = ConditionId::BONUS_SUITCASE_OPENED,
+                          .input1 = opens<SuitcaseInput>(), .input2 = opens<SuitcaseInput2>()},
+                         {.closed = closedCase, .opened = openCase, .firstItem = ItemId::NIPPER, .first = nipper,
+                          .secondItem = ItemId::SECOND_BRANCH, .second = branch,
+                          .sound = SoundManager::fileName::DOOR_OPEN_LIGHT});
+    setItemTarget(hand, {{{ItemId::CARROT}, [this](int) { giveCarrot(); }, Take::BY_VIEW}});
+    setItemEvent(ItemId::NIPPER, nipper);
+    setItemEvent(ItemId::SECOND_BRANCH, branch);
+    addRules({{carrot, Show::OPACITY, [] { return Story::used(ItemId::CARROT); }}});
     if (!finishView("RabbitView")) return false;
     // The suitcase is closed at first.
     branch->setVisible(false);
@@ -47,5 +51,5 @@ void RabbitView::open() { suitcase.open(); }
 void RabbitView::giveCarrot() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);
     carrot->runAction(engine::FadeIn::create(1.0f));
-    swapItems(2.0f, 1032, 1039);
+    swapItems(2.0f, ItemId::CARROT, ItemId::WHITE_ROLLER);
 }

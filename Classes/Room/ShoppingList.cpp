@@ -2,7 +2,7 @@
 
 #include "Common/Common.h"
 #include "Manager/SentenceManager.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 

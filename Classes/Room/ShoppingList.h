@@ -1,8 +1,8 @@
 #pragma once
 // The girl's shopping list, as the laundry line, the girl and the list itself show it: three
 // wares (bread 1026, apple 1027, wine 1028), each a text line "1" to "3" with its stroke "bar".
-// Ware i (0 to 2) is in the basket once its item is used, and struck once condition 2021 + i is
-// complete; the errand is done (the girl leaves) with condition 2019.
+// Ware i (0 to 2) is in the basket once its item is used, and struck once its condition (2021 to
+// 2023) is complete; the errand is done (the girl leaves) with condition 2019.
 #include <vector>
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
@@ -14,10 +14,17 @@ class ShoppingList {
 public:
     static constexpr int WARES = 3;
 
-    static ItemManager::ItemType ware(int i) { return 1026 + i; }
+    static ItemManager::ItemType ware(int i) {
+        constexpr ItemManager::ItemType wares[WARES] = {ItemId::BREAD, ItemId::APPLE, ItemId::WINE};
+        return wares[i];
+    }
     /// The sentence that names ware i.
     static int sentence(int i) { return 66 + i; }
-    static ProgressManager::ConditionType struck(int i) { return 2021 + i; }
+    static ProgressManager::ConditionType struck(int i) {
+        constexpr ProgressManager::ConditionType struck[WARES] = {
+            ConditionId::FIRST_WARE_STRUCK, ConditionId::SECOND_WARE_STRUCK, ConditionId::THIRD_WARE_STRUCK};
+        return struck[i];
+    }
     static bool isInBasket(int i);
     static bool isStruck(int i);
     /// Every ware is in the basket.

@@ -21,9 +21,9 @@ bool Sign::isTape() { return engine::KeyValueStore::getInstance().getBoolForKey(
 
 void Sign::setTape(bool tape) { engine::KeyValueStore::getInstance().setBoolForKey(IS_TAPE, tape); }
 
-bool Sign::isMarked() { return (Story::used(RED_ROLLER) && !Story::isSecondRun()) || isTape(); }
+bool Sign::isMarked() { return (Story::used(ItemId::RED_ROLLER) && !Story::isSecondRun()) || isTape(); }
 
-bool Sign::isTaxiThere() { return !Story::used(RED_ROLLER) || (!isTape() && Story::isSecondRun()); }
+bool Sign::isTaxiThere() { return !Story::used(ItemId::RED_ROLLER) || (!isTape() && Story::isSecondRun()); }
 
 Sign* Sign::create() { return createView<Sign>(); }
 
@@ -37,8 +37,8 @@ bool Sign::init() {
     // A tap with either item selected runs its use whatever the sign shows; a dropped tape is
     // only taken on a sign without a mark.
     setItemTarget(board, {
-        {{RED_ROLLER}, [this](ItemManager::ItemType) { paint(); }, Take::AT_TAP},
-        {{TAPE}, [this](ItemManager::ItemType) { tape(); }, Take::BY_VIEW,
+        {{ItemId::RED_ROLLER}, [this](ItemManager::ItemType) { paint(); }, Take::AT_TAP},
+        {{ItemId::TAPE}, [this](ItemManager::ItemType) { tape(); }, Take::BY_VIEW,
          [this] { return !isItemDragged() || mark->getOpacity() == 0; }},
     });
     addRules({

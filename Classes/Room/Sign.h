@@ -7,15 +7,12 @@
 // the tape is on. The tape lives in the key-value store under "isTape" (absent: off); a new game
 // takes it off and the bonus round puts it on.
 #include <string>
-#include "Manager/ItemManager.h"
 #include "Screen/ObjectLayer.h"
 
 class Sign : public ObjectLayer {
 public:
     static const std::string LAYER_NAME;
     static constexpr const char* IS_TAPE = "isTape";
-    static constexpr ItemManager::ItemType RED_ROLLER = ItemId::RED_ROLLER;
-    static constexpr ItemManager::ItemType TAPE = ItemId::TAPE;
 
     static Sign* create();
     bool init() override;

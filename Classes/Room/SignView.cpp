@@ -1,9 +1,9 @@
 #include "Room/SignView.h"
 
+#include "Manager/Story.h"
 #include "Room/HouseDoor.h"
 #include "Room/Post.h"
 #include "Room/Sign.h"
-#include "Room/Story.h"
 #include "Room/TaxiNumber.h"
 
 const std::string SignView::LAYER_NAME = "SignView.csb";
@@ -35,7 +35,7 @@ bool SignView::init() {
         {taxi, Show::VISIBLE, [mark] { return mark->getOpacity() == 0; }},
         {post, Show::VISIBLE, [taxi] { return !taxi->isVisible(); }},
         {yellow, Show::VISIBLE, [taxi] { return !Story::isSecondRun() && taxi->isVisible(); }},
-        {man, Show::VISIBLE, [] { return Story::used(1025); }},
+        {man, Show::VISIBLE, [] { return Story::used(ItemId::SPANNER); }},
     });
     return finishView("SignView");
 }

@@ -1,7 +1,7 @@
 #include "Room/Stepladder.h"
 
 #include "Manager/SoundManager.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "engine/Action.h"
 
 const std::string Stepladder::LAYER_NAME = "Stepladder.csb";

@@ -1,7 +1,7 @@
 #include "Room/SuitcaseInput.h"
 
 #include "Common/LockAnswers.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "engine/Action.h"
 #include "engine/Button.h"
 #include "engine/ImageView.h"
@@ -19,11 +19,11 @@ const ProgressManager::CodeInputRegistration reset([] { SuitcaseInput::currentBa
 SuitcaseInput* SuitcaseInput::create() { return createView<SuitcaseInput>(); }
 
 bool SuitcaseInput::init() {
-    Lock lock{.condition = 2013,
+    Lock lock{.condition = ConditionId::SUITCASE_SOLVED,
               .values = &currentBarList,
               .answer = CORRECT_BAR_LIST,
               .title = "SuitcaseInput",
-                .gate = [] { return Story::used(1040); },
+              .gate = [] { return Story::used(ItemId::RED_ROLLER); },
               .states = 0};
     if (!initLock(LAYER_NAME, lock)) return false;
     tabletLayout(60);

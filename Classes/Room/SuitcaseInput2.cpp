@@ -16,7 +16,7 @@ const ProgressManager::CodeInputRegistration reset([] { SuitcaseInput2::currentB
 SuitcaseInput2* SuitcaseInput2::create() { return createView<SuitcaseInput2>(); }
 
 bool SuitcaseInput2::init() {
-    Lock lock{.condition = 2103,
+    Lock lock{.condition = ConditionId::BONUS_SUITCASE_SOLVED,
               .values = &currentBarList,
               .answer = CORRECT_BAR_LIST,
               .title = "SuitcaseInput",

@@ -1,8 +1,8 @@
 #include "Room/Tent.h"
 
 #include "Manager/SoundManager.h"
+#include "Manager/Story.h"
 #include "Overlay/BonusListLayer.h"
-#include "Room/Story.h"
 #include "engine/Action.h"
 #include "engine/ParticleSystem.h"
 
@@ -35,11 +35,11 @@ bool Tent::init() {
                                return Story::used(ItemId::WATERING_CAN_WITH_WATER) && Story::isSecondRun() &&
                                       !Story::used(ItemId::PAINT_CAN_WITH_WATER);
                            }}});
-    setItemEvent(1035, bond);
+    setItemEvent(ItemId::GLUE, bond);
     setBonusGameItem(BonusListLayer::TENT, hamburger);
     // The glue and the bonus piece can be taken once their can has been poured on the fire.
-    addRules({{bond, Show::VISIBLE, [] { return !Story::got(1035); }},
-              {hamburger, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(1108); }},
+    addRules({{bond, Show::VISIBLE, [] { return !Story::got(ItemId::GLUE); }},
+              {hamburger, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(ItemId::CANDY_8); }},
               {bond, Show::TOUCH, [] { return Story::used(ItemId::WATERING_CAN_WITH_WATER); }},
               {hamburger, Show::TOUCH, [] { return Story::used(ItemId::PAINT_CAN_WITH_WATER); }}});
     return finishView("Tent");

@@ -16,7 +16,7 @@ const ProgressManager::CodeInputRegistration reset([] { ToolboxInput::currentBar
 ToolboxInput* ToolboxInput::create() { return createView<ToolboxInput>(); }
 
 bool ToolboxInput::init() {
-    Lock lock{.condition = 2015,
+    Lock lock{.condition = ConditionId::TOOLBOX_SOLVED,
               .values = &currentBarList,
               .answer = CORRECT_BAR_LIST,
               .title = "ToolboxInput",

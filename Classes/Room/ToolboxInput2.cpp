@@ -16,7 +16,7 @@ const ProgressManager::CodeInputRegistration reset([] { ToolboxInput2::currentBa
 ToolboxInput2* ToolboxInput2::create() { return createView<ToolboxInput2>(); }
 
 bool ToolboxInput2::init() {
-    Lock lock{.condition = 2105,
+    Lock lock{.condition = ConditionId::BONUS_TOOLBOX_SOLVED,
               .values = &currentBarList,
               .answer = CORRECT_BAR_LIST,
               .title = "ToolboxInput",

@@ -1,8 +1,8 @@
 #include "Room/Trap.h"
 
 #include "Manager/SoundManager.h"
+#include "Manager/Story.h"
 #include "Overlay/BonusListLayer.h"
-#include "Room/Story.h"
 #include "engine/Action.h"
 
 const std::string Trap::LAYER_NAME = "Trap.csb";

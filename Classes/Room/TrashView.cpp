@@ -1,10 +1,10 @@
 #include "Room/TrashView.h"
 
 #include "Manager/SoundManager.h"
+#include "Manager/Story.h"
 #include "Overlay/BonusListLayer.h"
 #include "Room/Bone.h"
 #include "Room/Cardboard.h"
-#include "Room/Story.h"
 #include "engine/Action.h"
 
 const std::string TrashView::LAYER_NAME = "TrashView.csb";

@@ -2,8 +2,8 @@
 
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
+#include "Manager/Story.h"
 #include "Overlay/BonusListLayer.h"
-#include "Room/Story.h"
 #include "Screen/GameScene.h"
 #include "engine/Action.h"
 
@@ -20,8 +20,9 @@ bool Well::init() {
     auto* leaf = need<engine::Widget>("leaf");
     fishPicture = need<engine::Widget>("fish");
     action = need<engine::Widget>("action");
-    setItemTarget(need<engine::Widget>("touch"), {{{1016, 1043}, [this](int) { drawWater(); }},
-                                                  {{ItemId::FISHING_ROD}, [this](int) { fish(); }, Take::BY_VIEW}});
+    setItemTarget(need<engine::Widget>("touch"),
+                  {{{ItemId::EMPTY_WATERING_CAN, ItemId::EMPTY_PAINT_CAN}, [this](int) { drawWater(); }},
+                   {{ItemId::FISHING_ROD}, [this](int) { fish(); }, Take::BY_VIEW}});
     addRules({{fishPicture, Show::VISIBLE, [] { return Story::isSecondRun() && !Story::got(BonusListLayer::WELL); }},
               {leaf, Show::VISIBLE, [] { return Story::isSecondRun(); }}});
     return finishView("Well");
@@ -29,7 +30,8 @@ bool Well::init() {
 
 void Well::drawWater() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::FISHING_FINISH, 1.0f);
-    ItemManager::getInstance()->addItem(Story::isSecondRun() ? 1044 : 1017);
+    ItemManager::getInstance()->addItem(Story::isSecondRun() ? ItemId::PAINT_CAN_WITH_WATER
+                                                             : ItemId::WATERING_CAN_WITH_WATER);
 }
 
 void Well::fish() {

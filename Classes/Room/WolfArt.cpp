@@ -10,6 +10,6 @@ WolfArt* WolfArt::create() { return createView<WolfArt>(); }
 
 bool WolfArt::init() {
     if (!initView(LAYER_NAME)) return false;
-    setItemEvent(1008, need<engine::Widget>("bow"));
+    setItemEvent(ItemId::BROKEN_BOW, need<engine::Widget>("bow"));
     return finishView("WolfArt");
 }

@@ -17,6 +17,6 @@ bool WolfScaring::init() {
     bindOpen(need<engine::Widget>("drawer"), opens<BedDrawerView>());
     bindOpen(need<engine::Widget>("chair"), opens<Chair>());
     bindOpen(need<engine::Widget>("girl"), opens<GirlHand>());
-    setItemEvent(1021, need<engine::Widget>("oil"));
+    setItemEvent(ItemId::OIL, need<engine::Widget>("oil"));
     return finishView("WolfScaring");
 }

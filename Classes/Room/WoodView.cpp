@@ -1,7 +1,7 @@
 #include "Room/WoodView.h"
 
 #include "Manager/SoundManager.h"
-#include "Room/Story.h"
+#include "Manager/Story.h"
 #include "engine/Action.h"
 
 namespace {
@@ -17,10 +17,10 @@ bool WoodView::init() {
     ax = need<engine::Widget>("ax");
     action = need<engine::Widget>("action");
     touch = need<engine::Widget>("touch");
-    setItemTarget(touch, {{{1021}, [this](int) { oil(); }, Take::BY_VIEW}}, [this] {
+    setItemTarget(touch, {{{ItemId::OIL}, [this](int) { oil(); }, Take::BY_VIEW}}, [this] {
         if (ax->isVisible()) jerk();
     });
-    addRules({{ax, Show::VISIBLE, [] { return !Story::got(1031); }}});
+    addRules({{ax, Show::VISIBLE, [] { return !Story::got(ItemId::AX); }}});
     return finishView("WoodView");
 }
 
@@ -29,7 +29,7 @@ void WoodView::oil() {
     ax->runAction(engine::Sequence::create({engine::DelayTime::create(3.0f), engine::FadeOut::create(1.0f)}));
     action->runAction(engine::Sequence::create({engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f),
                                                 engine::FadeOut::create(1.0f)}));
-    swapItems(4.0f, 1021, 1031, [this] { ax->setVisible(false); });
+    swapItems(4.0f, ItemId::OIL, ItemId::AX, [this] { ax->setVisible(false); });
 }
 
 void WoodView::jerk() {

@@ -2,7 +2,6 @@
 // The application object: the platform calls it when the application has finished launching,
 // goes to the background and comes back. One instance lives for the whole process.
 #include <string>
-#include "Common/ContentIds.h"
 
 class GameApplication {
 public:
@@ -13,8 +12,6 @@ public:
     static constexpr const char* VIEW_NAME = "ViradiVizi";
     static constexpr float DESIGN_WIDTH = 640;
     static constexpr float DESIGN_HEIGHT = 1385;
-    /// The condition completed when the clear screen is reached.
-    static constexpr int CLEARED = ConditionId::STORY_CLEARED;
 
     GameApplication();
     static GameApplication* getInstance();

@@ -22,13 +22,12 @@ const ProgressManager::CodeInputRegistration reset([] { TutorialInput::currentBa
 TutorialInput* TutorialInput::create() { return createView<TutorialInput>(); }
 
 bool TutorialInput::init() {
-    Lock lock;
-    lock.condition = ConditionId::TUTORIAL_SOLVED;
-    lock.values = &currentBarList;
-    lock.answer = CORRECT_BAR_LIST;
-    lock.title = "TutorialInput";
-    lock.states = 4;
-    lock.gate = [] { return TutorialSentence::count == ANSWER_STEP; };
+    Lock lock{.condition = ConditionId::TUTORIAL_SOLVED,
+              .values = &currentBarList,
+              .answer = CORRECT_BAR_LIST,
+              .title = "TutorialInput",
+              .gate = [] { return TutorialSentence::count == ANSWER_STEP; },
+              .states = 4};
     if (!initLock(LAYER_NAME, lock)) return false;
     showLayer();
     return true;

@@ -1,6 +1,7 @@
 #include "ScriptRunner.h"
 
 #include <cstdio>
+#include <map>
 #include "Driver.h"
 #include "Manager/Condition.h"
 #include "Manager/Hint.h"
@@ -112,29 +113,71 @@ bool Runner::interrupted(const std::string& where, Result& result) const {
 }
 
 bool Runner::play(const Command& c, std::string& error) {
-    auto tapPath = [&](const std::string& path) {
-        engine::Node* node = _driver.find(path);
-        if (!node) {
-            error = "the path " + path + " matches nothing";
-            return false;
-        }
-        _driver.tapNode(node);
-        return true;
+    // Each command belongs to one family; a family plays only the names routed to it here.
+    using Family = bool (Runner::*)(const Command&, std::string&);
+    static const std::map<std::string, Family> families = {
+        {"wait", &Runner::playTimeAndTouch},
+        {"tap", &Runner::playTimeAndTouch},
+        {"drag", &Runner::playTimeAndTouch},
+        {"give", &Runner::playStoryState},
+        {"spend", &Runner::playStoryState},
+        {"complete", &Runner::playStoryState},
+        {"select", &Runner::playBarAndButtons},
+        {"use", &Runner::playBarAndButtons},
+        {"back", &Runner::playBarAndButtons},
+        {"left", &Runner::playBarAndButtons},
+        {"right", &Runner::playBarAndButtons},
+        {"background", &Runner::playHost},
+        {"foreground", &Runner::playHost},
+        {"screenshot", &Runner::playHost},
+        {"arcade", &Runner::playPhoneAndArcade},
+        {"phone", &Runner::playPhoneAndArcade},
+        {"store", &Runner::playPhoneAndArcade},
+        {"win", &Runner::playPhoneAndArcade},
+        {"expect item", &Runner::playExpectation},
+        {"expect condition", &Runner::playExpectation},
+        {"expect hint", &Runner::playExpectation},
+        {"expect scene", &Runner::playExpectation},
+        {"expect view", &Runner::playExpectation},
+        {"expect visible", &Runner::playExpectation},
+        {"expect hidden", &Runner::playExpectation},
+        {"expect seen", &Runner::playExpectation},
     };
-    auto gameButton = [&](engine::Widget* (GameScene::*button)() const) {
-        GameScene* game = SceneManager::getInstance()->getGameScene();
-        if (!game) {
-            error = "not on the game scene";
-            return false;
-        }
-        engine::Widget* widget = (game->*button)();
-        if (!widget) {
-            error = "the game scene has no such button";
-            return false;
-        }
-        _driver.tapNode(widget);
-        return true;
-    };
+    auto family = families.find(c.name);
+    if (family != families.end()) return (this->*family->second)(c, error);
+    error = c.name == "restart" ? "a restart needs a new process" : "unknown command";
+    return false;
+}
+
+GameScene* Runner::gameScene(std::string& error) {
+    GameScene* game = SceneManager::getInstance()->getGameScene();
+    if (!game) error = "not on the game scene";
+    return game;
+}
+
+bool Runner::tapPath(const std::string& path, std::string& error) {
+    engine::Node* node = _driver.find(path);
+    if (!node) {
+        error = "the path " + path + " matches nothing";
+        return false;
+    }
+    _driver.tapNode(node);
+    return true;
+}
+
+bool Runner::tapGameButton(engine::Widget* (GameScene::*button)() const, std::string& error) {
+    GameScene* game = gameScene(error);
+    if (!game) return false;
+    engine::Widget* widget = (game->*button)();
+    if (!widget) {
+        error = "the game scene has no such button";
+        return false;
+    }
+    _driver.tapNode(widget);
+    return true;
+}
+
+bool Runner::playTimeAndTouch(const Command& c, std::string& error) {
     const std::string& n = c.name;
     if (n == "wait") {
         _driver.advanceSeconds(c.number);
@@ -144,100 +187,81 @@ bool Runner::play(const Command& c, std::string& error) {
         _driver.tapAt(engine::Vec2(float(c.points[0]), float(c.points[1])));
         return true;
     }
-    if (n == "tap") return tapPath(c.args[0]);
-    if (n == "drag" && c.points.size() == 4) {
+    if (n == "tap") return tapPath(c.args[0], error);
+    if (c.points.size() == 4) {
         _driver.dragPoints(engine::Vec2(float(c.points[0]), float(c.points[1])),
                            engine::Vec2(float(c.points[2]), float(c.points[3])));
         return true;
     }
-    if (n == "drag") {
-        for (const std::string& path : c.args) {
-            if (!_driver.find(path)) {
-                error = "the path " + path + " matches nothing";
-                return false;
-            }
-        }
-        return _driver.drag(c.args[0], c.args[1]);
-    }
-    // State that other corners of the story would have set, through the services.
-    if (n == "give" || n == "spend") {
-        int id = static_cast<int>(c.number);
-        Item* item = ItemManager::getInstance()->getItem(id);
-        if (!item || item->getId().empty()) {
-            error = "there is no item " + c.args[0];
+    for (const std::string& path : c.args) {
+        if (!_driver.find(path)) {
+            error = "the path " + path + " matches nothing";
             return false;
         }
-        GameScene* game = SceneManager::getInstance()->getGameScene();
-        if (n == "spend") {
-            ItemManager::getInstance()->removeItem(id);
-            if (!item->isUse()) {
-                error = "the item is not held, so it cannot be used up";
-                return false;
-            }
-        } else if (game && game->getItemListLayer()) {
-            game->getItemListLayer()->addItem(id, false);
-        } else {
-            ItemManager::getInstance()->addItem(id);
-        }
-        _driver.advanceFrames(1);
-        return true;
     }
+    return _driver.drag(c.args[0], c.args[1]);
+}
+
+// State that other corners of the story would have set, through the services.
+bool Runner::playStoryState(const Command& c, std::string& error) {
+    const std::string& n = c.name;
+    const int id = static_cast<int>(c.number);
     if (n == "complete") {
-        Condition* condition = ProgressManager::getInstance()->getCondition(static_cast<int>(c.number));
+        Condition* condition = ProgressManager::getInstance()->getCondition(id);
         if (!condition || condition->getId().empty()) {
             error = "there is no condition " + c.args[0];
             return false;
         }
-        ProgressManager::getInstance()->complateCondition(static_cast<int>(c.number));
+        ProgressManager::getInstance()->complateCondition(id);
         _driver.advanceFrames(1);
         return true;
     }
+    Item* item = ItemManager::getInstance()->getItem(id);
+    if (!item || item->getId().empty()) {
+        error = "there is no item " + c.args[0];
+        return false;
+    }
+    GameScene* game = SceneManager::getInstance()->getGameScene();
+    if (n == "spend") {
+        ItemManager::getInstance()->removeItem(id);
+        if (!item->isUse()) {
+            error = "the item is not held, so it cannot be used up";
+            return false;
+        }
+    } else if (game && game->getItemListLayer()) {
+        game->getItemListLayer()->addItem(id, false);
+    } else {
+        ItemManager::getInstance()->addItem(id);
+    }
+    _driver.advanceFrames(1);
+    return true;
+}
+
+bool Runner::playBarAndButtons(const Command& c, std::string& error) {
+    const std::string& n = c.name;
     if (n == "select") return select(static_cast<int>(c.number), error);
-    if (n == "use") return select(static_cast<int>(c.number), error) && tapPath(c.args[1]);
-    if (n == "back") return gameButton(&GameScene::getBackButton);
-    if (n == "left") return gameButton(&GameScene::getLeftButton);
-    if (n == "right") return gameButton(&GameScene::getRightButton);
-    if (n == "background" || n == "foreground") {
-        const std::function<void()>& hook = n == "background" ? _background : _foreground;
-        if (hook) hook();
-        // The frame that follows the event, as the platform runs one before anything else.
-        _driver.advanceFrames(1);
-        return true;
-    }
+    if (n == "use") return select(static_cast<int>(c.number), error) && tapPath(c.args[1], error);
+    if (n == "back") return tapGameButton(&GameScene::getBackButton, error);
+    if (n == "left") return tapGameButton(&GameScene::getLeftButton, error);
+    return tapGameButton(&GameScene::getRightButton, error);
+}
+
+bool Runner::playHost(const Command& c, std::string& error) {
+    const std::string& n = c.name;
     if (n == "screenshot") {
         if (_screenshot) return _screenshot(c.args[0], error);
         std::fprintf(stderr, "line %d: %s: skipped, a headless run draws nothing\n", c.line, describe(c).c_str());
         return true;
     }
-    if (n == "arcade") {
-        GameScene* game = SceneManager::getInstance()->getGameScene();
-        if (!game) {
-            error = "not on the game scene";
-            return false;
-        }
-        GameLayer* frame = GameLayer::createWithItemType(static_cast<int>(c.number));
-        if (!frame) {
-            error = "the game frame could not be made";
-            return false;
-        }
-        game->addObjectLayer(frame);
-        return true;
-    }
-    if (n == "phone" || n == "store") {
-        GameScene* game = SceneManager::getInstance()->getGameScene();
-        if (!game) {
-            error = "not on the game scene";
-            return false;
-        }
-        ObjectLayer* view = n == "phone" ? static_cast<ObjectLayer*>(SmartPhoneLayer::create())
-                                         : static_cast<ObjectLayer*>(PineappleStore::create());
-        if (!view) {
-            error = "the " + n + " could not be made";
-            return false;
-        }
-        game->addObjectLayer(view);
-        return true;
-    }
+    const std::function<void()>& hook = n == "background" ? _background : _foreground;
+    if (hook) hook();
+    // The frame that follows the event, as the platform runs one before anything else.
+    _driver.advanceFrames(1);
+    return true;
+}
+
+bool Runner::playPhoneAndArcade(const Command& c, std::string& error) {
+    const std::string& n = c.name;
     if (n == "win") {
         auto* frame = dynamic_cast<GameLayer*>(SceneManager::getInstance()->getTopView());
         if (!frame) {
@@ -248,6 +272,24 @@ bool Runner::play(const Command& c, std::string& error) {
         error = "the level has its result already";
         return false;
     }
+    GameScene* game = gameScene(error);
+    if (!game) return false;
+    ObjectLayer* view = nullptr;
+    if (n == "arcade") {
+        view = GameLayer::createWithItemType(static_cast<int>(c.number));
+        if (!view) error = "the game frame could not be made";
+    } else {
+        view = n == "phone" ? static_cast<ObjectLayer*>(SmartPhoneLayer::create())
+                            : static_cast<ObjectLayer*>(PineappleStore::create());
+        if (!view) error = "the " + n + " could not be made";
+    }
+    if (!view) return false;
+    game->addObjectLayer(view);
+    return true;
+}
+
+bool Runner::playExpectation(const Command& c, std::string& error) {
+    const std::string& n = c.name;
     if (n == "expect item") {
         Item* item = ItemManager::getInstance()->getItem(static_cast<int>(c.number));
         // A number outside the table would read as "none" and let a typo pass.
@@ -261,8 +303,7 @@ bool Runner::play(const Command& c, std::string& error) {
         return false;
     }
     if (n == "expect condition") {
-        Condition* condition =
-            ProgressManager::getInstance()->getCondition(static_cast<int>(c.number));
+        Condition* condition = ProgressManager::getInstance()->getCondition(static_cast<int>(c.number));
         if (!condition || condition->getId().empty()) {
             error = "there is no condition " + c.args[0];
             return false;
@@ -299,13 +340,9 @@ bool Runner::play(const Command& c, std::string& error) {
         error = visible ? "it is visible" : "it is hidden";
         return false;
     }
-    if (n == "expect seen") {
-        engine::testing::Sight sight = _driver.sight(c.args[0]);
-        if (sight.seen) return true;
-        error = sight.why;
-        return false;
-    }
-    error = n == "restart" ? "a restart needs a new process" : "unknown command";
+    engine::testing::Sight sight = _driver.sight(c.args[0]);
+    if (sight.seen) return true;
+    error = sight.why;
     return false;
 }
 

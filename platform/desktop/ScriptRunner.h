@@ -5,6 +5,8 @@
 #include <string>
 #include "ScriptReader.h"
 
+class GameScene;
+namespace engine { class Widget; }
 namespace engine::testing { class Driver; }
 
 namespace scenario {
@@ -45,6 +47,26 @@ public:
     std::string state() const;
 
 private:
+    // The families of commands that play() hands each command to, by its name.
+    /// wait, tap (a path or a point), drag (two paths or two points).
+    bool playTimeAndTouch(const Command& c, std::string& error);
+    /// give, spend, complete: state set through the services, then one frame.
+    bool playStoryState(const Command& c, std::string& error);
+    /// select, use, back, left, right.
+    bool playBarAndButtons(const Command& c, std::string& error);
+    /// background, foreground, screenshot.
+    bool playHost(const Command& c, std::string& error);
+    /// arcade, phone, store (pushed on the game scene) and win.
+    bool playPhoneAndArcade(const Command& c, std::string& error);
+    /// Every "expect ..." command.
+    bool playExpectation(const Command& c, std::string& error);
+
+    /// The game scene; null with "not on the game scene" off it.
+    GameScene* gameScene(std::string& error);
+    /// Taps the node the path finds; fails when it finds none.
+    bool tapPath(const std::string& path, std::string& error);
+    /// Taps one of the game scene's buttons.
+    bool tapGameButton(engine::Widget* (GameScene::*button)() const, std::string& error);
     /// "select ITEM": taps the item's slot in the bar unless it is selected already, as a player
     /// would; fails when the item is not in the bar or the tap did not select it.
     bool select(int item, std::string& error);

@@ -28,8 +28,9 @@ const fs::path kSourceDir = VV_SOURCE_DIR;
 // The folders whose headers are views, and the folders that may include none of them.
 const std::vector<std::string> kViewFolders = {"Room", "MiniGame", "Tutorial"};
 const std::vector<std::string> kBelowTheViews = {"Manager", "Common"};
-// Where constants of the game are defined. The tests name numbers of their own.
-const std::vector<std::string> kConstantFolders = {"Classes", "platform", "bench"};
+// Where constants are defined: the game, its programs and its tests alike name the numbers from
+// the one header.
+const std::vector<std::string> kConstantFolders = {"Classes", "platform", "bench", "tests"};
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -226,4 +227,19 @@ TEST(SourceRules, TheChecksFindTheFaultsTheyAreFor) {
                   "1040 in Classes/Common/ContentIds.h (RED_ROLLER) Classes/Room/Sign.cpp (RED) "
                   "Classes/Screen/Scene.cpp (SECOND)",
                   "2002 in Classes/Common/ContentIds.h (STORY_CLEARED) Classes/Screen/Scene.cpp (DUSTBIN)"}));
+}
+
+// The tests are read as the game is: a test's own copy of a number is a second definition, while
+// a test that takes the generated name, under its own name or not, defines nothing.
+TEST(SourceRules, ATestsCopyOfANumberIsFound) {
+    const Tree tree({
+        {"Classes/Common/ContentIds.h", "namespace ItemId {\ninline constexpr int RED_ROLLER = 1040;\n"
+                                        "inline constexpr int TAPE = 1050;\n}\n"},
+        {"tests/room/sign_test.cpp", "using ItemId::TAPE;\nconstexpr int ROLLER = ItemId::RED_ROLLER;\n"},
+        {"tests/room/taxi_test.cpp", "namespace {\nconstexpr int PAINT = 1040;\n}\n"},
+    });
+
+    EXPECT_EQ(numbersDefinedTwice(tree.root),
+              (std::vector<std::string>{
+                  "1040 in Classes/Common/ContentIds.h (RED_ROLLER) tests/room/taxi_test.cpp (PAINT)"}));
 }

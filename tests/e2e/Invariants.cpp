@@ -27,7 +27,7 @@
 namespace e2e {
 
 namespace {
-constexpr int TUTORIAL_DONE = 2001;
+using ConditionId::TUTORIAL_DONE;
 
 void collectItemButtons(engine::Node* node, std::vector<engine::Button*>& out) {
     for (engine::Node* child : node->getChildren()) {

@@ -8,7 +8,7 @@ using namespace phone_test;
 
 namespace {
 
-constexpr int UNLOCKED = 2007;
+constexpr int UNLOCKED = ConditionId::PHONE_UNLOCKED;
 
 struct LockScreen : PhoneFixture {
     PassCodeDisplay* lock = nullptr;

@@ -14,8 +14,8 @@ using namespace phone_test;
 
 namespace {
 
-constexpr int UNLOCKED = 2007;
-constexpr int ENTERED = 2098;
+constexpr int UNLOCKED = ConditionId::PHONE_UNLOCKED;
+constexpr int ENTERED = ConditionId::STORE_APP_INSTALLED;
 
 struct Phone : PhoneFixture {
     SmartPhoneLayer* phone = nullptr;

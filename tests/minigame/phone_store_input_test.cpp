@@ -10,7 +10,7 @@ using namespace phone_test;
 
 namespace {
 
-constexpr int ENTERED = 2098;
+constexpr int ENTERED = ConditionId::STORE_APP_INSTALLED;
 const engine::Color4B RED(255, 0, 0, 255);
 
 struct PasswordScreen : PhoneFixture {

@@ -13,11 +13,11 @@ using namespace phone_test;
 
 namespace {
 
-constexpr int CLEARED = 2002;
-constexpr int FIRST_WON = 2003;
-constexpr int SECOND_WON = 2004;
-constexpr int SECOND_GOT = 2008;
-constexpr int ENTERED = 2098;
+constexpr int CLEARED = ConditionId::STORY_CLEARED;
+constexpr int FIRST_WON = ConditionId::FIRST_GAME_WON;
+constexpr int SECOND_WON = ConditionId::SECOND_GAME_WON;
+constexpr int SECOND_GOT = ConditionId::SECOND_GAME_INSTALLED;
+constexpr int ENTERED = ConditionId::STORE_APP_INSTALLED;
 
 struct Store : PhoneFixture {
     PineappleStore* store = nullptr;

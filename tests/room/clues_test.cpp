@@ -18,7 +18,7 @@ using namespace room_test;
 
 namespace {
 
-constexpr int STORY_CLEARED = 2002;
+using ConditionId::STORY_CLEARED;
 
 // The faces of the symbol dials and of the dot dials, as the lock views draw them.
 const char* const kSymbols[] = {"", "\u25cf", "\u25b2", "\u25a0", "\u2605"};  // blank circle triangle square star

@@ -6,6 +6,8 @@
 #include "engine/ParticleSystem.h"
 
 using namespace room_test;
+using namespace ItemId;
+using namespace ConditionId;
 
 namespace {
 
@@ -48,60 +50,62 @@ struct Row {
 // Every row of the field's table, each with a state in which the node shows and one in which
 // it does not.
 const Row kRows[] = {
-    {"front/paintCan", {}, {{1043}}},
-    {"front/taxi", {}, {{}, {1040}}},
-    {"front/taxi", {{}, {1040}, {2002}, false}, {{}, {1040}, {2002}, true}},
-    {"front/fish", {}, {{1024}}},
-    {"front/mole", {{}, {}, {2011}}, {{}, {1045}, {2011}}},
-    {"front/sign", {{}, {1040}}, {}},
-    {"front/wine1", {{}, {}, {2002}}, {{}, {1045}, {2002}}},
-    {"front/wine2", {{}, {1045}}, {{1103}, {1045}}},
-    {"right/ax", {}, {{1031}}},
-    {"right/bond", {}, {{1035}}},
-    {"right/carrot", {{}, {1032}}, {}},
-    {"right/hat", {{}, {}, {2002}}, {}},
-    {"right/hamburger", {{}, {}, {2002}}, {{1108}, {}, {2002}}},
-    {"right/man", {}, {{}, {1025}}},
-    {"right/wine", {{}, {1025}}, {{1028}, {1025}}},
-    {"left/bone", {{}, {1024}}, {}},
-    {"left/cake", {{}, {1051}}, {{1105}, {1051}}},
-    {"left/carrot", {{}, {1038}}, {{1032}, {1038}}},
-    {"left/close_cake", {{}, {}, {2002}}, {{}, {1051}, {2002}}},
-    {"left/open_box", {{}, {1033}}, {}},
-    {"left/ladder", {{1019}, {}, {2002}}, {{1019}}},
-    {"left/ladder", {}, {{1019, 1042}, {}, {2002}}},
-    {"left/vase", {{1022}, {}, {2002}}, {{1022}}},
-    {"left/vase", {}, {{1022}, {1041}, {2002}}},
-    {"left/stake", {{}, {1007}}, {{}, {1007}, {2020}}},
-    {"left/wolf", {{}, {}, {2020}}, {{}, {1025}, {2020}}},
-    {"back/bow", {{}, {}, {2020}}, {{1008}, {}, {2020}}},
-    {"back/donuts", {{}, {}, {2002}}, {{1106}, {}, {2002}}},
-    {"back/girl", {}, {{}, {}, {2019}}},
-    {"back/mushroom", {{}, {}, {2002}}, {}},
-    {"back/ladder", {{}, {1019}}, {{}, {1019}, {2002}}},
-    {"back/ladder", {{}, {1019, 1042}, {2002}}, {}},
-    {"back/mole", {}, {{}, {}, {2011}}},
-    {"back/pot", {}, {{1029}}},
-    {"back/soil_car", {}, {{}, {1006}}},
-    {"back/soil_floor", {{}, {1006}}, {}},
-    {"back/wolf", {}, {{}, {}, {2020}}},
-    {"front/yellow", {}, {{}, {}, {2002}}},
-    {"front/yellow", {}, {{}, {1040}}},
-    {"right/particle", {}, {{}, {1017}}},
-    {"right/particle", {{}, {1017}, {2002}}, {{}, {1017, 1044}, {2002}}},
-    {"front/hole", {{}, {1045}}, {}},
-    {"front/pickel", {{}, {}, {2011}}, {{1038}, {}, {2011}}},
-    {"back/no_tong", {{1036}}, {}},
-    {"front/red", {}, {{}, {}, {2002}}},
-    {"back/floor", {}, {{1008}}},
-    {"front/man", {{}, {1025}}, {}},
-    {"front/apple", {}, {{}, {1018}}},
-    {"front/apple_touch", {}, {{}, {1018}}},
-    {"left/stone1", {}, {{}, {}, {}, false, 1}},
-    {"left/stone2", {{}, {}, {}, false, 1}, {{}, {}, {}, false, 2}},
-    {"left/stone3", {{}, {}, {}, false, 2}, {{}, {1038}, {}, false, 0}},
-    {"left/1", {}, {{}, {1020}}},
-    {"left/6", {}, {{}, {1020}}},
+    {"front/paintCan", {}, {.got = {EMPTY_PAINT_CAN}}},
+    {"front/taxi", {}, {.used = {RED_ROLLER}}},
+    {"front/taxi", {.used = {RED_ROLLER}, .done = {STORY_CLEARED}},
+     {.used = {RED_ROLLER}, .done = {STORY_CLEARED}, .tape = true}},
+    {"front/fish", {}, {.got = {FISH}}},
+    {"front/mole", {.done = {MOLE_GONE}}, {.used = {TOY_HAMMER}, .done = {MOLE_GONE}}},
+    {"front/sign", {.used = {RED_ROLLER}}, {}},
+    {"front/wine1", {.done = {STORY_CLEARED}}, {.used = {TOY_HAMMER}, .done = {STORY_CLEARED}}},
+    {"front/wine2", {.used = {TOY_HAMMER}}, {.got = {CANDY_3}, .used = {TOY_HAMMER}}},
+    {"right/ax", {}, {.got = {AX}}},
+    {"right/bond", {}, {.got = {GLUE}}},
+    {"right/carrot", {.used = {CARROT}}, {}},
+    {"right/hat", {.done = {STORY_CLEARED}}, {}},
+    {"right/hamburger", {.done = {STORY_CLEARED}}, {.got = {CANDY_8}, .done = {STORY_CLEARED}}},
+    {"right/man", {}, {.used = {SPANNER}}},
+    {"right/wine", {.used = {SPANNER}}, {.got = {WINE}, .used = {SPANNER}}},
+    {"left/bone", {.used = {FISH}}, {}},
+    {"left/cake", {.used = {SECOND_SPANNER}}, {.got = {CANDY_5}, .used = {SECOND_SPANNER}}},
+    {"left/carrot", {.used = {PICKAXE}}, {.got = {CARROT}, .used = {PICKAXE}}},
+    {"left/close_cake", {.done = {STORY_CLEARED}}, {.used = {SECOND_SPANNER}, .done = {STORY_CLEARED}}},
+    {"left/open_box", {.used = {CUTTER}}, {}},
+    {"left/ladder", {.got = {LADDER}, .done = {STORY_CLEARED}}, {.got = {LADDER}}},
+    {"left/ladder", {}, {.got = {LADDER, SECOND_LADDER}, .done = {STORY_CLEARED}}},
+    {"left/vase", {.got = {EMPTY_VASE}, .done = {STORY_CLEARED}}, {.got = {EMPTY_VASE}}},
+    {"left/vase", {}, {.got = {EMPTY_VASE}, .used = {HAMMER}, .done = {STORY_CLEARED}}},
+    {"left/stake", {.used = {STAKE}}, {.used = {STAKE}, .done = {WOLF_CAME}}},
+    {"left/wolf", {.done = {WOLF_CAME}}, {.used = {SPANNER}, .done = {WOLF_CAME}}},
+    {"back/bow", {.done = {WOLF_CAME}}, {.got = {BROKEN_BOW}, .done = {WOLF_CAME}}},
+    {"back/donuts", {.done = {STORY_CLEARED}}, {.got = {CANDY_6}, .done = {STORY_CLEARED}}},
+    {"back/girl", {}, {.done = {ERRAND_DONE}}},
+    {"back/mushroom", {.done = {STORY_CLEARED}}, {}},
+    {"back/ladder", {.used = {LADDER}}, {.used = {LADDER}, .done = {STORY_CLEARED}}},
+    {"back/ladder", {.used = {LADDER, SECOND_LADDER}, .done = {STORY_CLEARED}}, {}},
+    {"back/mole", {}, {.done = {MOLE_GONE}}},
+    {"back/pot", {}, {.got = {POT}}},
+    {"back/soil_car", {}, {.used = {SCOOP}}},
+    {"back/soil_floor", {.used = {SCOOP}}, {}},
+    {"back/wolf", {}, {.done = {WOLF_CAME}}},
+    {"front/yellow", {}, {.done = {STORY_CLEARED}}},
+    {"front/yellow", {}, {.used = {RED_ROLLER}}},
+    {"right/particle", {}, {.used = {WATERING_CAN_WITH_WATER}}},
+    {"right/particle", {.used = {WATERING_CAN_WITH_WATER}, .done = {STORY_CLEARED}},
+     {.used = {WATERING_CAN_WITH_WATER, PAINT_CAN_WITH_WATER}, .done = {STORY_CLEARED}}},
+    {"front/hole", {.used = {TOY_HAMMER}}, {}},
+    {"front/pickel", {.done = {MOLE_GONE}}, {.got = {PICKAXE}, .done = {MOLE_GONE}}},
+    {"back/no_tong", {.got = {TONGS}}, {}},
+    {"front/red", {}, {.done = {STORY_CLEARED}}},
+    {"back/floor", {}, {.got = {BROKEN_BOW}}},
+    {"front/man", {.used = {SPANNER}}, {}},
+    {"front/apple", {}, {.used = {BOW_WITH_ARROW}}},
+    {"front/apple_touch", {}, {.used = {BOW_WITH_ARROW}}},
+    {"left/stone1", {}, {.stones = 1}},
+    {"left/stone2", {.stones = 1}, {.stones = 2}},
+    {"left/stone3", {.stones = 2}, {.used = {PICKAXE}}},
+    {"left/1", {}, {.used = {SPRAY}}},
+    {"left/6", {}, {.used = {SPRAY}}},
 };
 
 TEST_F(Field, EveryPropFollowsTheGameState) {
@@ -122,8 +126,9 @@ TEST_F(Field, TheSignAndTheTaxiNeverShowTogether) {
         for (bool tape : {false, true})
             for (bool cleared : {false, true}) {
                 newGame();
-                apply({{}, roller ? std::vector<int>{1040} : std::vector<int>{},
-                       cleared ? std::vector<int>{2002} : std::vector<int>{}, tape});
+                apply({.used = roller ? std::vector<int>{RED_ROLLER} : std::vector<int>{},
+                       .done = cleared ? std::vector<int>{STORY_CLEARED} : std::vector<int>{},
+                       .tape = tape});
                 HomeLayer* made = HomeLayer::create();
                 bool taxi = shows(made, "front/taxi");
                 EXPECT_NE(taxi, shows(made, "front/sign")) << roller << tape << cleared;
@@ -177,9 +182,9 @@ TEST_F(Field, TheFloorAndTheTrapOpenByWhatTheFieldShows) {
     };
     const Case cases[] = {
         {{}, "WolfDrawingArt", "Trap"},
-        {{{}, {1007}, {2020}}, "WolfArt", "WolfTrapView"},
-        {{{1008}, {1007}, {2020}}, "", "WolfTrapView"},
-        {{{1008}, {1007, 1025}, {2020}}, "", "Trap"},
+        {{.used = {STAKE}, .done = {WOLF_CAME}}, "WolfArt", "WolfTrapView"},
+        {{.got = {BROKEN_BOW}, .used = {STAKE}, .done = {WOLF_CAME}}, "", "WolfTrapView"},
+        {{.got = {BROKEN_BOW}, .used = {STAKE, SPANNER}, .done = {WOLF_CAME}}, "", "Trap"},
     };
     for (const Case& c : cases) {
         apply(c.state);

@@ -15,10 +15,10 @@ using namespace room_test;
 
 namespace {
 
-constexpr int BREAD = 1026;
-constexpr int APPLE = 1027;
-constexpr int WINE = 1028;
-constexpr int TONGS = 1036;
+using ItemId::BREAD;
+using ItemId::APPLE;
+using ItemId::WINE;
+using ItemId::TONGS;
 
 struct Errand : RoomFixture {
     void SetUp() override {

@@ -10,10 +10,10 @@ using namespace room_test;
 
 namespace {
 
-constexpr int TONGS = 1036;
-constexpr int SWEET_POTATO = 1037;
-constexpr int BOW_WITH_ARROW = 1018;
-constexpr int APPLE = 1027;
+using ItemId::TONGS;
+using ItemId::SWEET_POTATO;
+using ItemId::BOW_WITH_ARROW;
+using ItemId::APPLE;
 
 struct Corners : RoomFixture {
     void SetUp() override {

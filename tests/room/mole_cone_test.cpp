@@ -9,12 +9,12 @@ using namespace room_test;
 
 namespace {
 
-constexpr int GOLD_COIN = 1004;
-constexpr int SWEET_POTATO = 1037;
-constexpr int PICKAXE = 1038;
-constexpr int RED_ROLLER = 1040;
-constexpr int TOY_HAMMER = 1045;
-constexpr int BOTTLE = 1103;
+using ItemId::GOLD_COIN;
+using ItemId::SWEET_POTATO;
+using ItemId::PICKAXE;
+using ItemId::RED_ROLLER;
+using ItemId::TOY_HAMMER;
+constexpr int BOTTLE = ItemId::CANDY_3;
 
 struct Mole : RoomFixture {
     void SetUp() override {

@@ -12,10 +12,10 @@ using namespace room_test;
 
 namespace {
 
-constexpr int STEPLADDER = 1019;
-constexpr int SECOND_LADDER = 1042;
-constexpr int POT = 1029;
-constexpr int DONUTS = 1106;
+constexpr int STEPLADDER = ItemId::LADDER;
+using ItemId::SECOND_LADDER;
+using ItemId::POT;
+constexpr int DONUTS = ItemId::CANDY_6;
 
 struct PotTree : RoomFixture {
     void SetUp() override {

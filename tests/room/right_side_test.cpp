@@ -2,10 +2,10 @@
 // takes (and when the item goes), the refusals, and that every timed use holds input exactly as
 // long as it says.
 #include "RoomFixture.h"
+#include "Manager/Story.h"
 #include "Room/Bone.h"
 #include "Room/Cardboard.h"
 #include "Room/Tent.h"
-#include "Room/Story.h"
 #include "Room/WoodView.h"
 #include "engine/ParticleSystem.h"
 

@@ -25,7 +25,7 @@ struct Road : RoomFixture {
     }
     static void setUp(const Corner& c) {
         newGame();
-        if (c.painted) markUsed(Sign::RED_ROLLER);
+        if (c.painted) markUsed(ItemId::RED_ROLLER);
         if (c.cleared) complete(2002);
         Sign::setTape(c.taped);
     }
@@ -151,8 +151,8 @@ TEST_F(Road, TheRedRollerPaintsTheMarkAndTheTaxiDrivesOff) {
     engine::Node* mark = nodeOf(sign, "mark");
     engine::Audio::getInstance().clearCalls();
     clock();
-    ASSERT_TRUE(use(Sign::RED_ROLLER, "@view/touch"));
-    EXPECT_TRUE(used(Sign::RED_ROLLER));  // taken as the painting starts
+    ASSERT_TRUE(use(ItemId::RED_ROLLER, "@view/touch"));
+    EXPECT_TRUE(used(ItemId::RED_ROLLER));  // taken as the painting starts
     EXPECT_FALSE(isComplete(2109));
     at(0.5);
     EXPECT_TRUE(blocked());
@@ -187,8 +187,8 @@ TEST_F(Road, PaintingAMarkedSignStillTakesTheRollerAndPlaysItAll) {
     Sign* sign = openSign();
     ASSERT_NE(sign, nullptr);
     clock();
-    use(Sign::RED_ROLLER, "@view/touch");
-    EXPECT_TRUE(used(Sign::RED_ROLLER));
+    use(ItemId::RED_ROLLER, "@view/touch");
+    EXPECT_TRUE(used(ItemId::RED_ROLLER));
     at(2.0);
     EXPECT_NE(nodeOf(sign, "action_")->getPosition(), engine::Vec2(470, 520));
     at(7.6);
@@ -205,7 +205,7 @@ TEST_F(Road, TheTapeGoesOnAndComesOffWithATap) {
     engine::Node* mark = nodeOf(sign, "mark");
     engine::Audio::getInstance().clearCalls();
     clock();
-    ASSERT_TRUE(use(Sign::TAPE, "@view/touch"));
+    ASSERT_TRUE(use(ItemId::TAPE, "@view/touch"));
     EXPECT_TRUE(Sign::isTape());
     EXPECT_TRUE(isComplete(2109));
     EXPECT_EQ(effects(SoundManager::fileName::CUTTER), 1u);
@@ -223,8 +223,8 @@ TEST_F(Road, TheTapeGoesOnAndComesOffWithATap) {
     EXPECT_TRUE(blocked());
     at(5.1);
     EXPECT_FALSE(blocked());
-    EXPECT_TRUE(got(Sign::TAPE));  // the tape stays in the inventory
-    EXPECT_FALSE(used(Sign::TAPE));
+    EXPECT_TRUE(got(ItemId::TAPE));  // the tape stays in the inventory
+    EXPECT_FALSE(used(ItemId::TAPE));
 
     // A tap with the tape on a taped sign takes the tape off again, and the taxi comes back.
     sign = openSign();
@@ -247,7 +247,7 @@ TEST_F(Road, ADroppedTapeIsTakenOnlyOnASignWithoutAMark) {
     Sign::setTape(true);
     open(SignView::create());
     Sign* sign = openSign();
-    ASSERT_TRUE(drop(Sign::TAPE, "@view/touch"));
+    ASSERT_TRUE(drop(ItemId::TAPE, "@view/touch"));
     driver.advanceSeconds(1.5);
     EXPECT_TRUE(Sign::isTape());
     EXPECT_EQ(top(), sign);
@@ -256,7 +256,7 @@ TEST_F(Road, ADroppedTapeIsTakenOnlyOnASignWithoutAMark) {
 
     Sign::setTape(false);
     sign->loadLayer();
-    ASSERT_TRUE(drop(Sign::TAPE, "@view/touch"));
+    ASSERT_TRUE(drop(ItemId::TAPE, "@view/touch"));
     driver.advanceSeconds(1.0);
     EXPECT_TRUE(Sign::isTape());
     EXPECT_EQ(effects(SoundManager::fileName::CUTTER), 1u);
@@ -272,12 +272,12 @@ TEST_F(Road, ASecondUseOfTheTapeWhileTheFirstRunsChangesNothing) {
         Sign* sign = openSign();
         ASSERT_NE(sign, nullptr);
         engine::Audio::getInstance().clearCalls();
-        ASSERT_TRUE(drop(Sign::TAPE, "@view/touch"));
+        ASSERT_TRUE(drop(ItemId::TAPE, "@view/touch"));
         clock();
         for (double t : {0.5, 1.0, 2.0, 3.0}) {
             at(t);
             if (secondIsDrop)
-                drop(Sign::TAPE, "@view/touch");
+                drop(ItemId::TAPE, "@view/touch");
             else
                 tap("@view/touch");
         }
@@ -297,7 +297,7 @@ TEST_F(Road, ASignThatLeftBeforeTheDarkTakesNoViewWithIt) {
     complete(2002);
     open(SignView::create());
     openSign();
-    use(Sign::TAPE, "@view/touch");
+    use(ItemId::TAPE, "@view/touch");
     clock();
     at(2.5);  // the dip to black has begun
     game->removeObjectLayer();

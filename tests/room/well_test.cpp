@@ -9,8 +9,8 @@ using namespace room_test;
 
 namespace {
 
-constexpr int FISHING_ROD = 1048;
-constexpr int FISH = 1104;
+using ItemId::FISHING_ROD;
+constexpr int FISH = ItemId::CANDY_4;
 
 struct WellCorner : RoomFixture {
     void SetUp() override {

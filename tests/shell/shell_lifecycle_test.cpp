@@ -98,7 +98,7 @@ TEST_F(Lifecycle, BackgroundAndForegroundOnEveryScreen) {
         game.stop();
         game.start("en");
         DataManager::getInstance()->saveTouchCount(77);
-        if (row.cleared) ShellFixture::complete(GameApplication::CLEARED);
+        if (row.cleared) ShellFixture::complete(ConditionId::STORY_CLEARED);
         ShellFixture::complete(2001);  // past the tutorial question
         ShellFixture::complete(2009);  // and the opening, which blocks every touch while it runs
         game.show(row.type);

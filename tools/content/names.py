@@ -14,8 +14,9 @@ ladders) need one. A condition's description is a sentence, so CONDITION_NAMES
 gives each used condition a short name. A hint is named after what closes it:
 its entry's item with _GOT or _USED, or its entry's condition; HINT_NAMES names
 a hint whose entry another hint already has. Rows described as "Unused" get no
-name. The script also checks what the game relies on: row k of a table is
-number first + k, and every number lies in its kind's range.
+name, but for the few in UNUSED_ITEMS_KEPT, which the code still handles. The
+script also checks what the game relies on: row k of a table is number
+first + k, and every number lies in its kind's range.
 """
 
 import argparse
@@ -44,6 +45,11 @@ ITEM_NAMES = {
     1046: "SECOND_BRANCH",   # "Branch", as 1034
     1051: "SECOND_SPANNER",  # "Spanner", as 1025
 }
+
+# Unused rows that the code still handles by number, named after their
+# descriptions: the screwdriver's pieces without a picture, which the
+# screwdriver's item model puts together as it does the tutorial's.
+UNUSED_ITEMS_KEPT = {1001, 1002, 1003}
 
 # Conditions, by what completes them.
 CONDITION_NAMES = {
@@ -94,8 +100,8 @@ HEADER = """\
 // The numbers of the game's items, conditions and hints, by name, and the ranges that tell the
 // kinds apart. Written by tools/content/names.py from Item.csv, Condition.csv and
 // tools/content/hints_master.tsv: change those (or the names in names.py) and run the script,
-// never this file; a test fails when it is not current. Rows the code does not use ("Unused")
-// have no name: they only keep the positions of the others.
+// never this file; a test fails when it is not current. Rows described as "Unused" have no name
+// (they only keep the positions of the others), but for the few that the code still handles.
 
 namespace ContentIds {{
 
@@ -175,15 +181,15 @@ def unused(description):
     return description.startswith("Unused")
 
 
-def name_rows(rows, given, derive, kind):
-    """{id: (name, description)} for the used rows; every name once."""
+def name_rows(rows, given, derive, kind, kept=()):
+    """{id: (name, description)} for the used rows and the unused ones kept; every name once."""
     ids = {row_id for row_id, _ in rows}
-    for row_id in given:
+    for row_id in list(given) + list(kept):
         if row_id not in ids:
             raise NamesError(f"{kind} {row_id} is named in names.py but is not in its table")
     named = {}
     for row_id, description in rows:
-        if unused(description):
+        if unused(description) and row_id not in kept:
             if row_id in given:
                 raise NamesError(f"{kind} {row_id} is named in names.py but its row is unused")
             continue
@@ -243,7 +249,7 @@ def block(namespace, intro, named):
 
 def render(tables, master):
     items = name_rows(read_table(tables, "Item.csv", FIRST_ITEM, CONDITION_FROM), ITEM_NAMES,
-                      lambda _, description: snake(description), "item")
+                      lambda _, description: snake(description), "item", UNUSED_ITEMS_KEPT)
     conditions = name_rows(read_table(tables, "Condition.csv", FIRST_CONDITION, HINT_FROM), CONDITION_NAMES,
                            derive_condition, "condition")
     hints = name_hints(read_master(master), items, conditions)

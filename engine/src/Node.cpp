@@ -267,10 +267,9 @@ Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
     return getNodeToWorldTransform().apply(nodePoint);
 }
 
-namespace {
-Rect transformedBounds(const Affine& t, const Size& size) {
-    Vec2 corners[4] = {t.apply({0, 0}), t.apply({size.width, 0}), t.apply({0, size.height}),
-                       t.apply({size.width, size.height})};
+Rect Affine::applyToRect(const Rect& r) const {
+    const Vec2 corners[4] = {apply({r.getMinX(), r.getMinY()}), apply({r.getMaxX(), r.getMinY()}),
+                             apply({r.getMaxX(), r.getMaxY()}), apply({r.getMinX(), r.getMaxY()})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vec2& c : corners) {
         minX = std::min(minX, c.x);
@@ -280,11 +279,10 @@ Rect transformedBounds(const Affine& t, const Size& size) {
     }
     return Rect(minX, minY, maxX - minX, maxY - minY);
 }
-}  // namespace
 
-Rect Node::getBoundingBox() const { return transformedBounds(getNodeToParentTransform(), _contentSize); }
+Rect Node::getBoundingBox() const { return getNodeToParentTransform().applyToRect(Rect(0, 0, _contentSize.width, _contentSize.height)); }
 
-Rect Node::getWorldBoundingBox() const { return transformedBounds(getNodeToWorldTransform(), _contentSize); }
+Rect Node::getWorldBoundingBox() const { return getNodeToWorldTransform().applyToRect(Rect(0, 0, _contentSize.width, _contentSize.height)); }
 
 // ---- Actions ----
 

@@ -51,19 +51,6 @@ Rect paintedRect(const Node* node) {
     return r;
 }
 
-Rect boundsOf(const Affine& m, const Rect& r) {
-    const Vec2 p[4] = {m.apply({r.getMinX(), r.getMinY()}), m.apply({r.getMaxX(), r.getMinY()}),
-                       m.apply({r.getMaxX(), r.getMaxY()}), m.apply({r.getMinX(), r.getMaxY()})};
-    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (const Vec2& q : p) {
-        x0 = std::min(x0, q.x);
-        x1 = std::max(x1, q.x);
-        y0 = std::min(y0, q.y);
-        y1 = std::max(y1, q.y);
-    }
-    return Rect(x0, y0, x1 - x0, y1 - y0);
-}
-
 bool degenerate(const Affine& m) {
     float det = m.a * m.d - m.b * m.c;
     return !std::isfinite(det) || std::fabs(det) < 1e-12f;
@@ -144,7 +131,7 @@ Sight notSeen(std::string why, const Node* cover = nullptr) { return Sight{false
 
 Rect paintedWorldBox(const Node* node) {
     if (!node) return Rect();
-    return boundsOf(node->getNodeToWorldTransform(), paintedRect(node));
+    return node->getNodeToWorldTransform().applyToRect(paintedRect(node));
 }
 
 Sight sightOf(const Node* node) {

@@ -34,6 +34,8 @@ struct Affine {
     Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Affine concat(const Affine& parent) const;  // this, then parent
     Affine inverse() const;
+    /// The smallest axis-aligned rectangle that holds the transformed rectangle.
+    Rect applyToRect(const Rect& r) const;
 };
 
 class Node : public Ref {

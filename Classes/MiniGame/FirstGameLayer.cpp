@@ -35,11 +35,7 @@ namespace {
 const SceneLoader::Registration contract(FirstGameLayer::LAYER_NAME, FirstGameLayer::SCENE_NODES);
 // The boards of the levels, named by the mini-game base.
 const SceneLoader::Registration boards([] {
-    std::vector<SceneLoader::Contract> list;
-    for (int level = 1; level <= MiniGameLayer::LEVELS; ++level)
-        list.push_back({MiniGameLayer::boardFile(FirstGameLayer::BOARD_PREFIX, level),
-                        FirstGameLayer::BOARD_NODES});
-    return list;
+    return MiniGameLayer::boardContracts(FirstGameLayer::BOARD_PREFIX, FirstGameLayer::BOARD_NODES);
 });
 }  // namespace
 

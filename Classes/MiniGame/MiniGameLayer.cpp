@@ -67,6 +67,13 @@ MiniGameLayer::~MiniGameLayer() = default;
 
 std::string MiniGameLayer::boardFile(const std::string& prefix, int n) { return prefix + number(n) + ".csb"; }
 
+std::vector<SceneLoader::Contract> MiniGameLayer::boardContracts(const std::string& prefix,
+                                                                 const std::vector<std::string>& nodes) {
+    std::vector<SceneLoader::Contract> list;
+    for (int level = 1; level <= LEVELS; ++level) list.push_back({boardFile(prefix, level), nodes});
+    return list;
+}
+
 engine::Node* MiniGameLayer::getBoard() const { return base ? base->getChildByName(ROOT) : nullptr; }
 
 bool MiniGameLayer::initScreen(const Kind& k) {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include "Screen/BaseLayer.h"
+#include "Screen/SceneLoader.h"
 #include "engine/Vector.h"
 
 namespace engine {
@@ -84,6 +85,9 @@ public:
     std::string boardFile(int level) const { return boardFile(kind.boardPrefix, level); }
     /// The board file of a game's prefix and a level: "FirstGameLayer" and 1 give "FirstGameLayer1.csb".
     static std::string boardFile(const std::string& prefix, int level);
+    /// The contracts of a game's level boards: each board file with the nodes the game looks up.
+    static std::vector<SceneLoader::Contract> boardContracts(const std::string& prefix,
+                                                             const std::vector<std::string>& nodes);
 
 protected:
     /// The creation steps both games share, in their order; false when the layer cannot be made.

@@ -44,11 +44,7 @@ namespace {
 const SceneLoader::Registration contract(SecondGameLayer::LAYER_NAME, SecondGameLayer::SCENE_NODES);
 // The boards of the levels, named by the mini-game base.
 const SceneLoader::Registration boards([] {
-    std::vector<SceneLoader::Contract> list;
-    for (int level = 1; level <= MiniGameLayer::LEVELS; ++level)
-        list.push_back({MiniGameLayer::boardFile(SecondGameLayer::BOARD_PREFIX, level),
-                        SecondGameLayer::BOARD_NODES});
-    return list;
+    return MiniGameLayer::boardContracts(SecondGameLayer::BOARD_PREFIX, SecondGameLayer::BOARD_NODES);
 });
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include "../DialogFit.h"
 #include "Driver.h"
 #include "HeadlessGame.h"
 #include "Manager/SceneManager.h"
@@ -83,21 +84,9 @@ TEST(ClearMessageInWindow, TheTextLiesAboveItsButtonInEveryLanguage) {
         ASSERT_EQ(text->getString(), SentenceManager::getInstance()->getSentence(10));
         // The window's metrics, not the fixed model: a narrow run is narrower than half its size.
         ASSERT_LT(engine::TextMetrics::active().measure("iiiiiiii", text->getFontName(), 20).width, 60);
-        const engine::Size area = text->getContentSize();
-        const engine::Size lines = text->getRenderSize();
-        EXPECT_LE(lines.width, area.width) << text->getFontSize();
-        EXPECT_LE(lines.height, area.height) << text->getFontSize() << " points, " << text->getRenderLines().size()
-                                             << " lines";
+        dialogfit::expectMessageFitsAboveYes(dialog);
         const engine::Rect textBox = text->getWorldBoundingBox();
         const engine::Rect button = dialog->yesButton->getWorldBoundingBox();
-        const engine::Rect panel = dialog->getFrameSprite()->getWorldBoundingBox();
-        EXPECT_GE(textBox.getMinY(), button.getMaxY()) << "the text runs into the button";
-        for (const engine::Rect& r : {textBox, button}) {
-            EXPECT_GE(r.getMinX(), panel.getMinX());
-            EXPECT_LE(r.getMaxX(), panel.getMaxX());
-            EXPECT_GE(r.getMinY(), panel.getMinY());
-            EXPECT_LE(r.getMaxY(), panel.getMaxY());
-        }
 
         // What the window drew: the message's ink (the text colour) inside its box, none of it on
         // the button's middle row.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include "../DialogFit.h"
 #include "Manager/Item.h"
 #include "Screen/FrameLayer.h"
 #include "Screen/SceneLoader.h"
@@ -244,22 +245,8 @@ TEST(Clear, TheEndingsMessageLiesAboveItsButtonInEveryLanguage) {
         engine::Text* text = dialog->getMessageText();
         ASSERT_EQ(text->getString(), SentenceManager::getInstance()->getSentence(10));
         ASSERT_FALSE(text->getString().empty());
-        const engine::Size area = text->getContentSize();
-        const engine::Size lines = text->getRenderSize();
-        EXPECT_LE(lines.width, area.width) << text->getFontSize();
-        EXPECT_LE(lines.height, area.height) << text->getFontSize() << " points, " << text->getRenderLines().size()
-                                             << " lines";
+        dialogfit::expectMessageFitsAboveYes(dialog);
         EXPECT_GE(text->getFontSize(), DialogLayer::MIN_MESSAGE_SIZE);
-        const engine::Rect textBox = text->getWorldBoundingBox();
-        const engine::Rect button = dialog->yesButton->getWorldBoundingBox();
-        const engine::Rect panel = dialog->getFrameSprite()->getWorldBoundingBox();
-        EXPECT_GE(textBox.getMinY(), button.getMaxY()) << "the text runs into the button";
-        for (const engine::Rect& r : {textBox, button}) {
-            EXPECT_GE(r.getMinX(), panel.getMinX());
-            EXPECT_LE(r.getMaxX(), panel.getMaxX());
-            EXPECT_GE(r.getMinY(), panel.getMinY());
-            EXPECT_LE(r.getMaxY(), panel.getMaxY());
-        }
         EXPECT_TRUE(engine::testing::sightOf(text).seen) << engine::testing::sightOf(text).why;
         EXPECT_TRUE(engine::testing::sightOf(dialog->yesButton).seen);
         // The names listed behind the dialog are all under its panel while it is open.

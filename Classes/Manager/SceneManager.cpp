@@ -12,6 +12,7 @@
 #include "Shell/TitleScene.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
@@ -37,6 +38,8 @@ SceneManager::~SceneManager() {
 engine::Scene* SceneManager::scene(SceneType type) {
     engine::Scene* next = engine::Scene::createWithPhysics();
     if (!next) return nullptr;
+    // A screen that needs a damaged shipped file (its scene file, a picture) is not shown.
+    const unsigned long damage = engine::Files::getInstance().getDamageCount();
     Tessel::Scene* layer = nullptr;
     switch (type) {
         case TITLE: layer = TitleScene::create(); break;
@@ -50,6 +53,12 @@ engine::Scene* SceneManager::scene(SceneType type) {
     }
     if (!layer) {
         engine::log("SceneManager: the screen of type %d could not be made", static_cast<int>(type));
+        return nullptr;
+    }
+    if (engine::Files::getInstance().getDamageCount() != damage) {
+        engine::log("SceneManager: the screen of type %d is not shown: a shipped file it needs is damaged (the "
+                    "installation needs repair)",
+                    static_cast<int>(type));
         return nullptr;
     }
     // Held here too, so currentScene stays valid even for a screen that is built and not shown.

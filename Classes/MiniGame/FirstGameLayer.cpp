@@ -33,7 +33,7 @@ const std::vector<std::string> FirstGameLayer::SCENE_NODES = MiniGameLayer::scen
 FirstGameLayer* FirstGameLayer::create() { return engine::createAutoreleased<FirstGameLayer>(); }
 
 bool FirstGameLayer::init() {
-    if (!initScreen({LAYER_NAME, BOARD_PREFIX, "1_", FIRST_TUTORIAL_PAGE, CONDITION})) return false;
+    if (!initScreen({LAYER_NAME, BOARD_PREFIX, "1_", FIRST_TUTORIAL_PAGE, CONDITION, "alice.plist"})) return false;
     setWidgetEvent(reset, [this] { SceneManager::getInstance()->fade(guarded([this] { restart(); }), 0.5f); });
     return true;
 }
@@ -162,7 +162,7 @@ void FirstGameLayer::onContactBegin(engine::PhysicsContact& contact) {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::ITEM_GET2, 1.0f);
 }
 
-void FirstGameLayer::showParticle(const engine::Vec2& p) { showBurst("alice.plist", p, 0.2f, nullptr); }
+void FirstGameLayer::showParticle(const engine::Vec2& p) { showBurst(kind.burstFile, p, 0.2f, nullptr); }
 
 void FirstGameLayer::restart() {
     if (!boardLoaded) return;

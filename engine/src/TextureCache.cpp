@@ -77,6 +77,9 @@ Texture* TextureCache::addImage(const std::string& file) {
     std::optional<std::string> data;
     if (!path.empty()) data = files.getContents(path);
     if (!data) {
+        // A damaged shipped picture is not a missing one: Files has told it, and it is read (and
+        // told) again at its next use, so that every screen that needs it knows.
+        if (!files.getDamage(path.empty() ? file : path).empty()) return nullptr;
         ResourceReport::getInstance().missing(ResourceReport::Kind::PICTURE, file,
                                               "TextureCache: cannot load picture \"" + file + "\"");
         _missing[file] = files.getGeneration();

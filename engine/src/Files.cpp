@@ -495,6 +495,7 @@ void Files::noteChanged(const std::string& path) const {
     _resolved.clear();
     _bare.clear();
     _bareBuilt = false;
+    _probes.clear();
     ++_generation;
 }
 

@@ -430,9 +430,10 @@ std::string Files::checkShipped(const std::string& fullPath) const {
     if (fd < 0) {
         why = errno == ENOENT || errno == ENOTDIR ? "it is missing" : std::strerror(errno);
     } else {
-        // A short read of a regular file is its end: a small file takes one read.
+        // A short read of a regular file is its end: a small file takes one read. The buffer is
+        // small enough that a start does not grow its stack for it.
         ContentHasher hash;
-        char buffer[65536];
+        char buffer[16384];
         for (;;) {
             ssize_t n = ::read(fd, buffer, sizeof buffer);
             if (n < 0 && errno == EINTR) continue;

@@ -14,6 +14,7 @@ namespace {
 
 const std::string_view kComment = "# shipped files: hash, size in bytes, path under the resource folder\n";
 const std::string_view kSeal = "seal ";
+constexpr uint32_t kNone = UINT32_MAX;
 
 std::string hex(uint64_t v) {
     char text[17];
@@ -99,6 +100,7 @@ void Manifest::read(std::string bytes) {
     const std::string_view sealed = all.substr(0, lastStart);
     if (contentHash(sealed) != seal) return fail("its seal does not match its content");
 
+    _entries.reserve(sealed.size() / 48 + 1);  // a line is some 60 bytes
     size_t lineNumber = 0;
     for (size_t pos = 0; pos < sealed.size();) {
         const size_t end = sealed.find('\n', pos);
@@ -116,14 +118,14 @@ void Manifest::read(std::string bytes) {
         e.path = line.substr(second + 1);
         _entries.push_back(e);
     }
-    _names.reserve(_entries.size());
-    _namesake.assign(_entries.size(), UINT32_MAX);
+    size_t slots = 16;
+    while (slots < 2 * _entries.size()) slots *= 2;
+    _names.assign(slots, kNone);
+    _namesake.assign(_entries.size(), kNone);
     for (uint32_t i = 0; i < _entries.size(); ++i) {
-        auto [it, first] = _names.emplace(baseName(_entries[i].path), i);
-        if (!first) {
-            _namesake[i] = it->second;
-            it->second = i;
-        }
+        uint32_t& slot = _names[nameSlot(baseName(_entries[i].path))];
+        _namesake[i] = slot;
+        slot = i;
     }
     _state = State::SOUND;
 }
@@ -134,13 +136,22 @@ const Manifest::Entry* Manifest::find(std::string_view path) const {
     return it != _entries.end() && it->path == path ? &*it : nullptr;
 }
 
-bool Manifest::hasFileNamed(std::string_view name) const { return _names.count(baseName(name)) != 0; }
+size_t Manifest::nameSlot(std::string_view name) const {
+    uint64_t h = 1469598103934665603ull;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    const size_t mask = _names.size() - 1;
+    for (size_t slot = h & mask;; slot = (slot + 1) & mask)
+        if (_names[slot] == kNone || baseName(_entries[_names[slot]].path) == name) return slot;
+}
+
+bool Manifest::hasFileNamed(std::string_view name) const {
+    return !_names.empty() && _names[nameSlot(baseName(name))] != kNone;
+}
 
 std::vector<const Manifest::Entry*> Manifest::named(std::string_view name) const {
     std::vector<const Entry*> found;
-    auto it = _names.find(baseName(name));
-    for (uint32_t i = it == _names.end() ? UINT32_MAX : it->second; i != UINT32_MAX; i = _namesake[i])
-        found.push_back(&_entries[i]);
+    if (_names.empty()) return found;
+    for (uint32_t i = _names[nameSlot(baseName(name))]; i != kNone; i = _namesake[i]) found.push_back(&_entries[i]);
     std::reverse(found.begin(), found.end());  // in path order
     return found;
 }

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -71,8 +70,11 @@ private:
     std::string _why;
     std::string _bytes;  // the entries' paths point into it
     std::vector<Entry> _entries;
-    // Bare file name -> the last entry of that name; each entry's earlier namesake (or none).
-    std::unordered_map<std::string_view, uint32_t> _names;
+    /// The slot of the bare file name in _names (where it is, or the free one where it would go).
+    size_t nameSlot(std::string_view name) const;
+    // The entries by bare file name: an open-addressed table of the last entry of each name (or
+    // none), and each entry's earlier namesake (or none).
+    std::vector<uint32_t> _names;
     std::vector<uint32_t> _namesake;
 };
 

@@ -81,7 +81,7 @@ std::string folderKey(const std::string& dir) {
     return withSlash(fs::path(dir).lexically_normal().string());
 }
 
-// The part of the key after its parent's key, without the slash ("b" of "/a/b/"); "" for "/".
+// What the key holds after its parent's key, without the slash ("b" of "/a/b/"); "" for "/".
 std::string lastSegment(const std::string& key) {
     if (key.size() < 2) return "";
     const size_t slash = key.rfind('/', key.size() - 2);

@@ -47,10 +47,10 @@ TEST(ContentHash, EveryFlippedBitAndEveryLengthChangesIt) {
     // Zero bytes cut off or added.
     EXPECT_NE(engine::contentHash(bytes.substr(0, 256)), original);
     EXPECT_NE(engine::contentHash(bytes + std::string(1, '\0')), original);
-    // In pieces, the same value.
-    engine::ContentHasher pieces;
-    for (size_t at = 0; at < bytes.size(); at += 13) pieces.add(bytes.data() + at, std::min<size_t>(13, bytes.size() - at));
-    EXPECT_EQ(pieces.value(), original);
+    // In chunks, the same value.
+    engine::ContentHasher chunks;
+    for (size_t at = 0; at < bytes.size(); at += 13) chunks.add(bytes.data() + at, std::min<size_t>(13, bytes.size() - at));
+    EXPECT_EQ(chunks.value(), original);
 }
 
 TEST(ManifestReading, AManifestThatIsNotAsWrittenDoesNotRead) {

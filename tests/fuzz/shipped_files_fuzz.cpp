@@ -38,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (picture.withinBound() != (picture.width <= engine::kMaxPictureSide && picture.height <= engine::kMaxPictureSide))
             std::abort();
     }
-    engine::ContentHasher pieces;
-    pieces.add(bytes.data(), size / 3);
-    pieces.add(bytes.data() + size / 3, size - size / 3);
-    if (pieces.value() != engine::contentHash(bytes)) std::abort();
+    engine::ContentHasher chunks;
+    chunks.add(bytes.data(), size / 3);
+    chunks.add(bytes.data() + size / 3, size - size / 3);
+    if (chunks.value() != engine::contentHash(bytes)) std::abort();
     return 0;
 }

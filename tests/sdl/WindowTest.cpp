@@ -13,6 +13,7 @@
 #include "Driver.h"
 #include "Screenshot.h"
 #include "XvfbSession.h"
+#include "engine/Audio.h"
 #include "engine/Button.h"
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
@@ -209,6 +210,34 @@ TEST_F(WindowTest, ScreenshotOfARunIsWrittenAndNotBlank) {
 
     options.screenshotPath = dir() + "no/such/folder/run.png";
     EXPECT_FALSE(sdl::runWindow(options));
+}
+
+// The window is on screen before the sound opens: the audio subsystem starts after the first
+// frame drawn (the dummy driver here), and the music the first scene asked for then plays on it.
+TEST_F(WindowTest, TheSoundOpensAfterTheFirstFrame) {
+    if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "the audio is open already";
+    ASSERT_TRUE(Files::getInstance().writeAtomic(dir() + "sdl_music.wav", std::string("RIFF")));
+    Files::getInstance().addSearchPath(dir());
+    _options.width = 320;
+    _options.height = 692;
+    _options.paced = false;
+    _options.audio = true;
+    bool audioAtStart = true;
+    _options.onStart = [&audioAtStart] {
+        audioAtStart = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+        Director::getInstance().runWithScene(sceneWithLayerPlaceholderAndText());
+        Audio::getInstance().playMusic("sdl_music.wav", true);
+    };
+    _window = std::make_unique<sdl::Window>(_options);
+    ASSERT_TRUE(_window->open());
+    EXPECT_FALSE(audioAtStart);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "opened before the first frame";
+    _window->frame();
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "not opened after the first frame";
+    // The track asked for before the mixer came was handed to it (it cannot decode four bytes).
+    EXPECT_EQ(_driver->log().count("sdl: cannot load music"), 1u);
+    _window.reset();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "closed with the window";
 }
 
 TEST_F(WindowTest, TransformsOpacityAndTint) {

@@ -6,7 +6,7 @@
 // Eight bytes at a time in four independent lanes, each step a bijection of the lane's state, so
 // a change that stays within one aligned 8-byte word of the data (a changed byte, a flipped bit)
 // always changes the hash; any other change changes it but for a chance of about 1 in 2^64. The
-// size is part of the hash, so a copy cut off or grown by zero bytes differs too.
+// size goes into the hash, so a copy cut off or grown by zero bytes differs too.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -16,7 +16,7 @@ namespace engine {
 uint64_t contentHash(const void* data, size_t size);
 inline uint64_t contentHash(std::string_view bytes) { return contentHash(bytes.data(), bytes.size()); }
 
-/// The same hash of bytes that come in pieces: add() them in order, then value().
+/// The same hash of bytes that come in chunks: add() them in order, then value().
 class ContentHasher {
 public:
     void add(const void* data, size_t size);

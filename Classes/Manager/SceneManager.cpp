@@ -1,17 +1,20 @@
 #include "Manager/SceneManager.h"
 
+#include "Common/Constants.h"
 #include "Manager/Animator.h"
 #include "Manager/GameManager.h"
 #include "Manager/MiniGameFrame.h"
 #include "Screen/BaseLayer.h"
 #include "Screen/GameScene.h"
 #include "Screen/ObjectLayer.h"
+#include "Screen/SceneLoader.h"
 #include "Shell/ClearScene.h"
 #include "Shell/CreditScene.h"
 #include "Shell/SplashScene.h"
 #include "Shell/TitleScene.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
@@ -34,9 +37,34 @@ SceneManager::~SceneManager() {
     if (physicsScene) physicsScene->release();
 }
 
+namespace {
+
+// The scene file that the screen of the type is built from.
+const char* screenFile(SceneManager::SceneType type) {
+    switch (type) {
+        case SceneManager::TITLE: return Constants::TitleScene::NAME.c_str();
+        case SceneManager::GAME: return GameScene::SCENE_FILE.c_str();
+        case SceneManager::CLEAR: return Constants::ClearScene::NAME.c_str();
+        case SceneManager::CREDIT: return Constants::CreditScene::NAME.c_str();
+        case SceneManager::SPLASH: return Constants::SplashScene::NAME.c_str();
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
 engine::Scene* SceneManager::scene(SceneType type) {
     engine::Scene* next = engine::Scene::createWithPhysics();
     if (!next) return nullptr;
+    // A screen that needs a damaged shipped file is not shown: its scene file is checked before the
+    // screen is made (making it changes the game's state), the pictures it loads as it is made.
+    const unsigned long damage = engine::Files::getInstance().getDamageCount();
+    if (const char* file = screenFile(type); file && SceneLoader::isDamaged(file)) {
+        engine::log("SceneManager: the screen of type %d is not shown: a shipped file it needs is damaged (the "
+                    "installation needs repair)",
+                    static_cast<int>(type));
+        return nullptr;
+    }
     Tessel::Scene* layer = nullptr;
     switch (type) {
         case TITLE: layer = TitleScene::create(); break;
@@ -50,6 +78,12 @@ engine::Scene* SceneManager::scene(SceneType type) {
     }
     if (!layer) {
         engine::log("SceneManager: the screen of type %d could not be made", static_cast<int>(type));
+        return nullptr;
+    }
+    if (engine::Files::getInstance().getDamageCount() != damage) {
+        engine::log("SceneManager: the screen of type %d is not shown: a shipped file it needs is damaged (the "
+                    "installation needs repair)",
+                    static_cast<int>(type));
         return nullptr;
     }
     // Held here too, so currentScene stays valid even for a screen that is built and not shown.

@@ -20,6 +20,7 @@ CoinInsertLayer* CoinInsertLayer::create() {
 bool CoinInsertLayer::init(const engine::Rect& rect) {
     if (!ObjectLayer::init(rect)) return false;
     engine::Node* root = SceneLoader::loadInto(this, LAYER_NAME);
+    if (!filesSound()) return false;
     directionList.pushBack(sceneNodeOr<engine::Widget>(root, ObjectConstants::ObjectName::FRONT, LAYER_NAME, root));
     loadLayer();
     open(engine::Vec2(200, 450));

@@ -42,7 +42,8 @@ const SceneLoader::Registration boards([] {
 FirstGameLayer* FirstGameLayer::create() { return engine::createAutoreleased<FirstGameLayer>(); }
 
 bool FirstGameLayer::init() {
-    if (!initScreen({LAYER_NAME, BOARD_PREFIX, "1_", FIRST_TUTORIAL_PAGE, ConditionId::FIRST_GAME_WON})) return false;
+    if (!initScreen({LAYER_NAME, BOARD_PREFIX, "1_", FIRST_TUTORIAL_PAGE, ConditionId::FIRST_GAME_WON, "alice.plist"}))
+        return false;
     setWidgetEvent(reset, [this] { SceneManager::getInstance()->fade(guarded([this] { restart(); }), 0.5f); });
     return true;
 }
@@ -171,7 +172,7 @@ void FirstGameLayer::onContactBegin(engine::PhysicsContact& contact) {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::ITEM_GET2, 1.0f);
 }
 
-void FirstGameLayer::showParticle(const engine::Vec2& p) { showBurst("alice.plist", p, 0.2f, nullptr); }
+void FirstGameLayer::showParticle(const engine::Vec2& p) { showBurst(kind.burstFile, p, 0.2f, nullptr); }
 
 void FirstGameLayer::restart() {
     if (!boardLoaded) return;

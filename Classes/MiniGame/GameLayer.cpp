@@ -61,6 +61,7 @@ bool GameLayer::initWithItemType(int type) {
     if (!ObjectLayer::init(engine::Rect(0, 0, 640, 736))) return false;
     itemType = type;
     engine::Node* root = SceneLoader::loadInto(this, LAYER_NAME);
+    if (!filesSound()) return false;
     directionList.pushBack(sceneNodeOr<engine::Widget>(root, ObjectConstants::ObjectName::FRONT, LAYER_NAME, root));
     if (itemType == SECOND_GAME)
         miniGame = SecondGameLayer::create();

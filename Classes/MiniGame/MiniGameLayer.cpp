@@ -13,6 +13,7 @@
 #include "Shell/NativeLauncher.h"
 #include "engine/Action.h"
 #include "engine/Button.h"
+#include "engine/Files.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
@@ -77,10 +78,19 @@ std::vector<SceneLoader::Contract> MiniGameLayer::boardContracts(const std::stri
 engine::Node* MiniGameLayer::getBoard() const { return base ? base->getChildByName(ROOT) : nullptr; }
 
 bool MiniGameLayer::initScreen(const Kind& k) {
+    engine::Files& files = engine::Files::getInstance();
+    const unsigned long damage = files.getDamageCount();
     if (!BaseLayer::init(engine::Color4B(255, 255, 255, 255))) return false;
     kind = k;
     const std::string& file = kind.layerName;
     engine::Node* root = SceneLoader::loadInto(this, file);
+    // The burst of a won level is made when it is won: its file is checked now, with the rest.
+    if (!kind.burstFile.empty()) files.getContents(kind.burstFile);
+    if (files.getDamageCount() != damage) {
+        engine::log("%s is not shown: a shipped file it needs is damaged (the installation needs repair)",
+                    getTypeName().c_str());
+        return false;
+    }
     coloredButtons = Story::isSecondRun();
 
     using namespace ObjectConstants::ObjectName;
@@ -111,7 +121,11 @@ bool MiniGameLayer::initScreen(const Kind& k) {
     runPlayer();
     SceneManager::getInstance()->setGravity(engine::Vec2(0, 0), 1);
     // The board of level 1 stands, still, behind the level choice.
-    loadBoard(boardFile(1));
+    if (!loadBoard(boardFile(1)) && files.getDamageCount() != damage) {
+        engine::log("%s is not shown: the board %s is damaged (the installation needs repair)", getTypeName().c_str(),
+                    boardFile(1).c_str());
+        return false;
+    }
     return true;
 }
 
@@ -176,7 +190,14 @@ void MiniGameLayer::chooseLevel(int chosen) {
 
 engine::Node* MiniGameLayer::loadBoard(const std::string& file) {
     if (engine::Node* old = getBoard()) old->removeFromParent();
+    // A board whose file or pictures are damaged is not used.
+    engine::Files& files = engine::Files::getInstance();
+    const unsigned long damage = files.getDamageCount();
     engine::Node* root = SceneLoader::load(file);
+    if (root && files.getDamageCount() != damage) {
+        engine::log("%s: the board %s needs a damaged shipped file; not used", getTypeName().c_str(), file.c_str());
+        root = nullptr;
+    }
     if (!root) return nullptr;
     root->setName(ROOT);
     base->addChild(root);

@@ -38,6 +38,7 @@ public:
         std::string clearedKeyPrefix; // "1_": the key-value store's cleared mark of level n
         int firstTutorialSentence;    // the sentence of page 1; pages 2 and 3 follow
         int condition;                // completed by a won level
+        std::string burstFile;        // the particle file of a won level's burst ("alice.plist")
     };
 
     /// The names the screens look up in their scene file (checked by the scene lint).

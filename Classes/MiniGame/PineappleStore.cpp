@@ -86,6 +86,7 @@ bool PineappleStore::isSecondGameInstalled() {
 bool PineappleStore::init(const engine::Rect& rect) {
     if (!ObjectLayer::init(rect)) return false;
     engine::Node* root = SceneLoader::loadInto(this, LAYER_NAME);
+    if (!filesSound()) return false;
     front = sceneNodeOr<engine::Widget>(root, ObjectConstants::ObjectName::FRONT, LAYER_NAME, root);
     directionList.pushBack(front);
     todaysList = sceneNodeOr<engine::ListView>(front, tagged(TODAYS_APPS), LAYER_NAME, front);

@@ -51,7 +51,8 @@ const SceneLoader::Registration boards([] {
 SecondGameLayer* SecondGameLayer::create() { return engine::createAutoreleased<SecondGameLayer>(); }
 
 bool SecondGameLayer::init() {
-    if (!initScreen({LAYER_NAME, BOARD_PREFIX, "2_", FIRST_TUTORIAL_PAGE, ConditionId::SECOND_GAME_WON})) return false;
+    if (!initScreen({LAYER_NAME, BOARD_PREFIX, "2_", FIRST_TUTORIAL_PAGE, ConditionId::SECOND_GAME_WON, "star.plist"}))
+        return false;
     retry = sceneNodeOr<engine::Widget>(this, "retry", LAYER_NAME, this);
     setLabel(retry, RETRY_TITLE);
     setWidgetEvent(reset, [this] { restart(); });
@@ -270,7 +271,7 @@ void SecondGameLayer::onContactBegin(engine::PhysicsContact& contact) {
 }
 
 void SecondGameLayer::showParticle(const engine::Vec2& p) {
-    showBurst("star.plist", p, 0.2f, SoundManager::fileName::COLLISION);
+    showBurst(kind.burstFile, p, 0.2f, SoundManager::fileName::COLLISION);
 }
 
 void SecondGameLayer::incentive() {

@@ -53,6 +53,7 @@ SmartPhoneLayer::~SmartPhoneLayer() {
 bool SmartPhoneLayer::init(const engine::Rect& rect) {
     if (!ObjectLayer::init(rect)) return false;
     engine::Node* root = SceneLoader::loadInto(this, LAYER_NAME);
+    if (!filesSound()) return false;
     auto* panel = sceneNodeOr<engine::Widget>(root, ObjectConstants::ObjectName::FRONT, LAYER_NAME, root);
     directionList.pushBack(panel);
     if (!PassCodeDisplay::isUnlocked()) {

@@ -58,6 +58,7 @@ StoreInput* StoreInput::create() { return engine::createAutoreleased<StoreInput>
 bool StoreInput::init(const engine::Rect& rect) {
     if (!ObjectLayer::init(rect)) return false;
     engine::Node* root = SceneLoader::loadInto(this, LAYER_NAME);
+    if (!filesSound()) return false;
     auto* front = sceneNodeOr<engine::Widget>(root, ObjectConstants::ObjectName::FRONT, LAYER_NAME, root);
     directionList.pushBack(front);
     bool done = isPasswordEntered();

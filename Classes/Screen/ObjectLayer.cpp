@@ -17,6 +17,7 @@
 #include "Shell/NativeLauncher.h"
 #include "engine/Action.h"
 #include "engine/Device.h"
+#include "engine/Files.h"
 #include "engine/ImageView.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
@@ -53,6 +54,7 @@ ObjectLayer* ObjectLayer::create(const engine::Rect& rect) {
 }
 
 bool ObjectLayer::init(const engine::Rect& rect) {
+    damageAtInit = engine::Files::getInstance().getDamageCount();
     if (!BaseLayer::init(engine::Color4B(255, 255, 255, 0))) return false;
     GameManager::isTouch = true;
     setPosition(rect.origin);
@@ -110,7 +112,16 @@ void ObjectLayer::markMissing(engine::Node* under, const std::string& path, bool
     (under ? under : this)->addChild(standIn);
 }
 
+bool ObjectLayer::filesSound() {
+    if (engine::Files::getInstance().getDamageCount() == damageAtInit) return true;
+    engine::log("%s is not shown: a shipped file it needs is damaged (the installation needs repair)",
+                getTypeName().c_str());
+    damageAtInit = engine::Files::getInstance().getDamageCount();  // said once
+    return false;
+}
+
 bool ObjectLayer::finishView(const std::string& title) {
+    if (!filesSound()) return false;
     if (!missingNodes.empty()) {
         engine::log("%s is not shown: %s lacks %zu of the nodes it needs", getTypeName().c_str(),
                     sceneFile.c_str(), missingNodes.size());

@@ -170,6 +170,11 @@ public:
     bool finishView(const std::string& title);
     /// False once a needed node was missing.
     bool isComplete() const { return missingNodes.empty(); }
+    /// Whether every shipped file read since init (the scene file, its pictures, ...) was as the
+    /// build shipped it (engine/Files.h); when one was damaged the view says once that it is not
+    /// shown, and the caller's init returns false. finishView asks it; a view built otherwise asks
+    /// it at the end of its init.
+    bool filesSound();
     /// The scene file given to initView ("" for views built otherwise).
     const std::string& getSceneFile() const { return sceneFile; }
 
@@ -345,6 +350,7 @@ private:
     const ItemUse* fittingUse(const ItemTarget& target, bool checkFinger);
     std::string sceneFile;
     std::vector<std::string> missingNodes;
+    unsigned long damageAtInit = 0;  // Files' damage count when init began
     std::vector<Rule> rules;
     std::vector<ItemTarget> itemTargets;
     engine::Widget* tappedTarget = nullptr;  // set while a target's own tap asks canMix

@@ -14,6 +14,16 @@ engine::Node* SceneLoader::load(const std::string& name) {
     return root;
 }
 
+bool SceneLoader::isDamaged(const std::string& name) {
+    engine::Files& files = engine::Files::getInstance();
+    const unsigned long damage = files.getDamageCount();
+    std::string path = name;
+    if (!files.isFileExist(name) && files.isFileExist("scenes/" + name)) path = "scenes/" + name;
+    const std::string full = files.resolvePath(path);
+    if (!full.empty()) files.getContents(full);
+    return files.getDamageCount() != damage;
+}
+
 engine::Node* SceneLoader::loadOrEmpty(const std::string& name) {
     engine::Node* root = load(name);
     return root ? root : engine::Node::create();

@@ -12,6 +12,9 @@ class SceneLoader {
 public:
     /// The root of the file, autoreleased; null with a log line when the file is missing or bad.
     static engine::Node* load(const std::string& name);
+    /// Whether the scene file, found as load finds it, is a shipped file that is damaged (it
+    /// differs from the manifest's, or it is missing; engine/Files.h): read now to tell.
+    static bool isDamaged(const std::string& name);
     /// As load, but an empty node when the file is missing or bad (load has logged it), so the
     /// lookups that follow fall back to empty nodes.
     static engine::Node* loadOrEmpty(const std::string& name);

@@ -39,6 +39,7 @@ Opening* Opening::create() { return engine::createAutoreleased<Opening>(engine::
 bool Opening::init(const engine::Rect& rect) {
     if (!ObjectLayer::init(rect)) return false;
     engine::Node* root = SceneLoader::loadInto(this, LAYER_NAME);
+    if (!filesSound()) return false;
     auto* front = sceneNodeOr<engine::Widget>(root, ObjectConstants::ObjectName::FRONT, LAYER_NAME, root);
     directionList.pushBack(front);
 

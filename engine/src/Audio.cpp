@@ -23,7 +23,12 @@ Audio& Audio::getInstance() {
 
 void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     _backend = std::move(backend);
-    if (_backend) _backend->setMusicVolume(_musicVolume);
+    if (!_backend) return;
+    _backend->setMusicVolume(_musicVolume);
+    if (_playing) {
+        _backend->playMusic(_musicPath, _musicLoop);
+        if (_paused) _backend->pauseMusic();
+    }
 }
 
 bool Audio::resolve(const std::string& file, std::string& path) {
@@ -66,6 +71,8 @@ void Audio::playMusic(const std::string& file, bool loop) {
     }
     if (_backend) _backend->playMusic(path, loop);
     _music = file;
+    _musicPath = path;
+    _musicLoop = loop;
     _playing = true;
     _paused = false;
 }
@@ -120,7 +127,9 @@ void Audio::reset() {
     _backend.reset();
     _calls.clear();
     _music.clear();
+    _musicPath.clear();
     _playing = _paused = false;
+    _musicLoop = true;
     _musicVolume = _effectsVolume = 1.0f;
     _nextEffect = 1;
 }

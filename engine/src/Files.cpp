@@ -13,6 +13,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/ContentHash.h"
 #include "engine/Log.h"
 #include "engine/ResourceReport.h"
 
@@ -61,9 +62,40 @@ std::string defaultWritablePath() {
     return withSlash(fs::temp_directory_path().string()) + "ViradiVizi/";
 }
 
-// A folder in normal form, ending with "/": the key of its listing.
+// A folder in normal form, ending with "/": the key of its listing. A path of plain segments is
+// in normal form already; only others go through the general (and slower) normalisation.
 std::string folderKey(const std::string& dir) {
+    bool plain = !dir.empty();
+    for (size_t i = 0; plain && i < dir.size(); ++i) {
+        if (dir[i] != '/' && dir[i] != '.') continue;
+        if (dir[i] == '/') {
+            plain = i + 1 == dir.size() || dir[i + 1] != '/';
+        } else if (i == 0 || dir[i - 1] == '/') {
+            // "." or ".." as a whole segment
+            const size_t end = dir.find('/', i);
+            const size_t length = (end == std::string::npos ? dir.size() : end) - i;
+            plain = !(length == 1 || (length == 2 && dir[i + 1] == '.'));
+        }
+    }
+    if (plain) return withSlash(dir);
     return withSlash(fs::path(dir).lexically_normal().string());
+}
+
+// What the key holds after its parent's key, without the slash ("b" of "/a/b/"); "" for "/".
+std::string lastSegment(const std::string& key) {
+    if (key.size() < 2) return "";
+    const size_t slash = key.rfind('/', key.size() - 2);
+    return slash == std::string::npos ? "" : key.substr(slash + 1, key.size() - slash - 2);
+}
+
+// Why the bytes are not the shipped file of the entry, or nullptr.
+const char* mismatch(const std::string& bytes, const Manifest::Entry& shipped) {
+    if (bytes.size() != shipped.size) {
+        if (bytes.empty()) return "it is empty";
+        return bytes.size() < shipped.size ? "it is shorter than the shipped file" : "it is longer than the shipped file";
+    }
+    if (contentHash(bytes) != shipped.hash) return "its content differs from the shipped file";
+    return nullptr;
 }
 
 // A relative name of plain segments ("a.png", "scenes/A.csb"): answered from the listings. Any
@@ -99,11 +131,9 @@ bool writeAll(int fd, const std::string& data) {
 }  // namespace
 
 Files& Files::getInstance() {
-    static Files instance = [] {
-        Files f;
-        f.reset();
-        return f;
-    }();
+    static Files instance;
+    static const bool ready = (instance.reset(), true);
+    (void)ready;
     return instance;
 }
 
@@ -116,6 +146,10 @@ void Files::takeRoot(const std::string& dir) {
     _root = dir;
     _rootDir = withSlash(dir);
     _rootKey = dir.empty() ? "" : folderKey(_rootDir);
+    _probes.clear();
+    _manifest.reset();
+    _damage.clear();
+    _missingNames.clear();
 }
 
 void Files::addSearchPath(const std::string& path) {
@@ -126,7 +160,7 @@ void Files::addSearchPath(const std::string& path) {
     _searchPaths.push_back(full);
     _searchKeys.push_back(folderKey(full));
     forget();
-    if (!isDir(full))
+    if (listIn(_probes, _searchKeys.back()).state == Listing::State::MISSING)
         ResourceReport::getInstance().missing(ResourceReport::Kind::SEARCH_PATH, full,
                                               "Files: search path does not exist (kept): " + full);
 }
@@ -141,13 +175,28 @@ void Files::forget() {
     _searchListings.clear();
     _listings.clear();
     _resolved.clear();
+    _bare.clear();
+    _bareBuilt = false;
     ++_generation;
 }
 
-const Files::Listing& Files::listing(const std::string& key) const {
-    auto found = _listings.find(key);
-    if (found != _listings.end()) return found->second;
-    Listing& l = _listings[key];
+const Files::Listing& Files::listing(const std::string& key) const { return listIn(_listings, key); }
+
+const Files::Listing& Files::listIn(Listings& map, const std::string& key) const {
+    auto found = map.find(key);
+    if (found != map.end()) return found->second;
+    // Below the root, the parent's listing tells whether the folder is there at all.
+    if (!_rootKey.empty() && key.size() > _rootKey.size() && key.compare(0, _rootKey.size(), _rootKey) == 0) {
+        const std::string name = lastSegment(key);
+        const Listing& parent = listIn(map, key.substr(0, key.size() - name.size() - 1));
+        if (parent.state == Listing::State::MISSING ||
+            (parent.state == Listing::State::LISTED && parent.folders.count(name) == 0)) {
+            Listing& missing = map[key];
+            missing.state = Listing::State::MISSING;
+            return missing;
+        }
+    }
+    Listing& l = map[key];
     DIR* dir = ::opendir(key.c_str());
     if (!dir) {
         l.state = errno == ENOENT || errno == ENOTDIR ? Listing::State::MISSING
@@ -215,31 +264,229 @@ std::string Files::lookup(const std::string& name) const {
         if (!_root.empty() && isFile(_rootDir + name)) return _rootDir + name;
         return "";
     }
+    if (!_probes.empty()) _probes.clear();
     auto known = _resolved.find(name);
-    if (known != _resolved.end()) return known->second;
+    if (known != _resolved.end()) {
+        // A missing shipped file counts as damage at every lookup, not only at the first.
+        if (known->second.empty() && !_missingNames.empty()) noteMissing(name);
+        return known->second;
+    }
 
     const size_t slash = name.rfind('/');
-    const std::string folderPart = slash == std::string::npos ? "" : name.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
     std::string found;
-    for (size_t i = 0; i < _searchPaths.size() && found.empty(); ++i)
-        if (inFolder(_searchPaths[i], _searchKeys[i], searchListing(i), folderPart, base))
-            found = _searchPaths[i] + name;
-    if (found.empty() && !_root.empty() && inFolder(_rootDir, _rootKey, listing(_rootKey), folderPart, base))
-        found = _rootDir + name;
+    if (slash == std::string::npos && bareIndex()) {
+        auto first = _bare.find(name);
+        if (first != _bare.end()) found = (first->second < _searchPaths.size() ? _searchPaths[first->second] : _rootDir) + name;
+    } else {
+        const std::string folderPart = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+        const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+        for (size_t i = 0; i < _searchPaths.size() && found.empty(); ++i)
+            if (inFolder(_searchPaths[i], _searchKeys[i], searchListing(i), folderPart, base))
+                found = _searchPaths[i] + name;
+        if (found.empty() && !_root.empty() && inFolder(_rootDir, _rootKey, listing(_rootKey), folderPart, base))
+            found = _rootDir + name;
+    }
     _resolved.emplace(name, found);
+    if (found.empty()) noteMissing(name);
     return found;
+}
+
+bool Files::bareIndex() const {
+    if (_bareBuilt) return _bareUsable;
+    _bareBuilt = true;
+    _bareUsable = true;
+    _bare.clear();
+    for (size_t i = 0; i <= _searchPaths.size() && _bareUsable; ++i) {
+        if (i == _searchPaths.size() && _root.empty()) break;
+        const Listing& l = i < _searchPaths.size() ? searchListing(i) : listing(_rootKey);
+        if (l.state == Listing::State::UNLISTABLE) _bareUsable = false;
+        for (const std::string& file : l.files) _bare.emplace(file, i);  // the first path keeps it
+    }
+    if (!_bareUsable) _bare.clear();
+    return _bareUsable;
+}
+
+void Files::noteMissing(const std::string& name) const {
+    if (auto known = _missingNames.find(name); known != _missingNames.end()) {
+        noteDamage(known->second, "it is missing");
+        return;
+    }
+    const Manifest& shipped = getManifest();
+    if (shipped.state() != Manifest::State::SOUND || !shipped.hasFileNamed(name)) return;
+    for (size_t i = 0; i <= _searchPaths.size(); ++i) {
+        const std::string folder = i < _searchPaths.size() ? shippedName(_searchPaths[i]) : std::string();
+        if (i < _searchPaths.size() && folder.empty()) continue;  // not under the root
+        if (shipped.find(folder + name)) {
+            _missingNames[name] = folder + name;
+            noteDamage(folder + name, "it is missing");
+            return;
+        }
+    }
+}
+
+const Manifest& Files::getManifest() const {
+    if (_manifest) return *_manifest;
+    static const auto none = std::make_shared<const Manifest>();
+    // The manifest last read, kept while its file stays the same: the engine is reset between a
+    // run's installation check and its start, and between tests.
+    struct Known {
+        std::string path;
+        struct stat st {};
+        std::shared_ptr<const Manifest> manifest;
+    };
+    static Known last;
+    _manifest = none;
+    if (_root.empty()) return *_manifest;
+    const std::string path = _rootDir + Manifest::FILE_NAME;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    auto manifest = std::make_shared<Manifest>();
+    struct stat st {};
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return *_manifest;
+        manifest->setUnreadable(std::string("it cannot be opened: ") + std::strerror(errno));
+    } else if (::fstat(fd, &st) == 0 && last.manifest && last.path == path && last.st.st_dev == st.st_dev &&
+               last.st.st_ino == st.st_ino && last.st.st_size == st.st_size &&
+               last.st.st_mtim.tv_sec == st.st_mtim.tv_sec && last.st.st_mtim.tv_nsec == st.st_mtim.tv_nsec &&
+               last.st.st_ctim.tv_sec == st.st_ctim.tv_sec && last.st.st_ctim.tv_nsec == st.st_ctim.tv_nsec) {
+        ::close(fd);
+        _manifest = last.manifest;
+    } else {
+        std::string bytes(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 16384, '\0');
+        size_t have = 0;
+        int err = 0;
+        for (;;) {
+            if (have == bytes.size()) bytes.resize(bytes.size() * 2);
+            ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                if (n < 0) err = errno;
+                break;
+            }
+            have += static_cast<size_t>(n);
+        }
+        ::close(fd);
+        bytes.resize(have);
+        if (err == 0) {
+            manifest->read(std::move(bytes));
+            last = {path, st, manifest};
+        } else {
+            manifest->setUnreadable(std::string("it cannot be read: ") + std::strerror(err));
+        }
+    }
+    if (_manifest == none) _manifest = manifest;
+    if (_manifest->state() == Manifest::State::DAMAGED)
+        log("Files: installation damaged: %s cannot be read (%s)", Manifest::FILE_NAME, _manifest->why().c_str());
+    return *_manifest;
+}
+
+std::string Files::shippedName(const std::string& fullPath) const {
+    if (_rootDir.empty() || fullPath.size() <= _rootDir.size() || fullPath.compare(0, _rootDir.size(), _rootDir) != 0)
+        return "";
+    std::string name = fullPath.substr(_rootDir.size());
+    if (!isPlainName(name) && !(name.back() == '/' && isPlainName(name.substr(0, name.size() - 1)))) {
+        name = fs::path(name).lexically_normal().generic_string();
+        if (name.empty() || name.compare(0, 2, "..") == 0) return "";
+    }
+    return name;
+}
+
+void Files::noteDamage(const std::string& shipped, const std::string& why) const {
+    ++_damageCount;
+    std::string& known = _damage[shipped];
+    if (known == why) return;
+    known = why;
+    log("Files: installation damaged: %s cannot be read (%s)", shipped.c_str(), why.c_str());
+}
+
+bool Files::verify(const std::string& fullPath, const std::string& bytes) const {
+    if (_rootDir.empty() || fullPath.compare(0, _rootDir.size(), _rootDir) != 0) return true;
+    const Manifest& shipped = getManifest();
+    if (shipped.state() == Manifest::State::NONE) return true;
+    const std::string name = shippedName(fullPath);
+    if (name.empty() || name == Manifest::FILE_NAME) return true;
+    if (shipped.state() == Manifest::State::DAMAGED) {
+        noteDamage(name, "the manifest of the shipped files cannot be read");
+        return false;
+    }
+    const Manifest::Entry* entry = shipped.find(name);
+    if (!entry) return true;
+    if (const char* why = mismatch(bytes, *entry)) {
+        noteDamage(name, why);
+        return false;
+    }
+    if (!_damage.empty()) _damage.erase(name);  // sound again
+    return true;
+}
+
+std::string Files::checkShipped(const std::string& fullPath) const {
+    const Manifest& shipped = getManifest();
+    const std::string name = shippedName(fullPath);
+    if (name.empty() || shipped.state() == Manifest::State::NONE) return "";
+    if (shipped.state() == Manifest::State::DAMAGED) return "the manifest of the shipped files cannot be read";
+    const Manifest::Entry* entry = shipped.find(name);
+    if (!entry) return "";
+    std::string why;
+    int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = errno == ENOENT || errno == ENOTDIR ? "it is missing" : std::strerror(errno);
+    } else {
+        // A short read of a regular file is its end: a small file takes one read. The buffer is
+        // small enough that a start does not grow its stack for it.
+        ContentHasher hash;
+        char buffer[16384];
+        for (;;) {
+            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                why = errno == EISDIR ? "it is a folder" : std::strerror(errno);
+                break;
+            }
+            hash.add(buffer, static_cast<size_t>(n));
+            if (static_cast<size_t>(n) < sizeof buffer || hash.size() > entry->size) break;
+        }
+        ::close(fd);
+        if (why.empty()) {
+            if (hash.size() != entry->size) {
+                why = hash.size() == 0 ? "it is empty"
+                      : hash.size() < entry->size ? "it is shorter than the shipped file"
+                                                  : "it is longer than the shipped file";
+            } else if (hash.value() != entry->hash) {
+                why = "its content differs from the shipped file";
+            }
+        }
+    }
+    if (!why.empty()) noteDamage(name, why);
+    else if (!_damage.empty()) _damage.erase(name);
+    return why;
+}
+
+std::string Files::getDamage(const std::string& nameOrPath) const {
+    if (_damage.empty()) return "";
+    std::string shipped;
+    if (isAbsolute(nameOrPath)) {
+        shipped = shippedName(nameOrPath);
+    } else if (auto missing = _missingNames.find(nameOrPath); missing != _missingNames.end()) {
+        shipped = missing->second;
+    } else {
+        shipped = shippedName(lookup(nameOrPath));
+    }
+    auto found = _damage.find(shipped);
+    return found == _damage.end() ? "" : found->second;
 }
 
 void Files::noteChanged(const std::string& path) const {
     std::error_code ec;
     fs::path full = fs::absolute(fs::path(path), ec).lexically_normal();
     if (ec || !full.has_filename()) return;
-    auto l = _listings.find(withSlash(full.parent_path().string()));
-    if (l == _listings.end()) return;  // no lookup has listed that folder
-    if (l->second.state == Listing::State::MISSING) {
-        _searchListings.clear();  // they may point at the listing erased here
-        _listings.erase(l);  // the folder is there after all: listed again when next needed
+    const std::string folder = withSlash(full.parent_path().string());
+    auto l = _listings.find(folder);
+    if (l == _listings.end()) {
+        // No lookup has listed that folder; one that listed a folder above it without it may have.
+        if (!reopen(folder)) return;
+    } else if (l->second.state == Listing::State::MISSING) {
+        // The folder is there after all: it and the folders above that lacked it are listed again
+        // when next needed.
+        reopen(folder);
     } else if (l->second.state == Listing::State::LISTED) {
         if (isFile(full.string()))
             l->second.files.insert(full.filename().string());
@@ -247,7 +494,31 @@ void Files::noteChanged(const std::string& path) const {
             l->second.files.erase(full.filename().string());
     }
     _resolved.clear();
+    _bare.clear();
+    _bareBuilt = false;
+    _probes.clear();
     ++_generation;
+}
+
+bool Files::reopen(const std::string& folder) const {
+    bool dropped = false;
+    auto drop = [&](std::unordered_map<std::string, Listing>::iterator it) {
+        _listings.erase(it);
+        dropped = true;
+    };
+    if (auto it = _listings.find(folder); it != _listings.end() && it->second.state == Listing::State::MISSING) drop(it);
+    for (std::string child = folder;
+         !_rootKey.empty() && child.size() > _rootKey.size() && child.compare(0, _rootKey.size(), _rootKey) == 0;) {
+        const std::string name = lastSegment(child);
+        const std::string parent = child.substr(0, child.size() - name.size() - 1);
+        auto it = _listings.find(parent);
+        if (it != _listings.end() && (it->second.state == Listing::State::MISSING ||
+                                      (it->second.state == Listing::State::LISTED && it->second.folders.count(name) == 0)))
+            drop(it);
+        child = parent;
+    }
+    if (dropped) _searchListings.clear();  // they may point at the listings erased here
+    return dropped;
 }
 
 std::string Files::fullPathForFilename(const std::string& name) const {
@@ -296,20 +567,31 @@ std::optional<std::string> Files::getContents(const std::string& path) const {
     }
     int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        log("Files: cannot read %s: %s", full.c_str(), std::strerror(errno));
+        const int err = errno;
+        log("Files: cannot read %s: %s", full.c_str(), std::strerror(err));
+        if (err == ENOENT || err == ENOTDIR) {
+            const std::string shipped = shippedName(full);
+            if (!shipped.empty() && getManifest().find(shipped)) noteDamage(shipped, "it is missing");
+        }
         return std::nullopt;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        log("Files: cannot read %s: %s", full.c_str(), S_ISDIR(st.st_mode) ? "is a folder" : std::strerror(errno));
+        const bool folder = S_ISDIR(st.st_mode);
+        log("Files: cannot read %s: %s", full.c_str(), folder ? "is a folder" : std::strerror(errno));
         ::close(fd);
+        if (const std::string shipped = shippedName(full); folder && !shipped.empty() && getManifest().find(shipped))
+            noteDamage(shipped, "it is a folder");
         return std::nullopt;
     }
+    // Straight into the string: the size the folder gives, then on until the end (a file that
+    // grows while it is read is read whole).
     std::string data;
-    if (st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
-    char buf[65536];
+    size_t have = 0;
+    data.resize(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (have == data.size()) data.resize(data.size() * 2);
+        ssize_t n = ::read(fd, data.data() + have, data.size() - have);
         if (n < 0) {
             if (errno == EINTR) continue;
             log("Files: cannot read %s: %s", full.c_str(), std::strerror(errno));
@@ -317,9 +599,11 @@ std::optional<std::string> Files::getContents(const std::string& path) const {
             return std::nullopt;
         }
         if (n == 0) break;
-        data.append(buf, static_cast<size_t>(n));
+        have += static_cast<size_t>(n);
     }
+    data.resize(have);
     ::close(fd);
+    if (!verify(full, data)) return std::nullopt;
     return data;
 }
 

@@ -53,8 +53,10 @@ void logLine(const std::string& line) {
     LogCapture* top = innermost();
     for (LogCapture* c = top; c; c = c->_outer) c->_lines.push_back(line);
     if (!top || top->_echo) {
-        std::fputs(line.c_str(), stderr);
-        std::fputc('\n', stderr);
+        // One write a line: standard error is unbuffered.
+        std::string out = line;
+        out += '\n';
+        std::fwrite(out.data(), 1, out.size(), stderr);
     }
 }
 

@@ -1,20 +1,24 @@
 // A damaged installation is not a damaged save. A player's data folder holds real progress (a
-// condition done, an item got, saved by the game itself); then one shipped file is damaged or
-// removed. The program must stop at start with one message naming the file and status 1, leave
-// every saved file byte for byte as it was, and play on with the progress once the file is back.
-// Also: --resources and VV_RESOURCES point the program at other resources, and one program at a
-// time plays on a data folder.
+// condition done, an item got, saved by the game itself); then one shipped file that the start
+// reads (a table, the first screen's scene file, the manifest of the shipped files) is cut off,
+// changed in one byte, grown, emptied or removed. The program must stop at start with one message
+// naming the file and status 1, leave every saved file byte for byte as it was, and play on with
+// the progress once the file is back. A shipped file that the start does not read does not stop
+// it. Also: --resources and VV_RESOURCES point the program at other resources, and one program at
+// a time plays on a data folder.
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
 #include "../CaseName.h"
 #include "ProgramRun.h"
+#include "engine/Manifest.h"
 
 namespace {
 
@@ -46,6 +50,15 @@ void truncate(const fs::path& file) {
     const std::string bytes = readFile(file);
     writeFile(file, bytes.substr(0, bytes.size() / 2));
 }
+
+// One bit of the middle byte flipped: the size stays.
+void changeOneByte(const fs::path& file) {
+    std::string bytes = readFile(file);
+    bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x01);
+    writeFile(file, bytes);
+}
+
+void append(const fs::path& file) { writeFile(file, readFile(file) + "\nappended"); }
 
 const char* kProgress = "wait 4\ncomplete 2001\ngive 1004\nbackground\n";
 const char* kProgressKept = "wait 4\nexpect condition 2001 done\nexpect item 1004 got\n";
@@ -137,64 +150,119 @@ void folderInstead(const fs::path& f) {
 
 const std::string kCsv = "res/CsvData/";
 
-class DamagedTable : public Installation, public ::testing::WithParamInterface<Damage> {};
+class DamagedFile : public Installation, public ::testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedTable, StopsTheStartAndLeavesTheSavedCopiesUntouched) {
+TEST_P(DamagedFile, StopsTheStartAndLeavesTheSavedCopiesUntouched) {
     const Damage& d = GetParam();
     expectRefused(d.file, d.damage, d.why);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ShippedTables, DamagedTable,
-    ::testing::Values(
-        Damage{"Condition missing", kCsv + "Condition.csv", removeIt, "it is missing"},
-        Damage{"Condition empty", kCsv + "Condition.csv", emptyIt, "it is empty"},
-        Damage{"Condition garbage", kCsv + "Condition.csv", replaceWith("garbage\n"),
-               "its header does not start with the column id"},
-        Damage{"Condition binary", kCsv + "Condition.csv",
-               replaceWith(std::string("id,isComplate\n2001,") + std::string("\0\x01\xff", 3)),
-               "it is not UTF-8 text"},
-        Damage{"Condition header only", kCsv + "Condition.csv", replaceWith("id,isComplate,name\n"), "it has no rows"},
-        Damage{"Condition header and blank Windows lines", kCsv + "Condition.csv",
-               replaceWith("\xEF\xBB\xBFid,isComplate,name\r\n\r\n\r\n"), "it has no rows"},
-        Damage{"Condition line breaks only", kCsv + "Condition.csv", replaceWith("\r\n\n\r\n"), "it is empty"},
-        Damage{"Condition column renamed", kCsv + "Condition.csv", firstLineWith("id,done,name"),
-               "its header lacks the column isComplate"},
-        Damage{"Condition a folder", kCsv + "Condition.csv", folderInstead, "it is missing"},
-        Damage{"Item missing", kCsv + "Item.csv", removeIt, "it is missing"},
-        Damage{"Item cut in its header", kCsv + "Item.csv", replaceWith("id,isGe"), "its header lacks the column isGet"},
-        Damage{"Sentence missing", kCsv + "Sentence2.csv", removeIt, "it is missing"},
-        Damage{"Sentence without English", kCsv + "Sentence2.csv", firstLineWith("id,Englisch,Japanese"),
-               "its header lacks the column English"},
-        Damage{"FileName garbage", kCsv + "FileName.csv", replaceWith("\x89PNG\r\n\x1a\n"), "it is not UTF-8 text"},
-        Damage{"English hints missing", kCsv + "Hint_English.csv", removeIt, "it is missing"},
-        Damage{"French hints damaged", kCsv + "Hint_French.csv", firstLineWith("id,text"),
-               "its header lacks the column conditionId"}),
-    testnames::by([](const Damage& d) { return d.what; }));
-
-// Every shipped scene file, cut off in the middle, then removed.
-TEST_F(Installation, EveryDamagedOrMissingSceneFileStopsTheStart) {
-    std::vector<std::string> scenes;
-    for (const fs::directory_entry& e : fs::directory_iterator(resources / "scenes"))
-        if (e.path().extension() == ".csb") scenes.push_back(e.path().filename().string());
-    std::sort(scenes.begin(), scenes.end());
-    ASSERT_GT(scenes.size(), 50u);
-    for (const std::string& scene : scenes) {
-        SCOPED_TRACE(scene);
-        expectRefused("scenes/" + scene, truncate, "it is not a scene file", {}, false);
-        if (HasFailure()) return;
+// Every file the start reads, damaged in each way: the tables (each saved copy is compared with
+// one), the first screen's scene file and the manifest that the others are checked against.
+std::vector<Damage> startFiles() {
+    std::vector<Damage> cases;
+    for (const std::string& file :
+         {kCsv + "Condition.csv", kCsv + "Item.csv", kCsv + "Sentence2.csv", kCsv + "FileName.csv",
+          kCsv + "Hint_English.csv", kCsv + "Hint_French.csv", std::string("scenes/SplashScene.csb")}) {
+        cases.push_back({"truncated", file, truncate, "it is shorter than the shipped file"});
+        cases.push_back({"one byte changed", file, changeOneByte, "its content differs from the shipped file"});
+        cases.push_back({"appended", file, append, "it is longer than the shipped file"});
+        cases.push_back({"empty", file, emptyIt, "it is empty"});
+        cases.push_back({"missing", file, removeIt, "it is missing"});
     }
-    expectProgressKept();
-    for (const char* scene : {"SplashScene.csb", "TitleScene.csb", "FrameLayer.csb", "GameScene.csb"}) {
-        SCOPED_TRACE(scene);
-        expectRefused(std::string("scenes/") + scene, removeIt, "it is missing");
-    }
+    const std::string manifest = engine::Manifest::FILE_NAME;
+    cases.push_back({"truncated", manifest, truncate, "it ends before its seal"});
+    cases.push_back({"one byte changed", manifest, changeOneByte, "its seal does not match its content"});
+    cases.push_back({"appended", manifest, append, "it goes on after its seal"});
+    cases.push_back({"empty", manifest, emptyIt, "it is empty"});
+    cases.push_back({"missing", manifest, removeIt, "it is missing"});
+    return cases;
 }
 
+INSTANTIATE_TEST_SUITE_P(StartFiles, DamagedFile, ::testing::ValuesIn(startFiles()),
+                         testnames::by([](const Damage& d) { return d.file + " " + d.what; }));
+
+// Tables changed in the ways a hand, an editor or a broken copy changes them: each is caught by
+// its size or its bytes, whatever it looks like.
+INSTANTIATE_TEST_SUITE_P(
+    ShippedTables, DamagedFile,
+    ::testing::Values(
+        Damage{"Condition garbage", kCsv + "Condition.csv", replaceWith("garbage\n"), "it is shorter than the shipped file"},
+        Damage{"Condition binary", kCsv + "Condition.csv",
+               replaceWith(std::string("id,isComplate\n2001,") + std::string("\0\x01\xff", 3)),
+               "it is shorter than the shipped file"},
+        Damage{"Condition header only", kCsv + "Condition.csv", replaceWith("id,isComplate,name\n"),
+               "it is shorter than the shipped file"},
+        Damage{"Condition header and blank Windows lines", kCsv + "Condition.csv",
+               replaceWith("\xEF\xBB\xBFid,isComplate,name\r\n\r\n\r\n"), "it is shorter than the shipped file"},
+        Damage{"Condition line breaks only", kCsv + "Condition.csv", replaceWith("\r\n\n\r\n"),
+               "it is shorter than the shipped file"},
+        Damage{"Condition column renamed", kCsv + "Condition.csv", firstLineWith("id,done,name"),
+               "it is shorter than the shipped file"},
+        Damage{"Condition column renamed to its length", kCsv + "Condition.csv", firstLineWith("id,isComplete,name"),
+               "its content differs from the shipped file"},
+        Damage{"Condition a folder", kCsv + "Condition.csv", folderInstead, "it is a folder"},
+        Damage{"Item cut in its header", kCsv + "Item.csv", replaceWith("id,isGe"), "it is shorter than the shipped file"},
+        Damage{"Sentence without English", kCsv + "Sentence2.csv", firstLineWith("id,Englisch,Japanese"),
+               "it is shorter than the shipped file"},
+        Damage{"FileName garbage", kCsv + "FileName.csv", replaceWith("\x89PNG\r\n\x1a\n"),
+               "it is shorter than the shipped file"},
+        Damage{"French hints damaged", kCsv + "Hint_French.csv", firstLineWith("id,text"),
+               "it is shorter than the shipped file"}),
+    testnames::by([](const Damage& d) { return d.what; }));
+
+// The start reads only what it needs: a damaged shipped file of any other kind (the other scene
+// files, the boards, the particle files, the pictures) leaves it going and the saves as they were;
+// the screen that needs the file refuses it when it is read (tests/shell/shipped_damage_test.cpp).
+TEST_F(Installation, AShippedFileTheStartDoesNotReadDoesNotStopIt) {
+    const std::vector<std::string> startFiles = {"scenes/SplashScene.csb", "manifest.txt"};
+    engine::Manifest manifest;
+    manifest.read(readFile(resources / engine::Manifest::FILE_NAME));
+    ASSERT_EQ(manifest.state(), engine::Manifest::State::SOUND) << manifest.why();
+    size_t checked = 0;
+    for (const engine::Manifest::Entry& entry : manifest.entries()) {
+        const std::string file(entry.path);
+        if (file.compare(0, kCsv.size(), kCsv) == 0 || file == "scenes/SplashScene.csb") continue;
+        SCOPED_TRACE(file);
+        const fs::path target = resources / file;
+        const std::string bytes = readFile(target);
+        const std::map<std::string, std::string> before = snapshot(data);
+        truncate(target);
+        Outcome run = play(script("start.txt", "wait 0.1\n"));
+        writeFile(target, bytes);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(changed(before, snapshot(data)), std::vector<std::string>()) << "saved files changed";
+        ++checked;
+        if (HasFailure()) return;
+    }
+    // Every kind is among them.
+    for (const char* kind : {".csb", ".plist", ".png"})
+        EXPECT_TRUE(std::any_of(manifest.entries().begin(), manifest.entries().end(),
+                                [&](const engine::Manifest::Entry& e) { return e.path.ends_with(kind); }))
+            << kind;
+    EXPECT_GT(checked, 100u);
+    expectProgressKept();
+}
+
+// An installation that ships no hint table for a language: its manifest lists none.
 TEST_F(Installation, ALanguageWithoutItsHintTablePlaysWithTheEnglishHints) {
-    fs::remove(resources / kCsv / "Hint_Polish.csv");
+    const std::string polish = kCsv + "Hint_Polish.csv";
+    engine::Manifest manifest;
+    manifest.read(readFile(resources / engine::Manifest::FILE_NAME));
+    ASSERT_EQ(manifest.state(), engine::Manifest::State::SOUND) << manifest.why();
+    std::vector<engine::Manifest::File> shipped;
+    for (const engine::Manifest::Entry& e : manifest.entries())
+        if (e.path != polish) shipped.push_back({std::string(e.path), e.size, e.hash});
+    ASSERT_EQ(shipped.size() + 1, manifest.entries().size());
+    writeFile(resources / engine::Manifest::FILE_NAME, engine::Manifest::write(shipped));
+    fs::remove(resources / polish);
     Outcome run = play(script("kept.txt", kProgressKept), {"--lang", "Polish"});
     EXPECT_EQ(run.status, 0) << run.err;
+}
+
+// A shipped table that goes missing is damage, for a language as for the rest.
+TEST_F(Installation, AShippedHintTableThatIsMissingStopsTheStart) {
+    expectRefused(kCsv + "Hint_Polish.csv", removeIt, "it is missing", {}, false);
 }
 
 TEST_F(Installation, TheResourcesFolderComesFromTheEnvironmentAsFromTheOption) {

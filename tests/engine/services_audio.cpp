@@ -1,5 +1,6 @@
 // The audio engine facade: volumes, play state, missing files, the call record, the backend.
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -254,4 +255,44 @@ TEST_F(AudioTest, WithRecordingOffALongSessionKeepsNoRecordAndStillPlays) {
     audio().playEffect("se_none.mp3");
     ASSERT_EQ(audio().calls().size(), 1u);
     EXPECT_TRUE(audio().calls()[0].missing);
+}
+
+// The window opens its audio after the first frame: a backend that comes late takes over the
+// track that plays (paused if it is paused) at the music volume, and nothing that has stopped.
+TEST_F(AudioTest, ABackendThatComesLateTakesOverTheTrackThatPlays) {
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        std::vector<std::string> ops;
+        std::vector<std::string> paths;
+    } cases[] = {
+        {"playing", [] { audio().playMusic("bgm_title.mp3", true); }, {"playMusic"}, {root + "/sound/bgm_title.mp3"}},
+        {"paused",
+         [] {
+             audio().playMusic("bgm_game.m4a", false);
+             audio().pauseMusic();
+         },
+         {"playMusic", "pauseMusic"},
+         {root + "/sound/bgm_game.m4a", ""}},
+        {"stopped",
+         [] {
+             audio().playMusic("bgm_title.mp3", true);
+             audio().stopMusic();
+         },
+         {},
+         {}},
+        {"a missing track", [] { audio().playMusic("nowhere.mp3", true); }, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        audio().reset();
+        audio().setMusicVolume(0.5f);
+        c.before();
+        auto seen = std::make_shared<QuantisingBackend::Seen>();
+        audio().setBackend(std::make_unique<QuantisingBackend>(seen));
+        EXPECT_EQ(seen->ops, c.ops);
+        EXPECT_EQ(seen->paths, c.paths);
+        EXPECT_EQ(seen->level, 64);
+        audio().setBackend(nullptr);
+    }
 }

@@ -8,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/Files.h"
 #include "engine/ImageView.h"
+#include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 
 using namespace engine;
@@ -162,4 +163,28 @@ TEST_F(TextureFixture, RemovingATextureInUseIsSafe) {
     cache.addImage("broken.png");
     cache.removeAllTextures();
     EXPECT_EQ(cache.count(), 0u);
+}
+
+// A picture whose header declares more than the bound (engine/PictureHeader.h) is loaded without
+// that size, so no node is made that large; the window draws it as a placeholder.
+TEST_F(TextureFixture, APictureBeyondTheSizeBoundIsLoadedWithoutItsSize) {
+    Files& files = Files::getInstance();
+    ASSERT_TRUE(files.writeAtomic(dir + "huge.png", png(30000, 30000)));
+    ASSERT_TRUE(files.writeAtomic(dir + "edge.png", png(4096, 4096)));
+    ASSERT_TRUE(files.writeAtomic(dir + "tall.jpg", jpeg(16, 65000)));
+    TextureCache& cache = TextureCache::getInstance();
+    struct Case {
+        const char* file;
+        Size size;
+        bool told;
+    } cases[] = {{"huge.png", {0, 0}, true}, {"edge.png", {4096, 4096}, false}, {"tall.jpg", {0, 0}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Texture* t = cache.addImage(c.file);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->getSize(), c.size);
+        EXPECT_EQ(driver.log().count(std::string("TextureCache: picture \"") + c.file + "\" declares"), c.told ? 1u : 0u);
+    }
+    Sprite* sprite = Sprite::create("huge.png");
+    EXPECT_EQ(sprite->getContentSize(), Size::ZERO);
 }

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <map>
 #include <string>
+#include <unistd.h>
 #include "Driver.h"
 #include "engine/Audio.h"
 #include "engine/Files.h"
@@ -132,3 +136,68 @@ TEST_F(MixerAudioTest, UndecodableFilesAreLoggedOnceAndSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The environment a test sets and puts back.
+class Environment {
+public:
+    void set(const char* name, const std::string& value) {
+        keep(name);
+        setenv(name, value.c_str(), 1);
+    }
+    void unset(const char* name) {
+        keep(name);
+        unsetenv(name);
+    }
+    ~Environment() {
+        for (const auto& [name, value] : _kept) {
+            if (value.second)
+                setenv(name.c_str(), value.first.c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+private:
+    void keep(const char* name) {
+        if (_kept.count(name)) return;
+        const char* v = std::getenv(name);
+        _kept[name] = {v ? v : "", v != nullptr};
+    }
+    std::map<std::string, std::pair<std::string, bool>> _kept;
+};
+
+bool alsaPlaybackDevice() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/snd", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("pcmC", 0) == 0 && name.back() == 'p') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Sound is opened only where there is something to open: the user's driver, a sound server's
+// socket, or an ALSA playback device. Without any the window does not try (and does not wait).
+TEST(SoundPresent, ADriverAServerOrADeviceIsSoundAndNothingIsNone) {
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / ("vv-sound-" + std::to_string(getpid()));
+    std::filesystem::create_directories(home / "runtime/pulse");
+    Environment env;
+    env.unset("SDL_AUDIODRIVER");
+    env.unset("PULSE_SERVER");
+    env.set("HOME", (home / "home").string());
+    env.set("XDG_RUNTIME_DIR", (home / "runtime").string());
+    const bool device = alsaPlaybackDevice() || std::filesystem::exists("/run/pulse/native");
+    EXPECT_EQ(sdl::MixerAudio::soundPresent(), device) << "nothing but what the machine has";
+    std::ofstream(home / "runtime/pulse/native").flush();  // a sound server's socket
+    EXPECT_TRUE(sdl::MixerAudio::soundPresent());
+    std::filesystem::remove(home / "runtime/pulse/native");
+    env.set("PULSE_SERVER", "tcp:sound.example:4713");
+    EXPECT_TRUE(sdl::MixerAudio::soundPresent());
+    env.unset("PULSE_SERVER");
+    env.set("SDL_AUDIODRIVER", "dummy");
+    EXPECT_TRUE(sdl::MixerAudio::soundPresent());
+    std::filesystem::remove_all(home);
+}

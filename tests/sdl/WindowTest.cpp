@@ -14,6 +14,7 @@
 #include "PlaceholderReading.h"
 #include "Screenshot.h"
 #include "XvfbSession.h"
+#include "engine/Audio.h"
 #include "engine/Button.h"
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
@@ -210,6 +211,34 @@ TEST_F(WindowTest, ScreenshotOfARunIsWrittenAndNotBlank) {
 
     options.screenshotPath = dir() + "no/such/folder/run.png";
     EXPECT_FALSE(sdl::runWindow(options));
+}
+
+// The window is on screen before the sound opens: the audio subsystem starts after the first
+// frame drawn (the dummy driver here), and the music the first scene asked for then plays on it.
+TEST_F(WindowTest, TheSoundOpensAfterTheFirstFrame) {
+    if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "the audio is open already";
+    ASSERT_TRUE(Files::getInstance().writeAtomic(dir() + "sdl_music.wav", std::string("RIFF")));
+    Files::getInstance().addSearchPath(dir());
+    _options.width = 320;
+    _options.height = 692;
+    _options.paced = false;
+    _options.audio = true;
+    bool audioAtStart = true;
+    _options.onStart = [&audioAtStart] {
+        audioAtStart = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+        Director::getInstance().runWithScene(sceneWithLayerPlaceholderAndText());
+        Audio::getInstance().playMusic("sdl_music.wav", true);
+    };
+    _window = std::make_unique<sdl::Window>(_options);
+    ASSERT_TRUE(_window->open());
+    EXPECT_FALSE(audioAtStart);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "opened before the first frame";
+    _window->frame();
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "not opened after the first frame";
+    // The track asked for before the mixer came was handed to it (it cannot decode four bytes).
+    EXPECT_EQ(_driver->log().count("sdl: cannot load music"), 1u);
+    _window.reset();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "closed with the window";
 }
 
 TEST_F(WindowTest, TransformsOpacityAndTint) {
@@ -842,6 +871,94 @@ TEST_F(WindowTest, CorruptPictureIsAPlaceholderAndLoggedOnce) {
     EXPECT_TRUE(near(pixelAt(shot, 240, 230), placeholder)) << pixelAt(shot, 240, 230);
     EXPECT_TRUE(near(pixelAt(shot, 240, 830), placeholder)) << pixelAt(shot, 240, 830);
     EXPECT_EQ(_driver->log().count("cannot decode picture sdl_corrupt.png"), 1u);
+}
+
+// A picture file of a hundred bytes may declare any size; the decoder would ask for the pixels
+// before it found the data missing (30000 x 30000 is 3.6 GB, under the address sanitizer an abort).
+// Beyond 4096 on a side the window refuses it unread: the placeholder is drawn and the log says so.
+namespace oversized {
+
+uint32_t crc32(const std::string& bytes) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+std::string be32(uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
+
+std::string chunk(const std::string& type, const std::string& data) {
+    return be32(static_cast<uint32_t>(data.size())) + type + data + be32(crc32(type + data));
+}
+
+// A well-formed start of an RGBA PNG (checksums right), then a scrap of picture data.
+std::string png(uint32_t w, uint32_t h) {
+    const std::string header = be32(w) + be32(h) + std::string("\x08\x06\x00\x00\x00", 5);
+    const std::string scrap("\x78\x9c\x63\x60\x00\x00\x00\x02\x00\x01", 10);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", scrap) + chunk("IEND", "");
+}
+
+std::string jpeg(uint16_t w, uint16_t h) {
+    const std::string app0("\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 18);
+    const std::string sof = std::string("\xFF\xC0\x00\x11\x08", 5) + char(h >> 8) + char(h) + char(w >> 8) +
+                            char(w) + std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
+    return std::string("\xFF\xD8", 2) + app0 + sof + std::string("\xFF\xD9", 2);
+}
+
+}  // namespace oversized
+
+TEST_F(WindowTest, OversizedPicturesAreRefusedBeforeTheyAreDecoded) {
+    struct Case {
+        const char* file;
+        std::string bytes;
+        const char* declared;
+    } cases[] = {
+        {"sdl_huge.png", oversized::png(30000, 30000), "30000 x 30000"},
+        {"sdl_vast.png", oversized::png(100000, 100000), "100000 x 100000"},
+        {"sdl_wide.png", oversized::png(4097, 16), "4097 x 16"},
+        {"sdl_tall.jpg", oversized::jpeg(16, 65000), "16 x 65000"},
+    };
+    Files& files = Files::getInstance();
+    files.addSearchPath(dir());
+    for (const Case& c : cases) ASSERT_TRUE(files.writeAtomic(dir() + c.file, c.bytes)) << c.file;
+    ASSERT_LT(cases[0].bytes.size(), 100u);
+    open(320, 692, [&cases] {
+        Scene* scene = Scene::create();
+        for (int i = 0; i < 4; ++i) {
+            Sprite* s = Sprite::create(cases[i].file);
+            s->setContentSize(Size(200, 200));
+            s->setPosition(i % 2 == 0 ? 160.0f : 480.0f, i < 2 ? 300.0f : 900.0f);
+            scene->addChild(s);
+        }
+        return scene;
+    });
+    Shot shot = shoot(3);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(cases[i].file);
+        const float x = i % 2 == 0 ? 100.0f : 420.0f, y = i < 2 ? 230.0f : 830.0f;
+        EXPECT_TRUE(near(pixelAt(shot, x, y), sdl::placeholderColor(cases[i].file))) << pixelAt(shot, x, y);
+        EXPECT_EQ(_driver->log().count(std::string("sdl: picture ") + cases[i].file + " declares " + cases[i].declared +
+                                       " pixels, more than the 4096 x 4096 a picture may have"),
+                  1u);
+        EXPECT_EQ(_driver->log().count(std::string("cannot decode picture ") + cases[i].file), 0u);
+    }
+    // Within the bound the same kind of file goes to the decoder, which finds its data short.
+    restart();
+    ASSERT_TRUE(Files::getInstance().writeAtomic(dir() + "sdl_small.png", oversized::png(64, 64)));
+    Files::getInstance().addSearchPath(dir());
+    open(320, 692, [] {
+        Scene* scene = Scene::create();
+        Sprite* s = Sprite::create("sdl_small.png");
+        s->setContentSize(Size(200, 200));
+        s->setPosition(320, 692);
+        scene->addChild(s);
+        return scene;
+    });
+    Shot small = shoot(2);
+    EXPECT_TRUE(near(pixelAt(small, 260, 632), sdl::placeholderColor("sdl_small.png"))) << pixelAt(small, 260, 632);
+    EXPECT_EQ(_driver->log().count("cannot decode picture sdl_small.png"), 1u);
 }
 
 TEST_F(WindowTest, FadeTransitionShowsTheCoverThenTheNewScene) {

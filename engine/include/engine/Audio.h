@@ -39,7 +39,9 @@ struct AudioCall {
 class Audio {
 public:
     static Audio& getInstance();
-    /// Takes ownership; null restores the recording-only backend.
+    /// Takes ownership; null restores the recording-only backend. A backend that comes while a
+    /// track plays (the window opens its audio after the first frame) starts that track, paused
+    /// when it is paused, at the music volume.
     void setBackend(std::unique_ptr<AudioBackend> backend);
 
     void preloadMusic(const std::string& file);
@@ -72,7 +74,8 @@ private:
     std::unique_ptr<AudioBackend> _backend;
     std::vector<AudioCall> _calls;
     std::string _music;
-    bool _playing = false, _paused = false;
+    std::string _musicPath;  // the track's resolved path
+    bool _playing = false, _paused = false, _musicLoop = true;
     float _musicVolume = 1.0f, _effectsVolume = 1.0f;
     int _nextEffect = 1;
     bool _recording = true;

@@ -11,12 +11,25 @@
 // folder already listed stays unseen, or stays found, until the search paths change. Absolute
 // paths are not kept: each is looked up on the disk when asked for. Names that are not plain
 // ("./a", "a//b", "../a") and folders that cannot be listed are looked up on the disk as well.
+// A folder under the resource root is found through its parent's listing, so a search path that
+// does not exist costs no question of its own to the disk.
+//
+// Shipped files: the resource root may hold the build's manifest (Manifest.h), the size and hash
+// of every file shipped under it. While it does, every read of a file that it lists is checked
+// against it: a file that differs in any byte from the shipped one, or that is missing, is damaged.
+// The read gives nullopt, and a lookup of a missing one finds nothing, with one log line naming the
+// file: "Files: installation damaged: res/a.png cannot be read (it is shorter than the shipped
+// file)". A file the manifest does not list is read as it is. A manifest that is there but does not
+// read (cut off, grown, changed) makes every shipped file damaged. Without a manifest under the
+// root nothing is checked (test fixtures).
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+#include "engine/Manifest.h"
 
 namespace engine {
 
@@ -66,6 +79,22 @@ public:
     /// Renames (moves) a file; false on failure. Name lookups see both ends at once.
     bool renameFile(const std::string& from, const std::string& to) const;
 
+    /// The resource root's manifest, read when first needed (NONE without one or without a root).
+    const Manifest& getManifest() const;
+    /// Why the shipped file that the name or path stands for is damaged, as the last read or
+    /// lookup of it found ("it is missing", "it is longer than the shipped file", ...); "" when it
+    /// is not (or is not a shipped file).
+    std::string getDamage(const std::string& nameOrPath) const;
+    /// Counts every read and every lookup that met a damaged shipped file, so a screen that sees it
+    /// change while it is built knows that a file it needs is damaged.
+    unsigned long getDamageCount() const { return _damageCount; }
+    /// Reads the shipped file at the path only to check it against the manifest, keeping none of
+    /// its bytes: "" when it is the shipped file, else why not ("it is missing", ...), noted as
+    /// damage. "" as well for a file the manifest does not list, or without a manifest.
+    std::string checkShipped(const std::string& fullPath) const;
+    /// The path of a file under the resource root relative to it ("res/a.png"); "" for any other.
+    std::string shippedName(const std::string& fullPath) const;
+
     /// Test hook: make the next atomic writes fail at the given stage (0 = off, 1 = before write,
     /// 2 = after the temporary file is written but before the rename, as if the process died).
     void setFailureInjection(int stage) { _failStage = stage; }
@@ -82,16 +111,32 @@ private:
         enum class State { LISTED, MISSING, UNLISTABLE } state = State::MISSING;
         std::unordered_set<std::string> files, folders;
     };
+    using Listings = std::unordered_map<std::string, Listing>;
     std::string lookup(const std::string& name) const;
+    /// The name that no search path holds: a damaged installation when the manifest lists it
+    /// where a search path (or the root) would have found it.
+    void noteMissing(const std::string& name) const;
+    /// False (the damage noted) when the bytes read from the path are not the shipped ones.
+    bool verify(const std::string& fullPath, const std::string& bytes) const;
+    void noteDamage(const std::string& shipped, const std::string& why) const;
     bool inFolder(const std::string& dir, const std::string& key, const Listing& top,
                   const std::string& folderPart, const std::string& base) const;
     const Listing& listing(const std::string& key) const;
+    /// The listing of the folder in the map, listing it when it is not there yet; a folder under
+    /// the root that its parent's listing lacks is missing without asking the disk.
+    const Listing& listIn(Listings& map, const std::string& key) const;
+    /// Whether the bare name's first search path (or the root) is known from the listings; false
+    /// when a search path cannot be listed, and the name must be asked folder by folder.
+    bool bareIndex() const;
     /// The listing of the i-th search path, kept at hand so a lookup need not find it by name.
     const Listing& searchListing(size_t i) const;
     /// The search paths or the root changed: every listing and resolved name is dropped.
     void forget();
     /// A file at the path appeared or went away through Files.
     void noteChanged(const std::string& path) const;
+    /// Drops the folder's listing when it says missing, and those of the folders above it under the
+    /// root that lack it, to be listed again; true when any was dropped.
+    bool reopen(const std::string& folder) const;
 
     /// Sets the root and the two forms a lookup needs of it.
     void takeRoot(const std::string& dir);
@@ -105,7 +150,18 @@ private:
     int _failStage = 0;
     std::function<void(const std::string&)> _commitHook;
     mutable unsigned long _generation = 0;
-    mutable std::unordered_map<std::string, Listing> _listings;
+    mutable Listings _listings;
+    /// The listings addSearchPath took to tell whether a path exists; a lookup lists afresh, so a
+    /// folder that appears after its path was added is found.
+    mutable Listings _probes;
+    /// Bare file name -> index of the first search path that holds it (the root: the count of
+    /// paths); built from the listings when a bare name is first looked up, dropped with them.
+    mutable std::unordered_map<std::string, size_t> _bare;
+    mutable bool _bareBuilt = false, _bareUsable = false;
+    mutable std::shared_ptr<const Manifest> _manifest;  // null until first needed
+    mutable std::unordered_map<std::string, std::string> _damage;       // shipped name -> why
+    mutable std::unordered_map<std::string, std::string> _missingNames; // looked-up name -> shipped name
+    mutable unsigned long _damageCount = 0;
     mutable std::vector<const Listing*> _searchListings;  // per search path, null until listed
     mutable std::unordered_map<std::string, std::string> _resolved;  // name -> full path or ""
     mutable std::unordered_set<std::string> _missLogged;

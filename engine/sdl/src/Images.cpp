@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <cmath>
+#include <optional>
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/PictureHeader.h"
 #include "engine/ResourceReport.h"
 
 namespace engine::sdl {
@@ -30,13 +32,31 @@ const Image* ImageCache::get(const std::string& name) {
     auto it = _images.find(name);
     if (it != _images.end()) return it->second.texture ? &it->second : nullptr;
     Image& image = _images[name];
-    std::string path = Files::getInstance().resolvePath(name);
+    Files& files = Files::getInstance();
+    std::string path = files.resolvePath(name);
+    // A damaged shipped picture has been told as damage by Files, not as a missing picture.
     if (path.empty()) {
-        ResourceReport::getInstance().missing(ResourceReport::Kind::PICTURE, name,
-                                              "sdl: picture not found: " + name);
+        if (files.getDamage(name).empty())
+            ResourceReport::getInstance().missing(ResourceReport::Kind::PICTURE, name, "sdl: picture not found: " + name);
         return nullptr;
     }
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    std::optional<std::string> bytes = files.getContents(path);
+    if (!bytes) return nullptr;
+    PictureSize size;
+    if (!declaredPictureSize(*bytes, size)) {
+        log("sdl: cannot decode picture %s: its header is no PNG or JPEG header", name.c_str());
+        return nullptr;
+    }
+    if (!size.withinBound()) {
+        log("sdl: picture %s declares %d x %d pixels, more than the %d x %d a picture may have; it is not decoded and "
+            "a placeholder is drawn",
+            name.c_str(), size.width, size.height, kMaxPictureSide, kMaxPictureSide);
+        return nullptr;
+    }
+    // Decoded as what its header says it is, so no other decoder reads a size of its own.
+    const char* type = bytes->compare(0, 4, "\x89PNG") == 0 ? "PNG" : "JPG";
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* surface = rw ? IMG_LoadTyped_RW(rw, 1, type) : nullptr;
     if (!surface) {
         log("sdl: cannot decode picture %s: %s", name.c_str(), IMG_GetError());
         return nullptr;

@@ -2,12 +2,54 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include "engine/Log.h"
 #include "SdlSupport.h"
 
 namespace engine::sdl {
+
+bool MixerAudio::soundPresent() {
+    auto exists = [](const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0;
+    };
+    auto env = [](const char* name) -> std::string {
+        const char* v = std::getenv(name);
+        return v ? v : "";
+    };
+    if (!env("SDL_AUDIODRIVER").empty() || !env("PULSE_SERVER").empty()) return true;
+    if (const std::string runtime = env("XDG_RUNTIME_DIR"); !runtime.empty())
+        if (exists(runtime + "/pulse/native") || exists(runtime + "/pipewire-0")) return true;
+    if (exists("/run/pulse/native")) return true;
+    if (const std::string home = env("HOME"); !home.empty()) {
+        if (DIR* dir = ::opendir((home + "/.config/pulse").c_str())) {
+            bool found = false;
+            while (const dirent* e = ::readdir(dir)) {
+                const std::string name = e->d_name;
+                if (name.size() > 8 && name.compare(name.size() - 8, 8, "-runtime") == 0 &&
+                    exists(home + "/.config/pulse/" + name + "/native"))
+                    found = true;
+            }
+            ::closedir(dir);
+            if (found) return true;
+        }
+    }
+    bool playback = false;
+    if (DIR* dir = ::opendir("/dev/snd")) {
+        while (const dirent* e = ::readdir(dir)) {
+            const std::string name = e->d_name;
+            if (name.compare(0, 4, "pcmC") == 0 && !name.empty() && name.back() == 'p') playback = true;
+        }
+        ::closedir(dir);
+    }
+    return playback;
+}
 
 std::unique_ptr<MixerAudio> MixerAudio::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

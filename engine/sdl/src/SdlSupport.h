@@ -9,4 +9,9 @@ namespace engine::sdl {
 /// Call after SDL has started a subsystem.
 void keepDbusLoaded();
 
+/// Without a session bus (no DBUS_SESSION_BUS_ADDRESS and no $XDG_RUNTIME_DIR/bus), D-Bus would try
+/// to start one by running "dbus-launch" from every folder on PATH when SDL asks for the bus, and
+/// then do without it: the address is set to one that fails at once instead. Call before SDL_Init.
+void withoutSessionBusLaunch();
+
 }  // namespace engine::sdl

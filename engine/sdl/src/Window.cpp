@@ -85,6 +85,7 @@ bool Window::open() {
     if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && SDL_strcasecmp(driver, "software") == 0) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    withoutSessionBusLaunch();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log("sdl: cannot start video: %s", SDL_GetError());
         return false;
@@ -127,13 +128,6 @@ bool Window::open() {
         TextMetrics::install(std::make_unique<FontMetrics>(*_fonts));
         _metricsInstalled = true;
     }
-    if (_options.audio) {
-        if (auto mixer = MixerAudio::open()) {
-            Audio::getInstance().setBackend(std::move(mixer));
-            _audioInstalled = true;
-        }
-    }
-
     Director& director = Director::getInstance();
     if (!director.getView()) {
         auto* view = new View("game", kDesignWidth, kDesignHeight);
@@ -328,6 +322,20 @@ void Window::frame(bool draw) {
         _capturePath.clear();
     }
     if (_drew) SDL_RenderPresent(_renderer);
+    // The first frame is on screen before the audio opens (which may take a while, or fail).
+    if (_drew && _options.audio && !_audioTried) openAudio();
+}
+
+void Window::openAudio() {
+    _audioTried = true;
+    if (!MixerAudio::soundPresent()) {
+        log("sdl: no sound device or sound server here; the game plays without sound");
+        return;
+    }
+    if (auto mixer = MixerAudio::open()) {
+        Audio::getInstance().setBackend(std::move(mixer));
+        _audioInstalled = true;
+    }
 }
 
 bool Window::frameWithScreenshot(const std::string& path) {
@@ -399,7 +407,8 @@ bool Window::run() {
         } else {
             frame();
         }
-        if (_options.paced) pace();
+        // No wait after the last frame: nothing follows it.
+        if (_options.paced && (frames <= 0 || n + 1 < frames)) pace();
     }
     return !screenshot || written;
 }

@@ -1,8 +1,12 @@
 #pragma once
 // Pictures for the window: SDL textures decoded with SDL2_image, by bare file name.
 //
-// A name resolves through the search paths (Files::fullPathForFilename). A picture that is missing
-// or cannot be decoded gives null, is logged once, and is drawn as a placeholder by the painter.
+// A name resolves through the search paths (Files::fullPathForFilename) and its bytes are read
+// through Files, so a shipped picture is checked against the manifest (a damaged one is told as
+// damage, not as a missing picture). A picture is decoded only when its header declares a PNG or a
+// JPEG within the size bound (engine/PictureHeader.h: 4096 x 4096 pixels). A picture that is
+// missing, damaged, too large or cannot be decoded gives null, is logged once, and is drawn as a
+// placeholder by the painter.
 #include <map>
 #include <string>
 #include "engine/Types.h"

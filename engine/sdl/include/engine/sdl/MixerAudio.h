@@ -19,6 +19,12 @@ class MixerAudio : public AudioBackend {
 public:
     /// Opens the audio device; null (logged) when it cannot be opened.
     static std::unique_ptr<MixerAudio> open();
+    /// Whether this machine has something for SDL's audio to open: SDL_AUDIODRIVER set (the user's
+    /// choice, "dummy" and "disk" too), a PulseAudio or PipeWire server ($PULSE_SERVER, a socket
+    /// in $XDG_RUNTIME_DIR or /run/pulse, a PulseAudio runtime link in ~/.config/pulse) or an
+    /// ALSA playback device (/dev/snd/pcmC*D*p). Without any of them opening would only fail, after
+    /// SDL has started a device-watch thread that the start and the close then wait for.
+    static bool soundPresent();
     ~MixerAudio() override;
 
     /// [0, 1] to 0-128.

@@ -16,7 +16,10 @@
 //   ends the loop.
 // - While the window is open, text is measured with the real fonts (TextMetrics::install) and,
 //   when the audio device opens, sound plays through SDL_mixer (Audio::setBackend); closing the
-//   window restores the fixed text model and the recording audio backend.
+//   window restores the fixed text model and the recording audio backend. The audio opens right
+//   after the first frame is on screen, so the window shows at once however long the device takes;
+//   on a machine with no sound device and no sound server (MixerAudio::soundPresent) it is not
+//   opened at all, which costs neither the start nor the close any time.
 // - While a text field is edited (TextField::getEditing) the keyboard types into it: text input,
 //   backspace, return for a new line, escape as the "done" key; a click ends the editing and
 //   reaches nothing else.
@@ -65,7 +68,7 @@ struct WindowOptions {
     int frames = 0;
     /// When set, the last frame is written there as a PNG (frames 0 counts as 1 then).
     std::string screenshotPath;
-    /// Open SDL_mixer and install it as the audio backend.
+    /// Open SDL_mixer, after the first frame, and install it as the audio backend.
     bool audio = true;
     /// Hold 60 frames a second of wall-clock time (screenshots and tests turn it off).
     bool paced = true;
@@ -76,7 +79,7 @@ struct WindowOptions {
     /// The table of what placeholders say (PictureLabels.h), read through Files when the window
     /// opens; "" for none (each placeholder shows its node's name).
     std::string pictureLabels;
-    /// Runs once the window, fonts and audio are up, before the first frame: build the first scene.
+    /// Runs once the window and fonts are up, before the first frame: build the first scene.
     std::function<void()> onStart;
     std::function<void()> onBackground;
     std::function<void()> onForeground;
@@ -90,13 +93,15 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Starts SDL, the window, the renderer, fonts and audio and installs the Director's hooks.
-    /// False (logged) when any of SDL, the window or the renderer cannot start.
+    /// Starts SDL, the window, the renderer and fonts and installs the Director's hooks (the audio
+    /// follows the first frame). False (logged) when any of SDL, the window or the renderer cannot
+    /// start.
     bool open();
     bool isOpen() const { return _window != nullptr; }
 
-    /// Runs frames until the window closes or the frame budget is spent; writes the screenshot
-    /// when one was asked for. False when the screenshot could not be written.
+    /// Runs frames until the window closes or the frame budget is spent (paced, but for the wait
+    /// after the last one); writes the screenshot when one was asked for. False when the
+    /// screenshot could not be written.
     bool run();
     /// One frame: Director::mainLoop (events, update, draw), then present. When the Director's
     /// loop is stopped, events are still polled so the window can be restored or closed. With
@@ -143,6 +148,8 @@ public:
 
 private:
     void updateViewFrame();
+    /// Opens the audio once, after the first frame drawn, when asked for and when there is sound.
+    void openAudio();
     void drawHook(Scene* scene);
     void enterBackground();
     void pushScriptedEvents(int frame);
@@ -158,6 +165,7 @@ private:
     std::unique_ptr<Painter> _painter;
     bool _sdlStarted = false;
     bool _audioInstalled = false;
+    bool _audioTried = false;
     bool _metricsInstalled = false;
     bool _closing = false;
     bool _background = false;

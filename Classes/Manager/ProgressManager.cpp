@@ -181,9 +181,9 @@ void ProgressManager::resetCodeInputs() {
 }
 
 void ProgressManager::resetAllData() {
+    // The new game's stored values and tables are handed to the writer together: one durable step.
+    engine::KeyValueStore::Batch batch;
     {
-        // The stored values of the new game are written together, in one transaction.
-        engine::KeyValueStore::Batch batch;
         DataManager::getInstance()->saveTime(0);
         DataManager::getInstance()->saveTouchCount(0);
         StoneTree::breakCount = 0;
@@ -208,6 +208,8 @@ void ProgressManager::resetAllData() {
 }
 
 void ProgressManager::resetGingerBread() {
+    // The tape's stored flag and the tables reach the writer together.
+    engine::KeyValueStore::Batch batch;
     resetCodeInputs();
     StoneTree::breakCount = 0;
     Sign::setTape(true);

@@ -11,6 +11,8 @@
 // folder already listed stays unseen, or stays found, until the search paths change. Absolute
 // paths are not kept: each is looked up on the disk when asked for. Names that are not plain
 // ("./a", "a//b", "../a") and folders that cannot be listed are looked up on the disk as well.
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,9 +51,13 @@ public:
 
     /// Absolute, ends with "/". Created when missing. Until set: the user's data folder
     /// ($XDG_DATA_HOME/ViradiVizi/, else ~/.local/share/ViradiVizi/). A folder that cannot be
-    /// created or written is logged once; writes into it then fail.
+    /// created or written is logged once, with the cause (folderProblem); writes into it then fail.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& dir);
+    /// Why the folder cannot be the writable folder, naming the cause ("it is a symbolic link to
+    /// /x, which does not exist", "it is a file, not a folder", "it is on a read-only file system",
+    /// "/a is a file, so it cannot be made"); "" when it is a writable folder or can be made.
+    static std::string folderProblem(const std::string& dir);
 
     /// The whole file; nullopt when it is missing or unreadable (logged). An empty file gives "".
     /// A relative name is resolved through the search paths first.
@@ -61,6 +67,18 @@ public:
     /// The temporary file is "<path>.tmp"; one left behind by a crash is replaced by the next write.
     /// A name lookup sees the written file at once.
     bool writeAtomic(const std::string& path, const std::string& data) const;
+    /// The write of writeAtomic, without telling the name lookups: it reads nothing of Files but
+    /// the test hooks below, so it may run on any thread. The data folder's writer (SaveWriter.h)
+    /// writes with it on its own thread and tells the lookups afterwards (noteWritten) on the
+    /// main thread. A failure is logged, unless error is given: then *error is the errno of the
+    /// step that failed and the caller tells.
+    bool writeDurably(const std::string& path, const std::string& data, int* error = nullptr) const;
+    /// A file at the path was written, removed or renamed by the engine without Files: name
+    /// lookups see it from now on.
+    void noteWritten(const std::string& path) const { noteChanged(path); }
+    /// The size in bytes of the file at the path (a relative name is resolved first); nullopt
+    /// when there is none or it is a folder. Reads nothing of the file.
+    std::optional<uint64_t> fileSize(const std::string& path) const;
     /// Removes a file; false on failure. A name lookup no longer finds it.
     bool removeFile(const std::string& path) const;
     /// Renames (moves) a file; false on failure. Name lookups see both ends at once.
@@ -69,6 +87,10 @@ public:
     /// Test hook: make the next atomic writes fail at the given stage (0 = off, 1 = before write,
     /// 2 = after the temporary file is written but before the rename, as if the process died).
     void setFailureInjection(int stage) { _failStage = stage; }
+    /// Test hook: while not 0, every atomic write fails before anything is written, with this
+    /// errno, as a full disk (ENOSPC) or a read-only file system (EROFS) makes it fail.
+    void setWriteFault(int error) { _writeFault = error; }
+    int writeFault() const { return _writeFault; }
     /// Test hook: runs in every atomic write once the temporary file is written and synced, just
     /// before it is renamed over the target, with the target's path (the moment at which a crash
     /// leaves the old file and a stray temporary one). Null: none. Kept across reset().
@@ -102,7 +124,9 @@ private:
     std::vector<std::string> _searchPaths;
     std::vector<std::string> _searchKeys;  // each search path in normal form, the listings' key
     std::string _writable;
-    int _failStage = 0;
+    // Read by writeDurably on the writer's thread while a test sets them on its own.
+    std::atomic<int> _failStage{0};
+    std::atomic<int> _writeFault{0};
     std::function<void(const std::string&)> _commitHook;
     mutable unsigned long _generation = 0;
     mutable std::unordered_map<std::string, Listing> _listings;

@@ -424,7 +424,7 @@ std::string Files::folderProblem(const std::string& dir) {
             return errno == EROFS ? "it is on a read-only file system" : "it is not writable (" + std::string(std::strerror(errno)) + ")";
         return "";
     }
-    if (errno != ENOENT) return std::strerror(errno);
+    if (errno != ENOENT && errno != ENOTDIR) return std::strerror(errno);
     // Missing: it can be made when the nearest folder above it that exists takes a new folder.
     fs::path above = fs::path(path).parent_path();
     while (!above.empty()) {
@@ -471,7 +471,6 @@ void Files::reset() {
     forget();
     _writable.clear();
     _failStage = 0;
-    _writeFault = 0;
     _missLogged.clear();
     _writableLogged.clear();
 }

@@ -196,8 +196,10 @@ struct Step {
     SaveWriter::StoreChanges store;
     double since = -1;  // game time of its oldest hand-over
     uint64_t upTo = 0;  // its latest hand-over
+    bool durable = false;  // committed (its files staged in the database), not all in place yet
     bool empty() const { return files.empty() && store.empty(); }
     void absorb(Step&& later) {
+        if (!later.empty()) durable = false;
         for (auto& [name, change] : later.files) files[name] = std::move(change);
         for (auto& [key, value] : later.store) store[key] = std::move(value);
         if (since < 0 || (later.since >= 0 && later.since < since)) since = later.since;
@@ -477,11 +479,17 @@ void SaveWriter::close() {
         if (!ok) {
             Step lostStep = std::move(s.kept);
             lostStep.absorb(std::move(s.pending));
-            s.lost = {false, s.failing ? s.unsavedSince : (lostStep.since < 0 ? 0 : lostStep.since), s.why};
-            log("SaveWriter: progress not saved since %.2f s of game time (%s): %zu file%s and %zu stored "
-                "value%s are lost",
-                s.lost.unsavedSince, s.why.c_str(), lostStep.files.size(), lostStep.files.size() == 1 ? "" : "s",
-                lostStep.store.size(), lostStep.store.size() == 1 ? "" : "s");
+            if (lostStep.durable) {
+                log("SaveWriter: the last save is in the store's database but not all in place (%s); the next "
+                    "start puts it in place",
+                    s.why.c_str());
+            } else {
+                s.lost = {false, s.failing ? s.unsavedSince : (lostStep.since < 0 ? 0 : lostStep.since), s.why};
+                log("SaveWriter: progress not saved since %.2f s of game time (%s): %zu file%s and %zu stored "
+                    "value%s are lost",
+                    s.lost.unsavedSince, s.why.c_str(), lostStep.files.size(), lostStep.files.size() == 1 ? "" : "s",
+                    lostStep.store.size(), lostStep.store.size() == 1 ? "" : "s");
+            }
         }
         s.stop = true;
         s.wake.notify_one();
@@ -563,6 +571,11 @@ struct SaveWriter::Work {
     std::vector<std::string> written;
 
     std::string storePath() const { return folder + kStoreFile; }
+    /// " (the data folder: it is on a read-only file system)", or "" when the folder is usable.
+    std::string folderCause() const {
+        const std::string cause = Files::folderProblem(folder);
+        return cause.empty() ? "" : " (the data folder: " + cause + ")";
+    }
 
     // The folder opened: leftovers removed, a cut-short step finished, the store read.
     void open() {
@@ -637,16 +650,21 @@ struct SaveWriter::Work {
             if (!s.db) {
                 s.db = openDatabase(storePath(), true, why, rc);
                 if (!s.db) {
-                    why = "cannot open the store " + storePath() + ": " + why;
+                    why = "cannot open the store " + storePath() + ": " + why + folderCause();
                     return false;
                 }
             }
+            // Each statement runs only while every one before it went through: the error told is the
+            // first one.
             auto exec = [&](const char* sql) {
                 if (rc == SQLITE_OK) rc = sqlite3_exec(s.db, sql, nullptr, nullptr, nullptr);
             };
-            auto step = [&](int result) {
-                if (rc == SQLITE_OK && result != SQLITE_DONE && result != SQLITE_ROW) rc = result;
+            auto run = [&](const char* sql, const std::string* a, const std::string* b, bool blob = false) {
+                if (rc != SQLITE_OK) return;
+                const int result = runStatement(s.db, sql, a, b, blob);
+                if (result != SQLITE_DONE && result != SQLITE_ROW) rc = result;
             };
+            constexpr const char* kSet = "INSERT OR REPLACE INTO data (key, value) VALUES (?1, ?2)";
             exec("BEGIN IMMEDIATE");
             if (!s.dataTable) exec("CREATE TABLE IF NOT EXISTS data (key TEXT PRIMARY KEY, value TEXT)");
             if (!stage.empty() || s.stagedInDb) {
@@ -656,18 +674,16 @@ struct SaveWriter::Work {
             if (fullImage) {
                 exec("DELETE FROM data");
                 for (const auto& [key, value] : s.image)
-                    if (!changes.count(key))
-                        step(runStatement(s.db, "INSERT OR REPLACE INTO data (key, value) VALUES (?1, ?2)", &key, &value));
+                    if (!changes.count(key)) run(kSet, &key, &value);
             }
             for (const auto& [key, value] : changes) {
                 if (value)
-                    step(runStatement(s.db, "INSERT OR REPLACE INTO data (key, value) VALUES (?1, ?2)", &key, &*value));
+                    run(kSet, &key, &*value);
                 else
-                    step(runStatement(s.db, "DELETE FROM data WHERE key = ?1", &key));
+                    run("DELETE FROM data WHERE key = ?1", &key, nullptr);
             }
             for (const auto& [name, content] : stage)
-                step(runStatement(s.db, "INSERT OR REPLACE INTO staged (name, content) VALUES (?1, ?2)", &name,
-                                  &content, true));
+                run("INSERT OR REPLACE INTO staged (name, content) VALUES (?1, ?2)", &name, &content, true);
             exec("COMMIT");
             if (rc == SQLITE_OK) {
                 s.dataTable = true;
@@ -680,7 +696,7 @@ struct SaveWriter::Work {
                 s.stagedInDb = !stage.empty();
                 return true;
             }
-            why = std::string("cannot write the store ") + storePath() + ": " + sqlite3_errmsg(s.db);
+            why = std::string("cannot write the store ") + storePath() + ": " + sqlite3_errmsg(s.db) + folderCause();
             if (!sqlite3_get_autocommit(s.db)) sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
             if (!isDamage(rc) || attempt > 0) return false;
             // Damage found while writing: a fresh database takes every value of the session.
@@ -694,7 +710,7 @@ struct SaveWriter::Work {
         return writeStaged(folder, files, written, why);
     }
 
-    bool write(const Step& step, std::string& why) {
+    bool write(Step& step, std::string& why) {
         SaveWriter::StoreChanges changes = step.store;
         if (s.storeInMemory) changes.clear();
         std::map<std::string, std::string> files;
@@ -711,6 +727,8 @@ struct SaveWriter::Work {
             return false;
         }
         s.staged = stage;
+        // From here on the step survives anything: the next start puts the staged files in place.
+        step.durable = true;
         if (!writeFiles(s.staged, why)) return false;
         s.staged.clear();
         if (sqlite3_exec(s.db, "DELETE FROM staged", nullptr, nullptr, nullptr) == SQLITE_OK)

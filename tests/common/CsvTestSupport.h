@@ -25,6 +25,7 @@ protected:
     }
     void TearDown() override {
         files().setFailureInjection(0);
+        files().setWriteFault(0);
         owned.clear();
         CsvManager::resetInstance();
         DataManager::resetInstance();

@@ -88,7 +88,8 @@ public:
     /// 2 = after the temporary file is written but before the rename, as if the process died).
     void setFailureInjection(int stage) { _failStage = stage; }
     /// Test hook: while not 0, every atomic write fails before anything is written, with this
-    /// errno, as a full disk (ENOSPC) or a read-only file system (EROFS) makes it fail.
+    /// errno, as a full disk (ENOSPC) or a read-only file system (EROFS) makes it fail. Kept
+    /// across reset(), so that it lasts over a restart of the game.
     void setWriteFault(int error) { _writeFault = error; }
     int writeFault() const { return _writeFault; }
     /// Test hook: runs in every atomic write once the temporary file is written and synced, just

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include "DiskFaults.h"
 #include "engine/Files.h"
 #include "engine/SaveWriter.h"
 
@@ -20,6 +21,7 @@ constexpr const char* kKillAt = "VV_KILL_AT_WRITE";
 constexpr const char* kRecordTo = "VV_RECORD_WRITES";
 constexpr const char* kSoFar = "VV_WRITES_SO_FAR";
 constexpr const char* kStatesSoFar = "VV_STATES_SO_FAR";
+constexpr const char* kWriteFault = "VV_WRITE_FAULT";
 
 struct State {
     std::string dataDir;
@@ -193,6 +195,14 @@ bool KillSwitch::installFromEnvironment(const std::string& dataDir) {
     if (!readNumber(kKillAt, s.killAt) || !readNumber(kSoFar, s.count) || !readNumber(kStatesSoFar, s.states))
         return false;
     if (record && *record) s.recordDir = record;
+    if (const char* fault = std::getenv(kWriteFault); fault && *fault) {
+        const std::string name = fault;
+        if (name != "ENOSPC" && name != "EROFS") {
+            std::fprintf(stderr, "KillSwitch: %s takes ENOSPC or EROFS, not %s\n", kWriteFault, fault);
+            return false;
+        }
+        engine::testing::DiskFaults::set(name == "ENOSPC" ? ENOSPC : EROFS);
+    }
     if (s.killAt == 0 && s.recordDir.empty()) return true;
     s.dataDir = dataDir;
     if (!s.recordDir.empty()) {

@@ -15,6 +15,9 @@
 //                         writer is waited for and DIR/<n> is the folder then, n counting the
 //                         hand-overs (across restarts too). So DIR/0 ... DIR/<last> are exactly the
 //                         folders that a kill may leave (as the next start reads them).
+//   VV_WRITE_FAULT=ENOSPC every durable write fails from the start, as on a full disk (EROFS: as
+//                         on a read-only folder), through the test disk of engine/testing
+//                         (DiskFaults.h).
 //
 // The store is watched through a SQLite file layer of its own, made the default, so that the
 // engine needs no hook for it; table writes through Files' commit hook.

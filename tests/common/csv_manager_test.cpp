@@ -186,6 +186,14 @@ TEST_F(CsvManagerTest, SavedCopyThatDoesNotFitIsSetAside) {
         {"header differs", "id,isGot,isUse,name\n1001,1,0,Coin\n1002,0,0,Key\n1003,0,0,Rope"},
         {"fewer rows", "id,isGet,isUse,name\n1001,1,0,Coin\n1002,0,0,Key"},
         {"cut in the header", "id,isG"},
+        {"cut inside its last row", "id,isGet,isUse,name\n1001,1,0,Coin\n1002,0,0,Key\n1003,0"},
+        {"a line of garbage after the rows", "id,isGet,isUse,name\n1001,1,0,Coin\n1002,0,0,Key\n1003,0,0,Rope\nzzz"},
+        {"binary bytes after the rows", "id,isGet,isUse,name\n1001,1,0,Coin\n1002,0,0,Key\n1003,0,0,Rope\x01\x02"},
+        {"a zero byte", std::string("id,isGet,isUse,name\n1001,1,0,Co\0in\n1002,0,0,Key\n1003,0,0,Rope", 61)},
+        {"Latin-1, not UTF-8", "id,isGet,isUse,name\n1001,1,0,Caf\xe9" "\n1002,0,0,Key\n1003,0,0,Rope"},
+        {"an overlong UTF-8 form", "id,isGet,isUse,name\n1001,1,0,\xc0\xaf" "Coin\n1002,0,0,Key\n1003,0,0,Rope"},
+        {"larger than a saved table can be",
+         "id,isGet,isUse,name\n1001,1,0,Coin\n1002,0,0,Key\n1003,0,0,Rope," + std::string(CsvData::SAVED_COPY_LIMIT, 'x')},
     };
     writeDefault("Item.csv", kItems);
     for (const Case& c : cases) {

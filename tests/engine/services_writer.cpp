@@ -230,7 +230,7 @@ TEST_F(WriterTest, AFailingStepIsKeptToldOnceAndCaughtUpWhenWritesGoThrough) {
         EXPECT_FALSE(writer().flush());
         EXPECT_EQ(file("Item.csv"), "before");
         EXPECT_EQ(file("Condition.csv"), "before");
-        EXPECT_EQ(logs.count("progress cannot be saved"), 1u) << "said once while it lasts";
+        EXPECT_EQ(logs.count("SaveWriter: progress cannot be saved"), 1u) << "said once while it lasts";
 
         // Writes go through again: the writer catches up by itself, without being waited for.
         DiskFaults::set(0);

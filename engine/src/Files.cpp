@@ -393,6 +393,57 @@ bool Files::writeDurably(const std::string& path, const std::string& data, int* 
     return ok ? true : failed(err);
 }
 
+bool Files::replaceFiles(const std::vector<std::pair<std::string, std::string>>& files, int* error,
+                         std::string* failed) const {
+    auto fail = [&](const std::string& path, int err) {
+        if (error) *error = err;
+        if (failed) *failed = path;
+        if (!error) log("Files: cannot write %s: %s", path.c_str(), std::strerror(err));
+        return false;
+    };
+    if (files.empty()) return true;
+    if (_failStage == 1) return fail(files.front().first, EIO);
+    if (const int fault = _writeFault) return fail(files.front().first, fault);
+    for (const auto& [path, data] : files) {
+        const std::string tmp = path + ".tmp";
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0) return fail(path, errno);
+        const bool ok = writeAll(fd, data);
+        const int err = errno;
+        ::close(fd);
+        if (!ok) {
+            ::unlink(tmp.c_str());
+            return fail(path, err);
+        }
+        if (_commitHook) _commitHook(path);
+        if (_failStage == 2) return fail(path, EIO);
+        if (::rename(tmp.c_str(), path.c_str()) != 0) {
+            const int renameErr = errno;
+            ::unlink(tmp.c_str());
+            return fail(path, renameErr);
+        }
+    }
+    // Everything in place: now make it durable, the files and then their folder.
+    for (const auto& [path, data] : files) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return fail(path, errno);
+        const bool ok = ::fsync(fd) == 0;
+        const int err = errno;
+        ::close(fd);
+        if (!ok) return fail(path, err);
+    }
+    fs::path parent = fs::path(files.front().first).parent_path();
+    const std::string dir = parent.empty() ? std::string(".") : parent.string();
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        const bool ok = ::fsync(dfd) == 0 || errno == EINVAL || errno == EROFS;
+        const int err = errno;
+        ::close(dfd);
+        if (!ok) return fail(dir, err);
+    }
+    return true;
+}
+
 std::optional<uint64_t> Files::fileSize(const std::string& path) const {
     const std::string full = isAbsolute(path) ? path : lookup(path);
     struct stat st {};

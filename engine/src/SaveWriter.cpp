@@ -17,11 +17,15 @@
 #include <thread>
 #include <vector>
 
+#include <filesystem>
+
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace engine {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -147,17 +151,34 @@ void removeLeftovers(const std::string& folder, std::vector<std::string>& remove
     }
 }
 
-// Writes every staged file in place; the names written go to done. False at the first failure.
+// Writes every staged file in place and syncs them; the paths written go to done. False at the
+// first failure. The database holds the content until this has returned true, so the files are
+// synced once each at the end rather than each copy before its rename.
 bool writeStaged(const std::string& folder, const std::map<std::string, std::string>& staged,
                  std::vector<std::string>& done, std::string& why) {
-    for (const auto& [name, content] : staged) {
-        int err = 0;
-        if (!Files::getInstance().writeDurably(folder + name, content, &err)) {
-            why = "cannot write " + name + ": " + std::strerror(err);
-            return false;
-        }
-        done.push_back(folder + name);
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& [name, content] : staged) files.emplace_back(folder + name, content);
+    int err = 0;
+    std::string failed;
+    const bool ok = Files::getInstance().replaceFiles(files, &err, &failed);
+    for (const auto& file : files) {
+        if (!ok && file.first == failed) break;
+        done.push_back(file.first);
     }
+    if (!ok) why = "cannot write " + fs::path(failed).filename().string() + ": " + std::strerror(err);
+    return ok;
+}
+
+// Writes one file atomically and durably on its own (a step of one file, or a store that is in
+// memory only); the path goes to done.
+bool writeAlone(const std::string& folder, const std::string& name, const std::string& content,
+                std::vector<std::string>& done, std::string& why) {
+    int err = 0;
+    if (!Files::getInstance().writeDurably(folder + name, content, &err)) {
+        why = "cannot write " + name + ": " + std::strerror(err);
+        return false;
+    }
+    done.push_back(folder + name);
     return true;
 }
 
@@ -569,6 +590,7 @@ struct SaveWriter::Work {
     State& s;
     const std::string folder;
     std::vector<std::string> written;
+    Clock::time_point durableAt;  // when the step being written became durable
 
     std::string storePath() const { return folder + kStoreFile; }
     /// " (the data folder: it is on a read-only file system)", or "" when the folder is usable.
@@ -706,11 +728,20 @@ struct SaveWriter::Work {
         return false;
     }
 
+    /// Each file atomically and durably on its own.
     bool writeFiles(const std::map<std::string, std::string>& files, std::string& why) {
-        return writeStaged(folder, files, written, why);
+        for (const auto& [name, content] : files)
+            if (!writeAlone(folder, name, content, written, why)) return false;
+        return true;
     }
 
     bool write(Step& step, std::string& why) {
+        const bool ok = writeStep(step, why);
+        if (ok && durableAt == Clock::time_point()) durableAt = Clock::now();
+        return ok;
+    }
+
+    bool writeStep(Step& step, std::string& why) {
         SaveWriter::StoreChanges changes = step.store;
         if (s.storeInMemory) changes.clear();
         std::map<std::string, std::string> files;
@@ -729,7 +760,8 @@ struct SaveWriter::Work {
         s.staged = stage;
         // From here on the step survives anything: the next start puts the staged files in place.
         step.durable = true;
-        if (!writeFiles(s.staged, why)) return false;
+        durableAt = Clock::now();
+        if (!writeStaged(folder, s.staged, written, why)) return false;
         s.staged.clear();
         if (sqlite3_exec(s.db, "DELETE FROM staged", nullptr, nullptr, nullptr) == SQLITE_OK)
             s.stagedInDb = false;
@@ -740,7 +772,7 @@ struct SaveWriter::Work {
 void SaveWriter::run() {
     State& s = *_s;
     std::unique_lock<std::mutex> lock(s.m);
-    Work work{s, s.folder, {}};
+    Work work{s, s.folder, {}, {}};
     lock.unlock();
     s.image.clear();
     s.staged.clear();
@@ -787,7 +819,10 @@ void SaveWriter::run() {
         const uint64_t attempt = ++s.attemptsStarted;
         lock.unlock();
         std::string why;
+        const Clock::time_point taken = Clock::now();
+        work.durableAt = Clock::time_point();
         const bool ok = work.write(step, why);
+        const Clock::time_point done = Clock::now();
         lock.lock();
         s.lastFinished = attempt;
         s.lastFailed = !ok;
@@ -795,6 +830,8 @@ void SaveWriter::run() {
         work.written.clear();
         if (ok) {
             ++s.counts.steps;
+            s.counts.durableSeconds += std::chrono::duration<double>(work.durableAt - taken).count();
+            s.counts.inPlaceSeconds += std::chrono::duration<double>(done - taken).count();
             s.writtenSeq = std::max(s.writtenSeq, step.upTo);
             for (const auto& [name, change] : step.files) {
                 auto found = s.latest.find(name);

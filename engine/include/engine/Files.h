@@ -73,6 +73,14 @@ public:
     /// main thread. A failure is logged, unless error is given: then *error is the errno of the
     /// step that failed and the caller tells.
     bool writeDurably(const std::string& path, const std::string& data, int* error = nullptr) const;
+    /// Writes several files of one folder, each replaced as a whole (a temporary copy renamed over
+    /// it), and syncs them all at the end: one sync per file and one for the folder, instead of
+    /// two per file. Until it returns true a crash may leave any of them old, new, or (after a
+    /// power cut) unreadable: for a caller that holds the content durably elsewhere until then
+    /// (SaveWriter.h's staged steps). Thread-safe and quiet as writeDurably; *failed (when given)
+    /// is the path that failed.
+    bool replaceFiles(const std::vector<std::pair<std::string, std::string>>& files, int* error = nullptr,
+                      std::string* failed = nullptr) const;
     /// A file at the path was written, removed or renamed by the engine without Files: name
     /// lookups see it from now on.
     void noteWritten(const std::string& path) const { noteChanged(path); }

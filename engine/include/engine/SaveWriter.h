@@ -134,10 +134,14 @@ public:
     void setHandOverHook(std::function<void()> hook);
     /// Test hook: the pause after a first failure and the longest one, in seconds.
     void setRetryDelays(double first, double longest);
-    /// Steps written, and tries that failed, since the last reset (tests and benchmarks).
+    /// Steps written, and tries that failed, since the last reset, and the writer's time over the
+    /// steps written: from taking a step to its being durable (its commit, or its one file's
+    /// write) and to its being in place (tests and benchmarks).
     struct Counts {
         long steps = 0;
         long failures = 0;
+        double durableSeconds = 0;
+        double inPlaceSeconds = 0;
     };
     Counts counts() const;
 

@@ -284,307 +284,6 @@ SaveWriter* g_writer = nullptr;
 
 }  // namespace
 
-SaveWriter& SaveWriter::getInstance() {
-    // Never destroyed: the program stops the thread with close() before it ends (a thread still
-    // running then dies with the process, as in a crash).
-    static SaveWriter* instance = [] {
-        auto* w = new SaveWriter();
-        g_writer = w;
-        // A child of fork has no writer thread: it forgets the parent's and opens its own.
-        pthread_atfork([] { g_writer->_s->m.lock(); }, [] { g_writer->_s->m.unlock(); },
-                       [] {
-                           State& s = *g_writer->_s;
-                           s.m.unlock();
-                           s.thread = nullptr;
-                           s.opened = false;
-                           s.folder.clear();
-                           s.db = nullptr;
-                       });
-        return w;
-    }();
-    return *instance;
-}
-
-SaveWriter::SaveWriter() : _s(std::make_unique<State>()) {}
-
-SaveWriter::~SaveWriter() = default;
-
-void SaveWriter::ready() {
-    const std::string folder = Files::getInstance().getWritablePath();
-    State& s = *_s;
-    std::unique_lock<std::mutex> lock(s.m);
-    if (s.thread && s.folder == folder && s.opened) return;
-    if (s.thread && s.folder != folder) {
-        lock.unlock();
-        close();
-        lock.lock();
-    }
-    if (!s.thread) {
-        s.folder = folder;
-        s.opened = false;
-        s.stop = false;
-        s.thread = new std::thread([this] { run(); });
-        pthread_setname_np(s.thread->native_handle(), "vv-save-writer");
-    }
-    s.settled.wait(lock, [&] { return s.opened; });
-}
-
-void SaveWriter::writeFile(const std::string& name, std::string content) {
-    ready();
-    State& s = *_s;
-    const double now = Director::getInstance().getTotalTime();
-    bool reached = false;
-    {
-        std::lock_guard<std::mutex> lock(s.m);
-        FileChange change{std::move(content), ++s.seq};
-        s.latest[name] = change;
-        s.pending.files[name] = std::move(change);
-        if (s.pending.since < 0) s.pending.since = now;
-        s.pending.upTo = s.seq;
-        reached = s.groupDepth == 0;
-        if (reached) s.wake.notify_one();
-    }
-    if (reached && s.handOverHook) s.handOverHook();
-}
-
-void SaveWriter::changeStore(const StoreChanges& changes) {
-    if (changes.empty()) return;
-    ready();
-    State& s = *_s;
-    const double now = Director::getInstance().getTotalTime();
-    bool reached = false;
-    {
-        std::lock_guard<std::mutex> lock(s.m);
-        for (const auto& [key, value] : changes) {
-            s.pending.store[key] = value;
-            if (value)
-                s.values[key] = *value;
-            else
-                s.values.erase(key);
-        }
-        if (s.pending.since < 0) s.pending.since = now;
-        s.pending.upTo = ++s.seq;
-        reached = s.groupDepth == 0;
-        if (reached) s.wake.notify_one();
-    }
-    if (reached && s.handOverHook) s.handOverHook();
-}
-
-std::optional<std::string> SaveWriter::pendingContent(const std::string& name) {
-    std::lock_guard<std::mutex> lock(_s->m);
-    auto found = _s->latest.find(name);
-    if (found == _s->latest.end()) return std::nullopt;
-    return found->second.content;
-}
-
-bool SaveWriter::storeValue(const std::string& key, std::string& out) {
-    ready();
-    std::lock_guard<std::mutex> lock(_s->m);
-    auto found = _s->values.find(key);
-    if (found == _s->values.end()) return false;
-    out = found->second;
-    return true;
-}
-
-std::map<std::string, std::string> SaveWriter::storeValues() {
-    ready();
-    std::lock_guard<std::mutex> lock(_s->m);
-    return _s->values;
-}
-
-void SaveWriter::beginGroup() {
-    std::lock_guard<std::mutex> lock(_s->m);
-    ++_s->groupDepth;
-}
-
-void SaveWriter::endGroup() {
-    State& s = *_s;
-    bool reached = false;
-    {
-        std::lock_guard<std::mutex> lock(s.m);
-        if (s.groupDepth == 0) {
-            log("SaveWriter: a group ended that was never begun; ignored");
-            return;
-        }
-        if (--s.groupDepth == 0 && !s.pending.empty()) {
-            reached = true;
-            s.wake.notify_one();
-        }
-    }
-    if (reached && s.handOverHook) s.handOverHook();
-}
-
-bool SaveWriter::inGroup() const {
-    std::lock_guard<std::mutex> lock(_s->m);
-    return _s->groupDepth > 0;
-}
-
-bool SaveWriter::flushAll() {
-    State& s = *_s;
-    std::unique_lock<std::mutex> lock(s.m);
-    if (!s.thread) return !s.failing;
-    const uint64_t target = s.seq;
-    const uint64_t asked = s.attemptsStarted;
-    s.forceTake = true;
-    s.urgent = true;
-    s.wake.notify_one();
-    s.settled.wait(lock, [&] {
-        return (s.writtenSeq >= target && s.kept.empty()) || (s.lastFinished > asked && s.lastFailed);
-    });
-    s.forceTake = false;
-    s.urgent = false;
-    return s.writtenSeq >= target && s.kept.empty();
-}
-
-bool SaveWriter::flush() {
-    const bool ok = flushAll();
-    poll();
-    return ok;
-}
-
-bool SaveWriter::isFailing() const {
-    std::lock_guard<std::mutex> lock(_s->m);
-    return _s->failing;
-}
-
-SaveWriter::Status SaveWriter::status() const {
-    std::lock_guard<std::mutex> lock(_s->m);
-    if (_s->failing) return {false, _s->unsavedSince, _s->why};
-    return _s->lost;
-}
-
-void SaveWriter::setFailureListener(std::function<void(const std::string&)> listener) {
-    std::lock_guard<std::mutex> lock(_s->m);
-    _s->listener = std::move(listener);
-}
-
-void SaveWriter::poll() {
-    State& s = *_s;
-    std::vector<std::string> written;
-    std::function<void(const std::string&)> listener;
-    std::string why;
-    {
-        std::lock_guard<std::mutex> lock(s.m);
-        s.pollPosted = false;
-        written.swap(s.written);
-        if (s.noticePending) {
-            s.noticePending = false;
-            listener = s.listener;
-            why = s.why;
-        }
-    }
-    Files& files = Files::getInstance();
-    for (const std::string& path : written) files.noteWritten(path);
-    if (listener) listener(why);
-}
-
-void SaveWriter::close() {
-    State& s = *_s;
-    {
-        std::lock_guard<std::mutex> lock(s.m);
-        if (!s.thread) {
-            s.pending = {};
-            s.latest.clear();
-            s.values.clear();
-            s.writtenSeq = s.seq;
-        }
-    }
-    if (!s.thread) {
-        poll();
-        return;
-    }
-    const bool ok = flushAll();
-    std::thread* thread = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(s.m);
-        if (!ok) {
-            Step lostStep = std::move(s.kept);
-            lostStep.absorb(std::move(s.pending));
-            if (lostStep.durable) {
-                log("SaveWriter: the last save is in the store's database but not all in place (%s); the next "
-                    "start puts it in place",
-                    s.why.c_str());
-            } else {
-                s.lost = {false, s.failing ? s.unsavedSince : (lostStep.since < 0 ? 0 : lostStep.since), s.why};
-                log("SaveWriter: progress not saved since %.2f s of game time (%s): %zu file%s and %zu stored "
-                    "value%s are lost",
-                    s.lost.unsavedSince, s.why.c_str(), lostStep.files.size(), lostStep.files.size() == 1 ? "" : "s",
-                    lostStep.store.size(), lostStep.store.size() == 1 ? "" : "s");
-            }
-        }
-        s.stop = true;
-        s.wake.notify_one();
-        thread = s.thread;
-    }
-    thread->join();
-    delete thread;
-    {
-        std::lock_guard<std::mutex> lock(s.m);
-        s.thread = nullptr;
-        s.opened = false;
-        s.folder.clear();
-        s.writtenSeq = s.seq;  // what is lost is told above, not waited for again
-        s.pending = {};
-        s.kept = {};
-        s.latest.clear();
-        s.values.clear();
-        s.forceTake = false;
-        s.urgent = false;
-        s.failing = false;
-    }
-    poll();
-}
-
-void SaveWriter::reset() {
-    close();
-    std::lock_guard<std::mutex> lock(_s->m);
-    State& s = *_s;
-    s.groupDepth = 0;
-    s.lost = Status();
-    s.why.clear();
-    s.told = false;
-    s.noticePending = false;
-    s.listener = nullptr;
-    s.firstDelay = kFirstDelay;
-    s.longestDelay = kLongestDelay;
-    s.delay = kFirstDelay;
-    s.counts = Counts();
-}
-
-void SaveWriter::setHandOverHook(std::function<void()> hook) {
-    std::lock_guard<std::mutex> lock(_s->m);
-    _s->handOverHook = std::move(hook);
-}
-
-void SaveWriter::setRetryDelays(double first, double longest) {
-    std::lock_guard<std::mutex> lock(_s->m);
-    _s->firstDelay = std::max(0.0, first);
-    _s->longestDelay = std::max(_s->firstDelay, longest);
-    _s->delay = _s->firstDelay;
-}
-
-SaveWriter::Counts SaveWriter::counts() const {
-    std::lock_guard<std::mutex> lock(_s->m);
-    return _s->counts;
-}
-
-bool SaveWriter::recoverFolder(const std::string& dir) {
-    const std::string folder = dir.empty() || dir.back() == '/' ? dir : dir + "/";
-    std::vector<std::string> written;
-    removeLeftovers(folder, written);
-    const std::string path = folder + kStoreFile;
-    if (!exists(path)) return true;
-    std::string why;
-    int rc = 0;
-    sqlite3* db = openDatabase(path, false, why, rc);
-    if (!db) return true;  // what the store cannot open, its own start sets aside
-    std::map<std::string, std::string> unapplied;
-    const bool ok = finishStaged(db, folder, unapplied, written, why);
-    if (!ok) log("SaveWriter: cannot finish the save that was cut short in %s: %s", folder.c_str(), why.c_str());
-    sqlite3_close_v2(db);
-    return ok;
-}
-
 // The writer's thread: its work on the fields that only it touches, outside the lock.
 struct SaveWriter::Work {
     State& s;
@@ -599,7 +298,8 @@ struct SaveWriter::Work {
         return cause.empty() ? "" : " (the data folder: " + cause + ")";
     }
 
-    // The folder opened: leftovers removed, a cut-short step finished, the store read.
+    // The folder opened: leftovers removed, the store read, the content a cut-short step staged
+    // read (into s.staged, for the writer to put in place).
     void open() {
         removeLeftovers(folder, written);
         if (!exists(storePath())) return;
@@ -608,14 +308,11 @@ struct SaveWriter::Work {
         s.db = openDatabase(storePath(), false, why, rc);
         if (s.db) rc = checkIntegrity(s.db, why);
         if (rc == SQLITE_OK) {
-            std::map<std::string, std::string> unapplied;
-            std::string stagedWhy;
-            if (!finishStaged(s.db, folder, unapplied, written, stagedWhy)) {
-                log("SaveWriter: cannot finish the save that was cut short in %s: %s; it is kept and tried again",
-                    folder.c_str(), stagedWhy.c_str());
-                s.staged = std::move(unapplied);
-                s.stagedInDb = !s.staged.empty();
+            if (hasTable(s.db, "staged") && readPairs(s.db, "SELECT name, content FROM staged", s.staged) != SQLITE_DONE) {
+                log("SaveWriter: cannot read the save that was cut short in %s: %s", folder.c_str(), sqlite3_errmsg(s.db));
+                s.staged.clear();
             }
+            s.stagedInDb = !s.staged.empty();
             s.dataTable = hasTable(s.db, "data");
             if (s.dataTable) {
                 rc = readPairs(s.db, "SELECT key, value FROM data", s.image);
@@ -769,25 +466,334 @@ struct SaveWriter::Work {
     }
 };
 
-void SaveWriter::run() {
+SaveWriter& SaveWriter::getInstance() {
+    // Never destroyed: the program stops the thread with close() before it ends (a thread still
+    // running then dies with the process, as in a crash).
+    static SaveWriter* instance = [] {
+        auto* w = new SaveWriter();
+        g_writer = w;
+        // A child of fork has no writer thread: it forgets the parent's and opens its own.
+        pthread_atfork([] { g_writer->_s->m.lock(); }, [] { g_writer->_s->m.unlock(); },
+                       [] {
+                           State& s = *g_writer->_s;
+                           s.m.unlock();
+                           s.thread = nullptr;
+                           s.opened = false;
+                           s.folder.clear();
+                           s.db = nullptr;
+                       });
+        return w;
+    }();
+    return *instance;
+}
+
+SaveWriter::SaveWriter() : _s(std::make_unique<State>()) {}
+
+SaveWriter::~SaveWriter() = default;
+
+void SaveWriter::ready() {
+    const std::string folder = Files::getInstance().getWritablePath();
     State& s = *_s;
-    std::unique_lock<std::mutex> lock(s.m);
-    Work work{s, s.folder, {}, {}};
-    lock.unlock();
+    {
+        std::lock_guard<std::mutex> lock(s.m);
+        if (s.opened && s.folder == folder) return;
+    }
+    if (s.opened) close();
+    // Opened on the caller's thread: no writer thread runs yet, so the writer's own fields are
+    // this thread's until the first hand-over starts it. A start that only reads makes no thread.
+    s.folder = folder;
     s.image.clear();
     s.staged.clear();
     s.stagedInDb = false;
     s.dataTable = false;
     s.storeInMemory = false;
+    Work work{s, folder, {}, {}};
     work.open();
-    lock.lock();
+    std::lock_guard<std::mutex> lock(s.m);
     s.values = s.image;
     s.opened = true;
-    if (!work.written.empty()) {
-        s.written.insert(s.written.end(), work.written.begin(), work.written.end());
-        work.written.clear();
+    s.written.insert(s.written.end(), work.written.begin(), work.written.end());
+    if (!s.staged.empty()) {
+        // A step cut short between its commit and its files: readers see its content at once,
+        // and the writer puts it in place.
+        log("SaveWriter: found a save that was cut short in %s (%zu file%s); it is put in place now", folder.c_str(),
+            s.staged.size(), s.staged.size() == 1 ? "" : "s");
+        for (const auto& [name, content] : s.staged) {
+            FileChange change{content, ++s.seq};
+            s.latest[name] = change;
+            s.pending.files[name] = std::move(change);
+        }
+        s.pending.since = 0;
+        s.pending.upTo = s.seq;
+        startThread();
     }
-    s.settled.notify_all();
+}
+
+void SaveWriter::startThread() {
+    State& s = *_s;
+    if (s.thread) return;
+    s.stop = false;
+    s.thread = new std::thread([this] { run(); });
+    pthread_setname_np(s.thread->native_handle(), "vv-save-writer");
+}
+
+void SaveWriter::writeFile(const std::string& name, std::string content) {
+    ready();
+    State& s = *_s;
+    const double now = Director::getInstance().getTotalTime();
+    bool reached = false;
+    {
+        std::lock_guard<std::mutex> lock(s.m);
+        FileChange change{std::move(content), ++s.seq};
+        s.latest[name] = change;
+        s.pending.files[name] = std::move(change);
+        if (s.pending.since < 0) s.pending.since = now;
+        s.pending.upTo = s.seq;
+        startThread();
+        reached = s.groupDepth == 0;
+        if (reached) s.wake.notify_one();
+    }
+    if (reached && s.handOverHook) s.handOverHook();
+}
+
+void SaveWriter::changeStore(const StoreChanges& changes) {
+    if (changes.empty()) return;
+    ready();
+    State& s = *_s;
+    const double now = Director::getInstance().getTotalTime();
+    bool reached = false;
+    {
+        std::lock_guard<std::mutex> lock(s.m);
+        for (const auto& [key, value] : changes) {
+            s.pending.store[key] = value;
+            if (value)
+                s.values[key] = *value;
+            else
+                s.values.erase(key);
+        }
+        if (s.pending.since < 0) s.pending.since = now;
+        s.pending.upTo = ++s.seq;
+        startThread();
+        reached = s.groupDepth == 0;
+        if (reached) s.wake.notify_one();
+    }
+    if (reached && s.handOverHook) s.handOverHook();
+}
+
+std::optional<std::string> SaveWriter::pendingContent(const std::string& name) {
+    std::lock_guard<std::mutex> lock(_s->m);
+    auto found = _s->latest.find(name);
+    if (found == _s->latest.end()) return std::nullopt;
+    return found->second.content;
+}
+
+bool SaveWriter::storeValue(const std::string& key, std::string& out) {
+    ready();
+    std::lock_guard<std::mutex> lock(_s->m);
+    auto found = _s->values.find(key);
+    if (found == _s->values.end()) return false;
+    out = found->second;
+    return true;
+}
+
+std::map<std::string, std::string> SaveWriter::storeValues() {
+    ready();
+    std::lock_guard<std::mutex> lock(_s->m);
+    return _s->values;
+}
+
+void SaveWriter::beginGroup() {
+    std::lock_guard<std::mutex> lock(_s->m);
+    ++_s->groupDepth;
+}
+
+void SaveWriter::endGroup() {
+    State& s = *_s;
+    bool reached = false;
+    {
+        std::lock_guard<std::mutex> lock(s.m);
+        if (s.groupDepth == 0) {
+            log("SaveWriter: a group ended that was never begun; ignored");
+            return;
+        }
+        if (--s.groupDepth == 0 && !s.pending.empty()) {
+            reached = true;
+            s.wake.notify_one();
+        }
+    }
+    if (reached && s.handOverHook) s.handOverHook();
+}
+
+bool SaveWriter::inGroup() const {
+    std::lock_guard<std::mutex> lock(_s->m);
+    return _s->groupDepth > 0;
+}
+
+bool SaveWriter::flushAll() {
+    State& s = *_s;
+    std::unique_lock<std::mutex> lock(s.m);
+    if (!s.thread) return !s.failing;
+    const uint64_t target = s.seq;
+    const uint64_t asked = s.attemptsStarted;
+    s.forceTake = true;
+    s.urgent = true;
+    s.wake.notify_one();
+    s.settled.wait(lock, [&] {
+        return (s.writtenSeq >= target && s.kept.empty()) || (s.lastFinished > asked && s.lastFailed);
+    });
+    s.forceTake = false;
+    s.urgent = false;
+    return s.writtenSeq >= target && s.kept.empty();
+}
+
+bool SaveWriter::flush() {
+    const bool ok = flushAll();
+    poll();
+    return ok;
+}
+
+bool SaveWriter::isFailing() const {
+    std::lock_guard<std::mutex> lock(_s->m);
+    return _s->failing;
+}
+
+SaveWriter::Status SaveWriter::status() const {
+    std::lock_guard<std::mutex> lock(_s->m);
+    if (_s->failing) return {false, _s->unsavedSince, _s->why};
+    return _s->lost;
+}
+
+void SaveWriter::setFailureListener(std::function<void(const std::string&)> listener) {
+    std::lock_guard<std::mutex> lock(_s->m);
+    _s->listener = std::move(listener);
+}
+
+void SaveWriter::poll() {
+    State& s = *_s;
+    std::vector<std::string> written;
+    std::function<void(const std::string&)> listener;
+    std::string why;
+    {
+        std::lock_guard<std::mutex> lock(s.m);
+        s.pollPosted = false;
+        written.swap(s.written);
+        if (s.noticePending) {
+            s.noticePending = false;
+            listener = s.listener;
+            why = s.why;
+        }
+    }
+    Files& files = Files::getInstance();
+    for (const std::string& path : written) files.noteWritten(path);
+    if (listener) listener(why);
+}
+
+void SaveWriter::close() {
+    State& s = *_s;
+    const bool ok = s.thread ? flushAll() : true;
+    std::thread* thread = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(s.m);
+        if (!ok) {
+            Step lostStep = std::move(s.kept);
+            lostStep.absorb(std::move(s.pending));
+            if (lostStep.durable) {
+                log("SaveWriter: the last save is in the store's database but not all in place (%s); the next "
+                    "start puts it in place",
+                    s.why.c_str());
+            } else {
+                s.lost = {false, s.failing ? s.unsavedSince : (lostStep.since < 0 ? 0 : lostStep.since), s.why};
+                log("SaveWriter: progress not saved since %.2f s of game time (%s): %zu file%s and %zu stored "
+                    "value%s are lost",
+                    s.lost.unsavedSince, s.why.c_str(), lostStep.files.size(), lostStep.files.size() == 1 ? "" : "s",
+                    lostStep.store.size(), lostStep.store.size() == 1 ? "" : "s");
+            }
+        }
+        s.stop = true;
+        s.wake.notify_one();
+        thread = s.thread;
+    }
+    if (thread) {
+        thread->join();
+        delete thread;
+    }
+    {
+        std::lock_guard<std::mutex> lock(s.m);
+        s.thread = nullptr;
+        s.opened = false;
+        s.folder.clear();
+        s.writtenSeq = s.seq;  // what is lost is told above, not waited for again
+        s.pending = {};
+        s.kept = {};
+        s.latest.clear();
+        s.values.clear();
+        s.forceTake = false;
+        s.urgent = false;
+        s.failing = false;
+        // No thread runs now: the writer's own fields are this thread's.
+        if (s.db) sqlite3_close_v2(s.db);
+        s.db = nullptr;
+        s.image.clear();
+        s.staged.clear();
+        s.stagedInDb = false;
+    }
+    poll();
+}
+
+void SaveWriter::reset() {
+    close();
+    std::lock_guard<std::mutex> lock(_s->m);
+    State& s = *_s;
+    s.groupDepth = 0;
+    s.lost = Status();
+    s.why.clear();
+    s.told = false;
+    s.noticePending = false;
+    s.listener = nullptr;
+    s.firstDelay = kFirstDelay;
+    s.longestDelay = kLongestDelay;
+    s.delay = kFirstDelay;
+    s.counts = Counts();
+}
+
+void SaveWriter::setHandOverHook(std::function<void()> hook) {
+    std::lock_guard<std::mutex> lock(_s->m);
+    _s->handOverHook = std::move(hook);
+}
+
+void SaveWriter::setRetryDelays(double first, double longest) {
+    std::lock_guard<std::mutex> lock(_s->m);
+    _s->firstDelay = std::max(0.0, first);
+    _s->longestDelay = std::max(_s->firstDelay, longest);
+    _s->delay = _s->firstDelay;
+}
+
+SaveWriter::Counts SaveWriter::counts() const {
+    std::lock_guard<std::mutex> lock(_s->m);
+    return _s->counts;
+}
+
+bool SaveWriter::recoverFolder(const std::string& dir) {
+    const std::string folder = dir.empty() || dir.back() == '/' ? dir : dir + "/";
+    std::vector<std::string> written;
+    removeLeftovers(folder, written);
+    const std::string path = folder + kStoreFile;
+    if (!exists(path)) return true;
+    std::string why;
+    int rc = 0;
+    sqlite3* db = openDatabase(path, false, why, rc);
+    if (!db) return true;  // what the store cannot open, its own start sets aside
+    std::map<std::string, std::string> unapplied;
+    const bool ok = finishStaged(db, folder, unapplied, written, why);
+    if (!ok) log("SaveWriter: cannot finish the save that was cut short in %s: %s", folder.c_str(), why.c_str());
+    sqlite3_close_v2(db);
+    return ok;
+}
+
+void SaveWriter::run() {
+    State& s = *_s;
+    std::unique_lock<std::mutex> lock(s.m);
+    Work work{s, s.folder, {}, {}};
 
     auto postPoll = [&] {
         if (s.pollPosted || (s.written.empty() && !s.noticePending)) return;
@@ -859,8 +865,6 @@ void SaveWriter::run() {
         postPoll();
         s.settled.notify_all();
     }
-    if (s.db) sqlite3_close_v2(s.db);
-    s.db = nullptr;
     s.settled.notify_all();
 }
 

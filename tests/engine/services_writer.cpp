@@ -295,9 +295,13 @@ TEST_F(WriterTest, AStepCutShortBetweenItsCommitAndItsFilesIsFinishedAtTheNextSt
     EXPECT_EQ(onDisk().at("time"), "7");
     EXPECT_EQ(onDisk("staged").size(), 2u);
 
+    // The next start: readers see the step's content at once; the writer puts it in place.
     logs.clear();
     writer().ready();
-    EXPECT_TRUE(logs.contains("finished the save that was cut short"));
+    EXPECT_TRUE(logs.contains("found a save that was cut short"));
+    EXPECT_EQ(writer().pendingContent("Item.csv"), "new items");
+    EXPECT_EQ(writer().pendingContent("Condition.csv"), "new conditions");
+    ASSERT_TRUE(writer().flush());
     EXPECT_EQ(file("Item.csv"), "new items");
     EXPECT_EQ(file("Condition.csv"), "new conditions");
     EXPECT_TRUE(onDisk("staged").empty());

@@ -21,9 +21,9 @@
 // temporary copy, synced, renamed over the file, the folder synced); a step of store values alone
 // is one SQLite transaction. A larger step is made durable by one SQLite transaction that holds
 // the store's values and the new content of each of its files (kept in the database's "staged"
-// table); then each file is written in place and the staged content is dropped. The start of the
-// writer in a folder finishes a step that was cut short between the two (recoverFolder), and
-// removes leftover temporary copies ("*.tmp"), before anything reads the folder.
+// table); then each file is written in place and the staged content is dropped. Opening a folder
+// finds a step that was cut short between the two and has it put in place (recoverFolder does
+// the same at once), and removes leftover temporary copies ("*.tmp"), before anything reads it.
 //
 // Failures. A step that cannot be written (a full disk, a read-only folder) is kept, merged with
 // what is handed over after it, and tried again after a pause that doubles from 50 ms up to 2 s;
@@ -40,7 +40,8 @@
 // is failing now.
 //
 // Threads: the hand-overs, ready, flush, close and poll belong to the main thread; only the
-// writer's thread writes, syncs or opens the store's database.
+// writer's thread writes or syncs (opening a folder reads the store's database on the main thread,
+// before the writer's thread starts).
 #include <functional>
 #include <map>
 #include <memory>
@@ -57,10 +58,11 @@ public:
     static SaveWriter& getInstance();
 
     /// Makes the writer serve Files' writable folder. When it serves another folder, everything
-    /// handed over for that one is flushed first and the writer is closed. Opening a folder
-    /// starts the thread, which removes leftover temporary copies, finishes a cut-short step and
-    /// reads the store's values, before this returns. Every hand-over calls it; so do the readers
-    /// of saved data (CsvData, KeyValueStore) before they read.
+    /// handed over for that one is flushed first and the writer is closed. Opening a folder, on
+    /// the calling thread, removes leftover temporary copies and reads the store's values; a step
+    /// that was cut short is seen by readers at once (pendingContent) and put in place by the
+    /// writer. The thread starts with the first hand-over, so a start that only reads makes none.
+    /// Every hand-over calls it; so do the readers of saved data (CsvData, KeyValueStore).
     void ready();
 
     /// Hands over the whole new content of the file of that bare name in the writable folder.
@@ -152,6 +154,8 @@ private:
     struct State;
     struct Work;
     void run();
+    /// Under the lock: starts the writer's thread unless it runs.
+    void startThread();
     bool flushAll();
     std::unique_ptr<State> _s;
 };

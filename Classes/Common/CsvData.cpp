@@ -156,8 +156,8 @@ std::vector<std::string> CsvData::readData(const std::string& name) {
         defaults = splitLines(bytes ? *bytes : std::string());
     };
 
-    // What was handed over to the writer is the saved copy, whether or not it is on disk yet; a
-    // cut-short save is finished and leftover temporary copies removed before the folder is read.
+    // What was handed over to the writer is the saved copy, whether or not it is on disk yet (a save
+    // that a kill cut short too); opening the folder removes leftover temporary copies first.
     engine::SaveWriter& writer = engine::SaveWriter::getInstance();
     writer.ready();
     if (std::optional<std::string> handed = writer.pendingContent(name)) {

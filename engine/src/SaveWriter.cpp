@@ -234,7 +234,7 @@ struct SaveWriter::State {
     mutable std::mutex m;
     std::condition_variable wake;     // the writer waits on it
     std::condition_variable settled;  // ready() and flush() wait on it
-    std::thread* thread = nullptr;    // never destroyed in a child after fork (see atFork)
+    std::thread* thread = nullptr;    // forgotten, not destroyed, in a child of fork
     bool stop = false;
     std::string folder;  // ends with "/"
     bool opened = false;
@@ -269,7 +269,8 @@ struct SaveWriter::State {
     Status lost;
     Counts counts;
 
-    // The writer thread's own.
+    // The writer's own: its thread's, or the main thread's while no writer thread runs (opening a
+    // folder, closing it).
     sqlite3* db = nullptr;
     bool dataTable = false;
     bool storeInMemory = false;
@@ -284,7 +285,8 @@ SaveWriter* g_writer = nullptr;
 
 }  // namespace
 
-// The writer's thread: its work on the fields that only it touches, outside the lock.
+// The writer's work on the fields that only it touches, outside the lock: on its thread, or on
+// the main thread while no writer thread runs (opening a folder).
 struct SaveWriter::Work {
     State& s;
     const std::string folder;
@@ -564,13 +566,19 @@ void SaveWriter::changeStore(const StoreChanges& changes) {
     bool reached = false;
     {
         std::lock_guard<std::mutex> lock(s.m);
+        bool changed = false;
         for (const auto& [key, value] : changes) {
+            // A value set to what the session holds is already durable, or on its way.
+            auto held = s.values.find(key);
+            if (value ? held != s.values.end() && held->second == *value : held == s.values.end()) continue;
+            changed = true;
             s.pending.store[key] = value;
             if (value)
                 s.values[key] = *value;
             else
-                s.values.erase(key);
+                s.values.erase(held);
         }
+        if (!changed) return;
         if (s.pending.since < 0) s.pending.since = now;
         s.pending.upTo = ++s.seq;
         startThread();

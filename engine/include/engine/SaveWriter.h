@@ -67,7 +67,8 @@ public:
 
     /// Hands over the whole new content of the file of that bare name in the writable folder.
     void writeFile(const std::string& name, std::string content);
-    /// Hands over changes of the key-value store.
+    /// Hands over changes of the key-value store. A value set to what the session holds already
+    /// (or a key deleted that it does not hold) is no change: nothing is handed over for it.
     void changeStore(const StoreChanges& changes);
     /// The content most recently handed over for the file, while it is not in place yet (handed,
     /// being written, or failing); nullopt when the file on disk holds the latest. A reader of a

@@ -40,9 +40,11 @@ bool exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+// The database file itself is bad: damaged pages, not a database, or a format or schema that
+// cannot be read ("unsupported file format"). A fresh database is the way on.
 bool isDamage(int rc) {
     rc &= 0xff;
-    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || rc == SQLITE_FORMAT || rc == SQLITE_ERROR;
 }
 
 bool endsWith(const std::string& s, const std::string& tail) {
@@ -75,16 +77,20 @@ int runStatement(sqlite3* db, const char* sql, const std::string* a = nullptr, c
     return rc;
 }
 
-bool hasTable(sqlite3* db, const char* name) {
-    const std::string n = name;
-    return runStatement(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", &n) == SQLITE_ROW;
-}
-
-// Reads every row of a two-column query into the map; SQLITE_DONE on success.
-int readPairs(sqlite3* db, const char* sql, std::map<std::string, std::string>& out) {
+// Reads every row of a two-column query of one table into the map; SQLITE_DONE on success, also
+// when there is no such table (then *missing is set). The table is looked for by the query
+// itself, not in the schema's rows, whose text a damaged byte may change without harm to the table.
+int readPairs(sqlite3* db, const char* sql, std::map<std::string, std::string>& out, bool* missing = nullptr) {
+    if (missing) *missing = false;
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    if (rc != SQLITE_OK) return rc;
+    if (rc != SQLITE_OK) {
+        if ((rc & 0xff) == SQLITE_ERROR && std::strncmp(sqlite3_errmsg(db), "no such table", 13) == 0) {
+            if (missing) *missing = true;
+            return SQLITE_DONE;
+        }
+        return rc;
+    }
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) out[column(st, 0)] = column(st, 1);
     sqlite3_finalize(st);
     return rc;
@@ -187,7 +193,6 @@ bool writeAlone(const std::string& folder, const std::string& name, const std::s
 bool finishStaged(sqlite3* db, const std::string& folder, std::map<std::string, std::string>& unapplied,
                   std::vector<std::string>& written, std::string& why) {
     unapplied.clear();
-    if (!hasTable(db, "staged")) return true;
     std::map<std::string, std::string> staged;
     if (readPairs(db, "SELECT name, content FROM staged", staged) != SQLITE_DONE) {
         why = std::string("cannot read the staged files: ") + sqlite3_errmsg(db);
@@ -294,6 +299,11 @@ struct SaveWriter::Work {
     Clock::time_point durableAt;  // when the step being written became durable
 
     std::string storePath() const { return folder + kStoreFile; }
+    /// SQLite says the database cannot be written, yet its file and folder can: the file's own
+    /// header says so (a format it does not write), so the file is as good as damaged.
+    bool readOnlyByItsOwnHeader(int rc) const {
+        return rc == SQLITE_READONLY && ::access(storePath().c_str(), W_OK) == 0 && Files::folderProblem(folder).empty();
+    }
     /// " (the data folder: it is on a read-only file system)", or "" when the folder is usable.
     std::string folderCause() const {
         const std::string cause = Files::folderProblem(folder);
@@ -310,19 +320,16 @@ struct SaveWriter::Work {
         s.db = openDatabase(storePath(), false, why, rc);
         if (s.db) rc = checkIntegrity(s.db, why);
         if (rc == SQLITE_OK) {
-            if (hasTable(s.db, "staged") && readPairs(s.db, "SELECT name, content FROM staged", s.staged) != SQLITE_DONE) {
+            if (readPairs(s.db, "SELECT name, content FROM staged", s.staged) != SQLITE_DONE) {
                 log("SaveWriter: cannot read the save that was cut short in %s: %s", folder.c_str(), sqlite3_errmsg(s.db));
                 s.staged.clear();
             }
             s.stagedInDb = !s.staged.empty();
-            s.dataTable = hasTable(s.db, "data");
-            if (s.dataTable) {
-                rc = readPairs(s.db, "SELECT key, value FROM data", s.image);
-                if (rc == SQLITE_DONE) return;
-                why = sqlite3_errmsg(s.db);
-            } else {
-                return;
-            }
+            bool missing = false;
+            rc = readPairs(s.db, "SELECT key, value FROM data", s.image, &missing);
+            s.dataTable = !missing;
+            if (rc == SQLITE_DONE) return;
+            why = sqlite3_errmsg(s.db);
         }
         // A file that is there but cannot be opened or read as a database is as good as damaged.
         if (isDamage(rc) || (rc & 0xff) == SQLITE_CANTOPEN) {
@@ -419,7 +426,7 @@ struct SaveWriter::Work {
             }
             why = std::string("cannot write the store ") + storePath() + ": " + sqlite3_errmsg(s.db) + folderCause();
             if (!sqlite3_get_autocommit(s.db)) sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
-            if (!isDamage(rc) || attempt > 0) return false;
+            if (!(isDamage(rc) || readOnlyByItsOwnHeader(rc)) || attempt > 0) return false;
             // Damage found while writing: a fresh database takes every value of the session.
             if (!moveAside(sqlite3_errstr(rc), "writing every value of the session into a fresh one")) return false;
             fullImage = true;

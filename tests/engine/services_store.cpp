@@ -227,6 +227,47 @@ TEST_F(StoreTest, DamageFoundWhileOpenIsRecoveredAndEveryValueKept) {
     EXPECT_EQ(onDisk("before"), "1");
 }
 
+// Damage that SQLite's check does not see, found by writing or reading: a header that makes the
+// file read-only to SQLite (a write version it does not know) is moved aside at the first write,
+// the session's values going into a fresh file; a schema row whose type text is damaged does not
+// hide the table of values.
+TEST_F(StoreTest, DamageTheIntegrityCheckDoesNotSeeLosesNoValue) {
+    store().setIntegerForKey("bgm", 100);
+    store().setStringForKey("Language", "Traditional");
+    store().close();
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> damage;
+        bool setAside;
+    } cases[] = {
+        {"a write version SQLite does not know", [](std::string& bytes) { bytes[18] = 3; }, true},
+        {"the schema row's type text",
+         [](std::string& bytes) {
+             const size_t at = bytes.find("tabledatadata");
+             ASSERT_NE(at, std::string::npos);
+             bytes[at + 1] = 'A';
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = slurp(dbPath());
+        c.damage(bytes);
+        put("data/UserDefault.sqlite", bytes);
+        fs::remove(dbPath() + ".bad");
+        logs.clear();
+        EXPECT_EQ(store().getIntegerForKey("bgm"), 100) << "the values are read";
+        store().setIntegerForKey("bgm", 42);
+        EXPECT_TRUE(store().flush());
+        EXPECT_EQ(fs::exists(dbPath() + ".bad"), c.setAside);
+        store().close();
+        EXPECT_EQ(store().getIntegerForKey("bgm"), 42);
+        EXPECT_EQ(store().getStringForKey("Language"), "Traditional");
+        store().setIntegerForKey("bgm", 100);
+        store().close();
+    }
+}
+
 TEST_F(StoreTest, AChangedWritableFolderReopensTheStoreThere) {
     Files& files = Files::getInstance();
     std::string first = files.getWritablePath();

@@ -19,11 +19,13 @@
 //
 // How a step is written. A step of one file alone is an atomic file write (Files::writeDurably: a
 // temporary copy, synced, renamed over the file, the folder synced); a step of store values alone
-// is one SQLite transaction. A larger step is made durable by one SQLite transaction that holds
-// the store's values and the new content of each of its files (kept in the database's "staged"
-// table); then each file is written in place and the staged content is dropped. Opening a folder
-// finds a step that was cut short between the two and has it put in place (recoverFolder does
-// the same at once), and removes leftover temporary copies ("*.tmp"), before anything reads it.
+// is one SQLite transaction (a fresh folder's database is made by it: its table and first values in
+// one transaction). A larger step is made durable by one SQLite transaction that holds the store's
+// values and the new content of each of its files (kept in the database's "staged" table); then
+// the files are put in place and synced (Files::replaceFiles) and the staged content is dropped.
+// Opening a folder finds a step that was cut short between the two and has it put in place
+// (recoverFolder does the same at once), and removes leftover temporary copies ("*.tmp"), before
+// anything reads it.
 //
 // Failures. A step that cannot be written (a full disk, a read-only folder) is kept, merged with
 // what is handed over after it, and tried again after a pause that doubles from 50 ms up to 2 s;
@@ -40,8 +42,9 @@
 // is failing now.
 //
 // Threads: the hand-overs, ready, flush, close and poll belong to the main thread; only the
-// writer's thread writes or syncs (opening a folder reads the store's database on the main thread,
-// before the writer's thread starts).
+// writer's thread writes or syncs. Opening a folder reads the store's database on the main thread,
+// before the writer's thread starts (after a crash inside a transaction, SQLite rolls that back
+// there, as it opens the file).
 #include <functional>
 #include <map>
 #include <memory>

@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@ struct KillTest : ::testing::TestWithParam<Script> {
     fs::path root;
     std::string script;
     std::vector<FolderState> states;  // every state the reference run passed through, in order
+    std::set<std::string> restarted;  // the killed folders restarted: state and file names
     long storeKills = 0;  // kills that left a journal beside the store
     long tableKills = 0;  // kills that left a table's temporary copy
     void SetUp() override {
@@ -121,12 +123,20 @@ struct KillTest : ::testing::TestWithParam<Script> {
 
         // Tables and store together as the game had them at one moment.
         std::string problem;
-        if (stateOf(dir, problem) < 0)
+        const long state = stateOf(dir, problem);
+        if (state < 0)
             faults.push_back("the folder is no state the game passed through: " + problem);
         else if (!problem.empty())
             faults.push_back(problem);
 
-        // A restart on the folder starts and plays on, and sets nothing aside.
+        // A restart on the folder starts and plays on, and sets nothing aside. What a restart
+        // meets is the state and the files a kill left beside it: each such folder is restarted
+        // once (the story's first run under the sanitizers kills nearly two hundred times).
+        std::set<std::string> names;
+        for (const fs::directory_entry& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+        std::string leftovers = std::to_string(state);
+        for (const std::string& name : names) leftovers += " " + name;
+        if (!restarted.insert(leftovers).second) return faults;
         {
             HeadlessGame::Options options;
             options.dataDir = dir.string();
@@ -171,8 +181,8 @@ TEST_P(KillTest, EveryWriteOfAPlayThroughSurvivesAKillInItsMiddle) {
     EXPECT_TRUE(ended) << "every run was killed";
 
     std::printf("kill test: %s: %zu states, %ld kills (%ld in a store transaction, %ld in a table write), "
-                "%zu faults\n",
-                script.c_str(), states.size(), kills, storeKills, tableKills, faults.size());
+                "%zu folders restarted, %zu faults\n",
+                script.c_str(), states.size(), kills, storeKills, tableKills, restarted.size(), faults.size());
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 

@@ -1,5 +1,7 @@
-// The CSV store: reading a 1,000-row table, and saving the progress tables (atomic and durable):
-// three made-up tables, and the game's own tables with one cell changed between saves.
+// The CSV store: reading a 1,000-row table, and saving the progress tables: three made-up tables,
+// and the game's own tables with one cell changed between saves. A save hands the tables to the
+// data folder's writer, which writes them atomically and durably on its own thread: the saves are
+// timed as the frame pays them, and BM_SaveAllProgressUntilDurable waits for the writer too.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "Common/CsvManager.h"
 #include "Driver.h"
 #include "engine/Files.h"
+#include "engine/SaveWriter.h"
 
 namespace {
 
@@ -38,14 +41,16 @@ struct Setup {
 
 // Each iteration changes one cell of the condition table (set, then cleared on the next pass
 // over its 109 rows) and saves.
-void changeOneCellAndSaveAll(benchmark::State& state, CsvManager* registry) {
+void changeOneCellAndSaveAll(benchmark::State& state, CsvManager* registry, bool durable = false) {
     int turn = 0;
     for (auto _ : state) {
         registry->setValue(CsvConstants::FileName::CONDITION, std::to_string(2001 + turn % 109),
                            "isComplate", turn % 218 < 109 ? "1" : "0");
         ++turn;
         if (!registry->saveAll()) state.SkipWithError("saveAll failed");
+        if (durable && !engine::SaveWriter::getInstance().flush()) state.SkipWithError("the writer failed");
     }
+    engine::SaveWriter::getInstance().flush();
 }
 
 void BM_ReadTable1000(benchmark::State& state) {
@@ -55,6 +60,7 @@ void BM_ReadTable1000(benchmark::State& state) {
     if (saved) {
         CsvData* first = CsvData::create("Big.csv");
         first->save();
+        engine::SaveWriter::getInstance().flush();
         first->release();
     }
     for (auto _ : state) {
@@ -67,7 +73,7 @@ void BM_ReadTable1000(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadTable1000)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-void BM_SaveAllProgress(benchmark::State& state) {
+void saveAllProgress(benchmark::State& state, bool durable) {
     Setup setup;
     setup.put(CsvConstants::FileName::ITEM, table("id,isGet,isUse,name", 1001, 109, ",0,0,Item"));
     setup.put(CsvConstants::FileName::CONDITION, table("id,isComplate,name", 2001, 109, ",0,Condition"));
@@ -77,9 +83,14 @@ void BM_SaveAllProgress(benchmark::State& state) {
     registry->getCsvData(CsvConstants::FileName::ITEM);
     registry->getCsvData(CsvConstants::FileName::CONDITION);
     registry->getCsvData("Hint_English.csv");
-    changeOneCellAndSaveAll(state, registry);
+    changeOneCellAndSaveAll(state, registry, durable);
 }
+
+void BM_SaveAllProgress(benchmark::State& state) { saveAllProgress(state, false); }
 BENCHMARK(BM_SaveAllProgress)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveAllProgressUntilDurable(benchmark::State& state) { saveAllProgress(state, true); }
+BENCHMARK(BM_SaveAllProgressUntilDurable)->Unit(benchmark::kMicrosecond);
 
 // saveAll after one cell changed, with the item and condition tables and N of the game's hint
 // tables loaded (N = 20 is every language's, as after a new game).

@@ -1,8 +1,12 @@
 // The progress service on the game's own tables: the hint search when every hint is behind the
 // player (the longest walk), and a new game (every language's hint table reset and saved), both
-// right after another new game and after a player's progress (items, conditions, a hint).
+// right after another new game and after a player's progress (items, conditions, a hint). The
+// saves go to the data folder's writer (a temporary folder on the disk): BM_NewGame* time the
+// frame's part, the reset and its hand-over; BM_NewGameUntilDurable waits for the writer too,
+// and tells the writer's steps and its time to the durable point and to the files in place.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include "Common/CsvManager.h"
@@ -12,6 +16,7 @@
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "engine/Files.h"
+#include "engine/SaveWriter.h"
 
 namespace {
 
@@ -68,12 +73,49 @@ void BM_NewGameAfterProgress(benchmark::State& state) {
         for (int id = 1001; id <= 1010; ++id) ItemManager::getInstance()->getItem(id)->obtainItem();
         if (Hint* hint = progress->getHint()) hint->releaseHint();
         CsvManager::getInstance()->saveAll();
+        engine::SaveWriter::getInstance().flush();
         engine::ReleasePool::getInstance().drain();
         state.ResumeTiming();
         progress->resetAllData();
         engine::ReleasePool::getInstance().drain();
     }
+    engine::SaveWriter::getInstance().flush();
 }
 BENCHMARK(BM_NewGameAfterProgress)->Unit(benchmark::kMillisecond);
+
+void BM_NewGameUntilDurable(benchmark::State& state) {
+    Setup setup;
+    ProgressManager* progress = ProgressManager::getInstance();
+    engine::SaveWriter& writer = engine::SaveWriter::getInstance();
+    progress->resetAllData();
+    writer.flush();
+    long steps = 0;
+    double durable = 0, inPlace = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int id = 2001; id <= 2010; ++id) progress->getCondition(id)->complate();
+        for (int id = 1001; id <= 1010; ++id) ItemManager::getInstance()->getItem(id)->obtainItem();
+        if (Hint* hint = progress->getHint()) hint->releaseHint();
+        CsvManager::getInstance()->saveAll();
+        writer.flush();
+        engine::ReleasePool::getInstance().drain();
+        const engine::SaveWriter::Counts before = writer.counts();
+        state.ResumeTiming();
+        progress->resetAllData();
+        if (!writer.flush()) state.SkipWithError("the writer failed");
+        state.PauseTiming();
+        const engine::SaveWriter::Counts after = writer.counts();
+        steps += after.steps - before.steps;
+        durable += after.durableSeconds - before.durableSeconds;
+        inPlace += after.inPlaceSeconds - before.inPlaceSeconds;
+        engine::ReleasePool::getInstance().drain();
+        state.ResumeTiming();
+    }
+    const double n = std::max<double>(1, double(state.iterations()));
+    state.counters["steps"] = double(steps) / n;
+    state.counters["durable_ms"] = 1000 * durable / n;
+    state.counters["in_place_ms"] = 1000 * inPlace / n;
+}
+BENCHMARK(BM_NewGameUntilDurable)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The first run's scenario script played headless, as `game --headless --script` plays it, each
 // iteration on a fresh data folder: game seconds per wall second (and per second of processor
-// time), and the peak memory of the process. The data folder lies in memory (/dev/shm) for the game's own speed, or on the disk
-// (the temporary folder), where every durable write waits for its sync.
+// time), the longest frame, and the peak memory of the process. The data folder lies in memory
+// (/dev/shm) for the game's own speed, or on the disk (the temporary folder), where a durable
+// write that ran on the frame would make that frame wait for its sync.
+//
+// A frame is timed as the window plays one: the touches of the frame delivered first, then the
+// engine's frame (timers, updates, actions), so a save that a tap makes counts in its frame.
 //   build/default/bench/bench_story_run [--benchmark_filter=...]
 // VV_STORY_SCRIPT names another script.
 #include <benchmark/benchmark.h>
@@ -9,14 +13,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include "HeadlessGame.h"
 #include "ScriptReader.h"
 #include "ScriptRunner.h"
+#include "engine/Director.h"
+#include "engine/Touch.h"
 
 namespace {
 
@@ -42,15 +50,51 @@ std::string makeFolder(bool inMemory) {
     return ::mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
+/// Frames with their touches, timed one by one; the longest is kept.
+class TimedFrames : public engine::testing::Driver::Backend {
+public:
+    void frame() override {
+        const auto start = std::chrono::steady_clock::now();
+        engine::TouchDispatcher& touches = engine::TouchDispatcher::getInstance();
+        for (const Touch& t : _touches) {
+            switch (t.phase) {
+                case Phase::BEGAN: touches.touchBegan(t.id, t.world); break;
+                case Phase::MOVED: touches.touchMoved(t.id, t.world); break;
+                case Phase::ENDED: touches.touchEnded(t.id, t.world); break;
+                case Phase::CANCELLED: touches.touchCancelled(t.id, t.world); break;
+            }
+        }
+        _touches.clear();
+        engine::Director::getInstance().mainLoop();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        longestMs = std::max(longestMs, ms);
+        if (ms > 2.0) ++over2ms;
+        ++frames;
+    }
+    void touch(Phase phase, int id, const engine::Vec2& world) override { _touches.push_back({phase, id, world}); }
+    double longestMs = 0;
+    long over2ms = 0;
+    long frames = 0;
+
+private:
+    struct Touch {
+        Phase phase;
+        int id;
+        engine::Vec2 world;
+    };
+    std::vector<Touch> _touches;
+};
+
 /// Plays the whole script (a "restart" restarts the game on its folder); the game seconds
 /// played, or -1 when a command failed.
-double play(const scenario::Script& script, const std::string& dataDir) {
+double play(const scenario::Script& script, const std::string& dataDir, TimedFrames& timer) {
     HeadlessGame::Options options;
     options.dataDir = dataDir;
     HeadlessGame game(options);
     double seconds = 0;
     size_t from = 0;
     for (;;) {
+        game.driver().setBackend(&timer);
         scenario::Runner runner(game.driver(), script);
         runner.setLifecycle([&game] { game.background(); }, [&game] { game.foreground(); });
         scenario::Runner::Result result = runner.run(from);
@@ -73,10 +117,11 @@ void BM_FirstRunScript(benchmark::State& state) {
     const scenario::Script script = readScript(state);
     const bool inMemory = state.range(0) == 0;
     double gameSeconds = 0;
+    TimedFrames timer;
     const double cpuBefore = cpuSeconds();
     for (auto _ : state) {
         const std::string dir = makeFolder(inMemory);
-        const double played = play(script, dir);
+        const double played = play(script, dir, timer);
         std::error_code ec;
         fs::remove_all(dir, ec);
         if (played < 0) {
@@ -92,6 +137,11 @@ void BM_FirstRunScript(benchmark::State& state) {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+    // The longest frame of every iteration; the frames of one run, and those longer than 2 ms.
+    const double runs = std::max<double>(1, double(state.iterations()));
+    state.counters["longest_frame_ms"] = timer.longestMs;
+    state.counters["frames_over_2ms"] = double(timer.over2ms) / runs;
+    state.counters["frames"] = double(timer.frames) / runs;
 }
 
 BENCHMARK(BM_FirstRunScript)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

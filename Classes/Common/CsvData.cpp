@@ -1,9 +1,12 @@
 #include "Common/CsvData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include "Common/Common.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/SaveWriter.h"
 
 namespace {
 
@@ -27,6 +30,75 @@ std::vector<std::string> splitLines(const std::string& bytes) {
     }
     if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
     return lines;
+}
+
+// Why the bytes are no UTF-8 text that a table holds: "" when they are. Tab, line feed and carriage
+// return are the only control characters a table has.
+std::string encodingProblem(const std::string& bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                return "it holds the control byte " + std::to_string(c) + " at byte " + std::to_string(i);
+            if (c == 0x7f) return "it holds the control byte 127 at byte " + std::to_string(i);
+            ++i;
+            continue;
+        }
+        size_t len = 0;
+        uint32_t cp = 0;
+        if (c >= 0xc2 && c <= 0xdf) {
+            len = 2;
+            cp = c & 0x1f;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            len = 3;
+            cp = c & 0x0f;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            len = 4;
+            cp = c & 0x07;
+        } else {
+            return "it is not UTF-8 text (byte " + std::to_string(i) + ")";
+        }
+        if (i + len > n) return "it is not UTF-8 text (it ends inside a character)";
+        for (size_t k = 1; k < len; ++k) {
+            if ((p[i + k] & 0xc0) != 0x80) return "it is not UTF-8 text (byte " + std::to_string(i + k) + ")";
+            cp = (cp << 6) | (p[i + k] & 0x3f);
+        }
+        const bool overlong = (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
+        if (overlong || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff))
+            return "it is not UTF-8 text (byte " + std::to_string(i) + ")";
+        i += len;
+    }
+    return "";
+}
+
+// Why a saved copy's lines do not fit the table whose default copy has the given lines; "" when
+// they fit. Without a default copy only a header is asked for. A row keeps the shape that the
+// table gives it: the cells of the default copy's row of its id (filled up to the header when one
+// of its cells was set), or at least the header's for a row the default copy lacks.
+std::string shapeProblem(const std::vector<std::string>& saved, const std::vector<std::string>& defaults) {
+    if (saved.empty() || (saved.size() == 1 && saved[0].empty())) return "it is empty";
+    const bool haveDefaults = !(defaults.size() == 1 && defaults[0].empty());
+    if (!haveDefaults) return "";
+    if (saved[0] != defaults[0]) return "its header differs from the default copy";
+    if (saved.size() < defaults.size()) return "it has fewer rows than the default copy";
+    const size_t header = Tessel::Common::splitString(defaults[0], ",").size();
+    std::unordered_map<std::string, size_t> cellsOf;  // the first row of each id wins, as in lookups
+    for (size_t i = 1; i < defaults.size(); ++i) {
+        const std::vector<std::string> row = Tessel::Common::splitString(defaults[i], ",");
+        cellsOf.emplace(row[0], row.size());
+    }
+    for (size_t i = 1; i < saved.size(); ++i) {
+        const std::vector<std::string> row = Tessel::Common::splitString(saved[i], ",");
+        auto base = cellsOf.find(row[0]);
+        const size_t least = base == cellsOf.end() ? header : base->second;
+        const size_t most = base == cellsOf.end() ? SIZE_MAX : std::max(base->second, header);
+        if (row.size() < least || row.size() > most)
+            return "row " + std::to_string(i) + " (\"" + row[0].substr(0, 40) + "\") has " +
+                   std::to_string(row.size()) + " cells where the table has " + std::to_string(least);
+    }
+    return "";
 }
 
 }  // namespace
@@ -84,40 +156,56 @@ std::vector<std::string> CsvData::readData(const std::string& name) {
         defaults = splitLines(bytes ? *bytes : std::string());
     };
 
+    // What was handed over to the writer is the saved copy, whether or not it is on disk yet (a save
+    // that a kill cut short too); opening the folder removes leftover temporary copies first.
+    engine::SaveWriter& writer = engine::SaveWriter::getInstance();
+    writer.ready();
+    if (std::optional<std::string> handed = writer.pendingContent(name)) {
+        readText = std::move(*handed);
+        readFromSaved = true;
+        engine::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", name.c_str());
+        return splitLines(readText);
+    }
     const std::string savedPath = files.getWritablePath() + name;
     if (files.isFileExist(savedPath)) {
-        std::optional<std::string> bytes = files.getContents(savedPath);
-        const char* problem = nullptr;
         std::vector<std::string> saved;
-        if (!bytes || bytes->empty()) {
-            problem = "it is empty";
-        } else {
-            saved = splitLines(*bytes);
-            readDefaults();
-            bool haveDefaults = !(defaults.size() == 1 && defaults[0].empty());
-            if (saved.size() == 1 && saved[0].empty())
-                problem = "it is empty";
-            else if (haveDefaults && saved[0] != defaults[0])
-                problem = "its header differs from the default copy";
-            else if (haveDefaults && saved.size() < defaults.size())
-                problem = "it has fewer rows than the default copy";
-        }
-        if (!problem) {
-            readText = std::move(*bytes);
+        std::string problem = readSavedCopy(savedPath, readDefaults, defaults, saved);
+        if (problem.empty()) {
             readFromSaved = true;
             engine::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", name.c_str());
             return saved;
         }
+        readText.clear();
         const std::string aside = savedPath + ".bad";
         bool moved = files.renameFile(savedPath, aside);
         engine::log("CsvData: the saved copy of %s does not fit the table (%s); %s %s, reading the "
                     "default copy",
-                    name.c_str(), problem, moved ? "set aside as" : "could not set it aside as",
+                    name.c_str(), problem.c_str(), moved ? "set aside as" : "could not set it aside as",
                     aside.c_str());
     }
     readDefaults();
     engine::log("%s:デフォルトデータ", name.c_str());
     return defaults;
+}
+
+std::string CsvData::readSavedCopy(const std::string& path, const std::function<void()>& readDefaults,
+                                   const std::vector<std::string>& defaults, std::vector<std::string>& lines) {
+    engine::Files& files = engine::Files::getInstance();
+    // The size first: a copy past the bound is not read at all.
+    const std::optional<uint64_t> size = files.fileSize(path);
+    if (size && *size > SAVED_COPY_LIMIT)
+        return "it is " + std::to_string(*size) + " bytes, more than a saved table can be (" +
+               std::to_string(SAVED_COPY_LIMIT) + ")";
+    std::optional<std::string> bytes = files.getContents(path);
+    if (!bytes) return "it cannot be read";
+    if (bytes->empty()) return "it is empty";
+    if (bytes->size() > SAVED_COPY_LIMIT) return "it is more than a saved table can be";
+    if (std::string why = encodingProblem(*bytes); !why.empty()) return why;
+    lines = splitLines(*bytes);
+    readDefaults();
+    if (std::string why = shapeProblem(lines, defaults); !why.empty()) return why;
+    readText = std::move(*bytes);
+    return "";
 }
 
 void CsvData::setCsvData(const std::vector<std::string>& newLines) {
@@ -324,11 +412,11 @@ std::string CsvData::makeCsvText() {
 }
 
 bool CsvData::saveChanges() {
-    if (savedKnown && edits == editsAtSave) return true;
+    if (savedKnown && edits == editsAtSave) return !engine::SaveWriter::getInstance().isFailing();
     std::string content = makeCsvText();
     if (savedKnown && content == savedText) {
         editsAtSave = edits;  // edited back to what the saved copy holds
-        return true;
+        return !engine::SaveWriter::getInstance().isFailing();
     }
     return write(std::move(content));
 }
@@ -340,16 +428,12 @@ bool CsvData::write(std::string content) {
         engine::log("CsvData: %s has no header (nothing was read); not saved", fileName.c_str());
         return false;
     }
-    engine::Files& files = engine::Files::getInstance();
-    const std::string path = files.getWritablePath() + fileName;
-    if (!files.writeAtomic(path, content)) {
-        engine::log("CsvData: could not save %s (the previous saved copy is kept)", fileName.c_str());
-        return false;
-    }
+    engine::SaveWriter& writer = engine::SaveWriter::getInstance();
+    writer.writeFile(fileName, content);
     savedText = std::move(content);
     savedKnown = true;
     editsAtSave = edits;
-    return true;
+    return !writer.isFailing();
 }
 
 void CsvData::output() {

@@ -13,14 +13,20 @@
 //   but never reached by name.
 //
 // Copies: the default copy is found among the resources through the search paths; the saved
-// copy is the writable folder followed by the file name. Reading prefers the saved copy, unless it
-// does not fit the table (empty, a header other than the default copy's, fewer rows than the
-// default copy): then it is set aside as "<name>.bad" and the default copy is read. A file name
-// holding "/", "\\", ".." or a zero byte is refused.
+// copy is the writable folder followed by the file name. Reading prefers the saved copy (what was
+// last handed to the data folder's writer, SaveWriter.h, when that is not on disk yet), unless it
+// does not fit the table: more than SAVED_COPY_LIMIT bytes (not read at all), empty, not UTF-8
+// text or holding a control character other than tab, line feed and carriage return, a header
+// other than the default copy's, fewer rows than the default copy, or a row out of the shape the
+// table gives it (the cells of the default copy's row of its id, filled up to the header when one
+// of its cells was set; at least the header's for a row the default copy lacks). Then it is set
+// aside as "<name>.bad" and the default copy is read; its content is never written back. A file name holding "/", "\\", ".." or a zero byte is refused.
 //
 // Lookups scan in file order with exact byte comparison; the first match wins (a duplicated id
 // shadows its later twins, a duplicated column name its later twin). Edits change memory only
 // until save().
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -91,14 +97,20 @@ public:
     /// Removes every row; the header remains.
     void resetValue();
 
-    /// Writes the whole table atomically to the saved copy. False (logged, the old copy intact)
-    /// when the write fails or when nothing was read to save (an empty header).
+    /// No saved copy of a real table comes near this size (the largest the game saves is about
+    /// 11 KB); one past it is damaged.
+    static constexpr uint64_t SAVED_COPY_LIMIT = 1 << 20;
+
+    /// Hands the whole table to the data folder's writer, which writes the saved copy atomically
+    /// off the frame (SaveWriter.h). False when nothing was read to save (an empty header,
+    /// logged), or while saving fails: the content is kept and written once writes go through.
     bool save();
     /// The bytes save() writes: the header line and every row, in the file format above.
     std::string makeCsvText();
     /// save(), unless the saved copy is known to hold exactly what save() would write now: the
-    /// table was read from it or saved there, and its content is the same as then (an edit that
-    /// puts a cell back counts as none). True when the copy holds the content afterwards.
+    /// table was read from it or handed over for it, and its content is the same as then (an edit
+    /// that puts a cell back counts as none). True when the writer holds the content afterwards
+    /// and saving is not failing.
     bool saveChanges();
     /// Logs the file name, the header line and every row's line.
     void output();
@@ -122,6 +134,10 @@ protected:
 private:
     /// save() of the content made already.
     bool write(std::string content);
+    /// Reads and checks the saved copy at the path; its lines go to lines. The reason it does not
+    /// fit ("" when it fits); readDefaults fills defaults when the check needs them.
+    std::string readSavedCopy(const std::string& path, const std::function<void()>& readDefaults,
+                              const std::vector<std::string>& defaults, std::vector<std::string>& lines);
 
     // What the saved copy holds as far as this table knows, and the edit count it matched at.
     std::string savedText;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include "engine/Log.h"
+#include "engine/SaveWriter.h"
 
 CsvManager* CsvManager::csvManager = nullptr;
 
@@ -79,12 +80,18 @@ bool CsvManager::setValue(const std::string& fileName, const std::string& id,
 }
 
 bool CsvManager::saveAll() {
+    engine::SaveWriter& writer = engine::SaveWriter::getInstance();
     bool allSaved = true;
-    for (const auto& entry : csvDataMap) {
-        if (!entry.second->saveChanges()) {
-            engine::log("CsvManager: saving %s failed", entry.first.c_str());
-            allSaved = false;
+    {
+        // The tables reach the writer together: one step, durable at once.
+        engine::SaveWriter::Group group;
+        for (const auto& entry : csvDataMap) {
+            if (!entry.second->saveChanges()) {
+                // A failing writer has told of its failure already.
+                if (!writer.isFailing()) engine::log("CsvManager: saving %s failed", entry.first.c_str());
+                allSaved = false;
+            }
         }
     }
-    return allSaved;
+    return allSaved && !writer.isFailing();
 }

@@ -25,17 +25,18 @@ public:
     /// Reads the table and holds it under the name; null (nothing held) when it cannot be made.
     CsvData* createCsvData(const std::string& fileName);
 
-    /// Writes the table (reading it first when not held). False when there is no table or its
-    /// write failed.
+    /// Hands the table to the writer (reading it first when not held). False when there is no
+    /// table, or as CsvData::save.
     bool save(const std::string& fileName);
     bool addValue(const std::string& fileName, const std::vector<std::string>& row);
     bool removeValue(const std::string& fileName, const std::string& id);
     bool setValue(const std::string& fileName, const std::string& id, const std::string& column,
                   const std::string& value);
-    /// Writes every held table whose saved copy does not hold its content yet (changed since it
-    /// was read or last saved, or never saved), in no defined order; the others are skipped, so
-    /// the folder ends byte for byte as if every table had been written. False when any write
-    /// failed (every table is still tried).
+    /// Hands every held table whose saved copy does not hold its content yet (changed since it
+    /// was read or last handed over, or never saved) to the data folder's writer, all in one
+    /// group, so they become durable together; the others are skipped, so the folder ends byte
+    /// for byte as if every table had been written. False when a table has nothing to save or
+    /// saving is failing (every table is still handed over).
     bool saveAll();
 
     static CsvManager* csvManager;

@@ -45,6 +45,13 @@ inline const std::string KOR_GAME_2_3 = "";
 inline const std::string KOR_GAME_2_4 = "";
 }  // namespace FrameLayer
 
+// The notice that progress cannot be saved (a full or read-only storage), shown once a session.
+namespace Save {
+inline const std::string TITLE = "ViradiVizi";
+inline const std::string NOT_SAVED = "データを保存できません。\n\n空き容量がないか、書き込みができません。\nゲームは保存を試み続けます。";
+inline const std::string EN_NOT_SAVED = "Your progress cannot be saved.\n\nThe storage is full or cannot be written.\nThe game keeps trying to save it.";
+}  // namespace Save
+
 namespace Common {
 inline const std::string UNLOCKED = "UNLOCKED";
 inline const std::string ERROR = "ERROR";

@@ -190,9 +190,9 @@ void ProgressManager::resetClassWideValues(Reset occasion) {
 }
 
 void ProgressManager::resetAllData() {
+    // The new game's stored values and tables are handed to the writer together: one durable step.
+    engine::KeyValueStore::Batch batch;
     {
-        // The stored values of the new game are written together, in one transaction.
-        engine::KeyValueStore::Batch batch;
         DataManager::getInstance()->saveTime(0);
         DataManager::getInstance()->saveTouchCount(0);
         resetClassWideValues(Reset::NEW_GAME);
@@ -215,6 +215,8 @@ void ProgressManager::resetAllData() {
 }
 
 void ProgressManager::resetGingerBread() {
+    // The tape's stored flag and the tables reach the writer together.
+    engine::KeyValueStore::Batch batch;
     resetClassWideValues(Reset::BONUS_ROUND);
     CsvManager* csv = CsvManager::getInstance();
     CsvData* items = csv->getCsvData(CsvConstants::FileName::ITEM);

@@ -2,6 +2,7 @@
 
 #include "Common/Constants.h"
 #include "Common/CsvManager.h"
+#include "Common/MessageConstants.h"
 #include "Manager/Hint.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
@@ -10,9 +11,11 @@
 #include "Screen/GameScene.h"
 #include "Shell/NativeLauncher.h"
 #include "engine/Audio.h"
+#include "engine/Device.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/SaveWriter.h"
 #include "engine/Scene.h"
 
 GameApplication* GameApplication::instance = nullptr;
@@ -49,6 +52,12 @@ bool GameApplication::applicationDidFinishLaunching() {
         files.addSearchPath(path);
     }
     TextureManager::getInstance();
+    // The player hears once a session that progress cannot be saved, in the device's message box.
+    engine::SaveWriter::getInstance().setFailureListener([](const std::string&) {
+        const bool ja = engine::Device::getCurrentLanguage() == engine::LanguageType::JAPANESE;
+        engine::Device::messageBox(ja ? MessageConstants::Save::NOT_SAVED : MessageConstants::Save::EN_NOT_SAVED,
+                                   MessageConstants::Save::TITLE);
+    });
 
     engine::Scene* splash = SceneManager::getInstance()->scene(SceneManager::SPLASH);
     if (splash) {
@@ -63,17 +72,24 @@ bool GameApplication::applicationDidFinishLaunching() {
 void GameApplication::applicationDidEnterBackground() {
     engine::Director::getInstance().stopAnimation();
     NativeLauncher::cancel();
-    CsvManager::getInstance()->saveAll();
-    if (!Story::isSecondRun()) {
-        // Without a hint table for the language there is nothing to remind of. The reminder
-        // carries the text as the hint view shows it, not its stored markup.
-        if (Hint* hint = ProgressManager::getInstance()->getHint())
-            NativeLauncher::push(10, hint->getDisplayText(), 0);
-        else
-            engine::log("GameApplication: no hint for the reminder; none is scheduled");
+    {
+        // The tables and the game scene's counters reach the writer as one step.
+        engine::SaveWriter::Group saves;
+        CsvManager::getInstance()->saveAll();
+        ProgressManager* progress = ProgressManager::getInstance();
+        if (!Story::isSecondRun()) {
+            // Without a hint table for the language there is nothing to remind of. The reminder
+            // carries the text as the hint view shows it, not its stored markup.
+            if (Hint* hint = progress->getHint())
+                NativeLauncher::push(10, hint->getDisplayText(), 0);
+            else
+                engine::log("GameApplication: no hint for the reminder; none is scheduled");
+        }
+        if (GameScene* game = SceneManager::getInstance()->getGameScene()) game->save();
     }
-    if (GameScene* game = SceneManager::getInstance()->getGameScene()) game->save();
     engine::Audio::getInstance().pauseMusic();
+    // The system may end a process in the background at any time: what was saved is on disk then.
+    engine::SaveWriter::getInstance().flush();
 }
 
 void GameApplication::applicationWillEnterForeground() {

@@ -537,13 +537,12 @@ std::string Files::getWritablePath() const {
     std::string dir = _writable.empty() ? defaultWritablePath() : _writable;
     std::error_code ec;
     if (!isDir(dir)) fs::create_directories(dir, ec);
-    const char* problem = nullptr;
-    if (!isDir(dir))
-        problem = "cannot be created";
-    else if (::access(dir.c_str(), W_OK | X_OK) != 0)
-        problem = "is not writable";
-    if (problem && _writableLogged.insert(dir).second) {
-        log("Files: writable folder %s: %s", problem, dir.c_str());
+    if (!isDir(dir) || ::access(dir.c_str(), W_OK | X_OK) != 0) {
+        if (_writableLogged.insert(dir).second) {
+            std::string why = folderProblem(dir);
+            if (why.empty()) why = ec ? ec.message() : "it cannot be used";
+            log("Files: writable folder %s cannot be used: %s", dir.c_str(), why.c_str());
+        }
     }
     return dir;
 }
@@ -608,13 +607,31 @@ std::optional<std::string> Files::getContents(const std::string& path) const {
 }
 
 bool Files::writeAtomic(const std::string& path, const std::string& data) const {
-    if (path.empty() || path.back() == '/') {
-        log("Files: cannot write \"%s\": not a file path", path.c_str());
+    const bool ok = writeDurably(path, data);
+    if (!path.empty()) noteChanged(path);
+    return ok;
+}
+
+bool Files::writeDurably(const std::string& path, const std::string& data, int* error) const {
+    auto failed = [&](int err) {
+        if (error) *error = err;
         return false;
+    };
+    // A caller that takes the errno tells of the failure itself.
+    auto tell = [&](const char* what, const std::string& where, const char* detail) {
+        if (!error) logLine(std::string("Files: ") + what + " " + where + ": " + detail);
+    };
+    if (path.empty() || path.back() == '/') {
+        tell("cannot write", "\"" + path + "\"", "not a file path");
+        return failed(EINVAL);
     }
     if (_failStage == 1) {
-        log("Files: cannot write %s: failure injected before writing", path.c_str());
-        return false;
+        tell("cannot write", path, "failure injected before writing");
+        return failed(EIO);
+    }
+    if (const int fault = _writeFault) {
+        tell("cannot write", path, std::strerror(fault));
+        return failed(fault);
     }
     fs::path parent = fs::path(path).parent_path();
     const std::string dir = parent.empty() ? std::string(".") : parent.string();
@@ -622,8 +639,9 @@ bool Files::writeAtomic(const std::string& path, const std::string& data) const 
     std::string tmp = path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
-        log("Files: cannot write %s: %s", path.c_str(), std::strerror(errno));
-        return false;
+        const int err = errno;
+        tell("cannot write", path, std::strerror(err));
+        return failed(err);
     }
     bool ok = writeAll(fd, data);
     if (ok) ok = ::fsync(fd) == 0;
@@ -633,31 +651,135 @@ bool Files::writeAtomic(const std::string& path, const std::string& data) const 
         err = errno;
     }
     if (!ok) {
-        log("Files: cannot write %s: %s", path.c_str(), std::strerror(err));
+        tell("cannot write", path, std::strerror(err));
         ::unlink(tmp.c_str());
-        return false;
+        return failed(err);
     }
     if (_commitHook) _commitHook(path);
     if (_failStage == 2) {
-        log("Files: cannot write %s: failure injected before the rename", path.c_str());
-        return false;
+        tell("cannot write", path, "failure injected before the rename");
+        return failed(EIO);
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        log("Files: cannot write %s: %s", path.c_str(), std::strerror(errno));
+        err = errno;
+        tell("cannot write", path, std::strerror(err));
         ::unlink(tmp.c_str());
-        return false;
+        return failed(err);
     }
-    noteChanged(path);
     // Make the rename itself durable.
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         if (::fsync(dfd) != 0 && errno != EINVAL && errno != EROFS) {
-            log("Files: cannot sync folder %s: %s", dir.c_str(), std::strerror(errno));
+            err = errno;
+            tell("cannot sync folder", dir, std::strerror(err));
             ok = false;
         }
         ::close(dfd);
     }
-    return ok;
+    return ok ? true : failed(err);
+}
+
+bool Files::replaceFiles(const std::vector<std::pair<std::string, std::string>>& files, int* error,
+                         std::string* failed) const {
+    auto fail = [&](const std::string& path, int err) {
+        if (error) *error = err;
+        if (failed) *failed = path;
+        if (!error) log("Files: cannot write %s: %s", path.c_str(), std::strerror(err));
+        return false;
+    };
+    if (files.empty()) return true;
+    if (_failStage == 1) return fail(files.front().first, EIO);
+    if (const int fault = _writeFault) return fail(files.front().first, fault);
+    for (const auto& [path, data] : files) {
+        const std::string tmp = path + ".tmp";
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0) return fail(path, errno);
+        const bool ok = writeAll(fd, data);
+        const int err = errno;
+        ::close(fd);
+        if (!ok) {
+            ::unlink(tmp.c_str());
+            return fail(path, err);
+        }
+        if (_commitHook) _commitHook(path);
+        if (_failStage == 2) return fail(path, EIO);
+        if (::rename(tmp.c_str(), path.c_str()) != 0) {
+            const int renameErr = errno;
+            ::unlink(tmp.c_str());
+            return fail(path, renameErr);
+        }
+    }
+    // Everything in place: now make it durable, the files and then their folder.
+    for (const auto& [path, data] : files) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return fail(path, errno);
+        const bool ok = ::fsync(fd) == 0;
+        const int err = errno;
+        ::close(fd);
+        if (!ok) return fail(path, err);
+    }
+    fs::path parent = fs::path(files.front().first).parent_path();
+    const std::string dir = parent.empty() ? std::string(".") : parent.string();
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        const bool ok = ::fsync(dfd) == 0 || errno == EINVAL || errno == EROFS;
+        const int err = errno;
+        ::close(dfd);
+        if (!ok) return fail(dir, err);
+    }
+    return true;
+}
+
+std::optional<uint64_t> Files::fileSize(const std::string& path) const {
+    const std::string full = isAbsolute(path) ? path : lookup(path);
+    struct stat st {};
+    if (full.empty() || ::stat(full.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
+    return static_cast<uint64_t>(st.st_size);
+}
+
+std::string Files::folderProblem(const std::string& dir) {
+    if (dir.empty()) return "no folder was named";
+    std::string path = dir;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    auto linkTarget = [](const std::string& link) {
+        std::error_code ec;
+        fs::path target = fs::read_symlink(link, ec);
+        return ec ? std::string("?") : target.string();
+    };
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) {
+            struct stat to {};
+            if (::stat(path.c_str(), &to) != 0)
+                return "it is a symbolic link to " + linkTarget(path) + ", which " +
+                       (errno == ENOENT ? std::string("does not exist") : "cannot be reached (" + std::string(std::strerror(errno)) + ")");
+            if (!S_ISDIR(to.st_mode)) return "it is a symbolic link to " + linkTarget(path) + ", which is not a folder";
+        } else if (!S_ISDIR(st.st_mode)) {
+            return "it is a file, not a folder";
+        }
+        if (::access(path.c_str(), W_OK | X_OK) != 0)
+            return errno == EROFS ? "it is on a read-only file system" : "it is not writable (" + std::string(std::strerror(errno)) + ")";
+        return "";
+    }
+    if (errno != ENOENT && errno != ENOTDIR) return std::strerror(errno);
+    // Missing: it can be made when the nearest folder above it that exists takes a new folder.
+    fs::path above = fs::path(path).parent_path();
+    while (!above.empty()) {
+        const std::string a = above.string();
+        if (::lstat(a.c_str(), &st) == 0) {
+            struct stat to {};
+            if (::stat(a.c_str(), &to) != 0)
+                return a + " is a symbolic link to " + linkTarget(a) + ", which does not exist, so it cannot be made";
+            if (!S_ISDIR(to.st_mode)) return a + " is a file, so it cannot be made";
+            if (::access(a.c_str(), W_OK | X_OK) != 0)
+                return errno == EROFS ? "it cannot be made on the read-only file system of " + a
+                                      : "it cannot be made in " + a + " (" + std::strerror(errno) + ")";
+            return "";
+        }
+        if (above == above.parent_path()) break;
+        above = above.parent_path();
+    }
+    return "";
 }
 
 bool Files::removeFile(const std::string& path) const {

@@ -10,6 +10,7 @@
 #include "engine/Files.h"
 #include "engine/KeyValueStore.h"
 #include "engine/ResourceReport.h"
+#include "engine/SaveWriter.h"
 #include "engine/Scene.h"
 #include "engine/SceneFile.h"
 #include "engine/Scheduler.h"
@@ -89,6 +90,8 @@ Driver::Driver(const Options& options) : _options(options) {
     currentResourceRoot() = resourceRoot(options.resourceRoot);
     setVerbose(options.verbose);
     resetEngine();
+    // A new session of saves: what an earlier driver's run failed to save is not this one's.
+    SaveWriter::getInstance().reset();
     Random::seed(options.seed);
     Device::setLanguageOverride(options.language);
 }
@@ -112,6 +115,7 @@ void Driver::resetEngine() {
     TouchDispatcher::getInstance().reset();
     TextureCache::getInstance().reset();
     Audio::getInstance().reset();
+    // Waits for the data folder's writer and stops it (the store's reset closes it).
     KeyValueStore::getInstance().reset();
     TextMetrics::install(nullptr);
     Files& files = Files::getInstance();

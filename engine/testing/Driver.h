@@ -55,9 +55,9 @@ public:
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
-    /// Resets every engine singleton (Director, scheduler, actions, touch, files, store, audio,
-    /// textures, the run's resource report); the data folder, the resource root and the log
-    /// capture stay.
+    /// Resets every engine singleton (Director, scheduler, actions, touch, files, the store and the
+    /// data folder's writer, which is waited for first, audio, textures, the run's resource
+    /// report); the data folder, the resource root and the log capture stay.
     static void resetEngine();
 
     /// Not owned; it must outlive its use here. Null returns to the Director and dispatcher.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include "engine/Files.h"
 
 DataFolderLock::~DataFolderLock() { release(); }
 
@@ -18,8 +19,12 @@ bool DataFolderLock::acquire(const std::string& dir, std::string& error) {
     std::filesystem::create_directories(dir, ec);
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        error = "game: cannot use the data folder " + dir + ": " +
-                (ec ? ec.message() : std::string(std::strerror(errno)));
+        const int err = errno;
+        // The cause in words ("it is a symbolic link to /x, which does not exist"), not the errno
+        // of the last step that failed.
+        std::string why = engine::Files::folderProblem(dir);
+        if (why.empty()) why = ec ? ec.message() : std::string(std::strerror(err));
+        error = "game: cannot use the data folder " + dir + ": " + why;
         return false;
     }
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include "DiskFaults.h"
 #include "engine/Files.h"
+#include "engine/SaveWriter.h"
 
 namespace fs = std::filesystem;
 
@@ -18,12 +20,15 @@ namespace {
 constexpr const char* kKillAt = "VV_KILL_AT_WRITE";
 constexpr const char* kRecordTo = "VV_RECORD_WRITES";
 constexpr const char* kSoFar = "VV_WRITES_SO_FAR";
+constexpr const char* kStatesSoFar = "VV_STATES_SO_FAR";
+constexpr const char* kWriteFault = "VV_WRITE_FAULT";
 
 struct State {
     std::string dataDir;
     std::string recordDir;
     long killAt = 0;   // 0: never
     long count = 0;    // durable writes begun, in every process of the run
+    long states = 0;   // states recorded after the first, in every process of the run
     bool armed = false;  // the store write to kill is under way
 };
 
@@ -56,12 +61,19 @@ void snapshot(long n) {
     }
 }
 
-// A durable write begins: the folder holds what the writes before it left.
+// A durable write begins.
 bool writeBegins() {
     State& s = state();
     ++s.count;
-    if (!s.recordDir.empty()) snapshot(s.count - 1);
     return s.killAt == s.count;
+}
+
+// A hand-over reached the writer: the state it makes is recorded once it is on disk.
+void recordState() {
+    State& s = state();
+    if (!engine::SaveWriter::getInstance().flush())
+        std::fprintf(stderr, "KillSwitch: the writer failed; state %ld is what the folder holds\n", s.states + 1);
+    snapshot(++s.states);
 }
 
 // The store's files, through the default file layer with the writes watched.
@@ -180,10 +192,23 @@ bool readNumber(const char* name, long& out) {
 bool KillSwitch::installFromEnvironment(const std::string& dataDir) {
     State& s = state();
     const char* record = std::getenv(kRecordTo);
-    if (!readNumber(kKillAt, s.killAt) || !readNumber(kSoFar, s.count)) return false;
+    if (!readNumber(kKillAt, s.killAt) || !readNumber(kSoFar, s.count) || !readNumber(kStatesSoFar, s.states))
+        return false;
     if (record && *record) s.recordDir = record;
+    if (const char* fault = std::getenv(kWriteFault); fault && *fault) {
+        const std::string name = fault;
+        if (name != "ENOSPC" && name != "EROFS") {
+            std::fprintf(stderr, "KillSwitch: %s takes ENOSPC or EROFS, not %s\n", kWriteFault, fault);
+            return false;
+        }
+        engine::testing::DiskFaults::set(name == "ENOSPC" ? ENOSPC : EROFS);
+    }
     if (s.killAt == 0 && s.recordDir.empty()) return true;
     s.dataDir = dataDir;
+    if (!s.recordDir.empty()) {
+        if (s.states == 0) snapshot(0);
+        engine::SaveWriter::getInstance().setHandOverHook(recordState);
+    }
     if (!installVfs()) {
         std::fprintf(stderr, "KillSwitch: cannot watch the store's files\n");
         return false;
@@ -197,10 +222,11 @@ bool KillSwitch::installFromEnvironment(const std::string& dataDir) {
 void KillSwitch::handOver() {
     if (state().killAt == 0 && state().recordDir.empty()) return;
     ::setenv(kSoFar, std::to_string(state().count).c_str(), 1);
+    ::setenv(kStatesSoFar, std::to_string(state().states).c_str(), 1);
 }
 
 void KillSwitch::finish() {
-    if (!state().recordDir.empty()) snapshot(state().count);
+    if (!state().recordDir.empty()) engine::SaveWriter::getInstance().flush();
 }
 
 long KillSwitch::count() { return state().count; }

@@ -11,6 +11,12 @@
 // window too) before any saved copy is read. One program at a time plays on a data folder
 // (DataFolderLock.h); a second one says so and exits with status 1.
 //
+// Saves are made by the data folder's writer (engine/SaveWriter.h), off the frame; the program
+// waits for it before it ends or restarts. When progress could not be saved (a full disk, a
+// read-only folder), the player is told once (a message box in the window; the log headless), and
+// the run's closing line says "progress not saved since T s of game time" with the reason: a
+// script whose progress could not be saved ends with status 1, not as passed.
+//
 // The window backend is a program of its own ("game_window", beside "game"), built from this file
 // with the window: "game" links none of the window's libraries and starts that program, with the
 // same arguments, when a window is wanted, so a headless run loads only what it uses.
@@ -46,6 +52,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/ResourceReport.h"
+#include "engine/SaveWriter.h"
 #ifdef VV_HAVE_WINDOW
 #include "engine/sdl/MessageWindow.h"
 #include "engine/sdl/Window.h"
@@ -114,6 +121,16 @@ std::string deviceLanguage(const Options& o) {
     std::fprintf(stderr, "game: warning: unknown language \"%s\" (known: %s); playing in English\n",
                  o.lang.c_str(), CommandLine::languageKeys().c_str());
     return "en";
+}
+
+// "progress not saved since 12.50 s of game time (cannot write Item.csv: No space left on device)"
+// when the session's saves did not all reach the disk (after the game ended); "" when they did.
+std::string unsavedNote(double elapsedBefore) {
+    const engine::SaveWriter::Status status = engine::SaveWriter::getInstance().status();
+    if (status.saved) return "";
+    char since[32];
+    std::snprintf(since, sizeof since, "%.2f", elapsedBefore + status.unsavedSince);
+    return std::string("progress not saved since ") + since + " s of game time (" + status.why + ")";
 }
 
 // "GameScene, view HomeLayer" or "TitleScene".
@@ -278,20 +295,35 @@ int runHeadless(char* self, const Options& o, DataFolderLock& lock, bool inWindo
         ending = whereItEnded();
         engine::ResourceReport::getInstance().logSummary();
     }
-    if (result.exitCode == 0 && result.restartAt >= 0)
-        return restart(self, o, result.restartAt, played, lock, inWindow);
+    // The game has ended: the writer has been waited for.
+    const std::string unsaved = unsavedNote(o.elapsed);
+    if (result.exitCode == 0 && result.restartAt >= 0) {
+        if (unsaved.empty()) return restart(self, o, result.restartAt, played, lock, inWindow);
+        // The next process would start from an older save than the one this run played to.
+        std::printf("game: %s stops before its restart: %s\n", o.script.c_str(), unsaved.c_str());
+        return kFailed;
+    }
     if (result.exitCode == 0) KillSwitch::finish();
     char time[32];
     std::snprintf(time, sizeof time, "%.2f", played);
     // A failed script has ended with its failure and the state it left (ScriptRunner.h).
-    if (result.exitCode != 0) return result.exitCode;
+    if (result.exitCode != 0) {
+        if (!unsaved.empty()) std::printf("game: %s\n", unsaved.c_str());
+        return result.exitCode;
+    }
     const int frames = o.frames < 0 ? 600 : o.frames;
-    if (o.script.empty())
-        std::printf("game: headless run of %d frame%s ended on %s after %s s of game time\n", frames,
-                    frames == 1 ? "" : "s", ending.c_str(), time);
-    else
-        std::printf("game: %s passed; it ended on %s after %s s of game time\n", o.script.c_str(),
-                    ending.c_str(), time);
+    if (o.script.empty()) {
+        std::printf("game: headless run of %d frame%s ended on %s after %s s of game time%s%s\n", frames,
+                    frames == 1 ? "" : "s", ending.c_str(), time, unsaved.empty() ? "" : "; ", unsaved.c_str());
+        return 0;
+    }
+    if (!unsaved.empty()) {
+        std::printf("game: %s played to its end, but %s; it ended on %s after %s s of game time\n",
+                    o.script.c_str(), unsaved.c_str(), ending.c_str(), time);
+        return kFailed;
+    }
+    std::printf("game: %s passed; it ended on %s after %s s of game time\n", o.script.c_str(),
+                ending.c_str(), time);
     return 0;
 }
 
@@ -379,9 +411,14 @@ int main(int argc, char** argv) {
         w.onStart = launch;
         w.onBackground = background;
         w.onForeground = foreground;
+        // The player is told in the window (that progress cannot be saved, say).
+        engine::sdl::useMessageBoxes();
         bool ok = engine::sdl::runWindow(w);
+        engine::SaveWriter::getInstance().close();
         engine::ResourceReport::getInstance().logSummary();
         NativeLauncher::setHost(nullptr);
+        if (const std::string unsaved = unsavedNote(0); !unsaved.empty())
+            std::fprintf(stderr, "game: %s\n", unsaved.c_str());
         return ok ? 0 : kFailed;
     }
 #endif

@@ -13,6 +13,7 @@
 #include "Manager/TimeManager.h"
 #include "engine/Files.h"
 #include "engine/KeyValueStore.h"
+#include "engine/SaveWriter.h"
 
 class CsvTest : public ::testing::Test {
 protected:
@@ -24,6 +25,7 @@ protected:
     }
     void TearDown() override {
         files().setFailureInjection(0);
+        files().setWriteFault(0);
         owned.clear();
         CsvManager::resetInstance();
         DataManager::resetInstance();
@@ -39,7 +41,9 @@ protected:
     void writeSaved(const std::string& name, const std::string& content) {
         ASSERT_TRUE(files().writeAtomic(savedPath(name), content)) << name;
     }
+    /// The saved copy on disk, once the data folder's writer has written what it was handed.
     std::optional<std::string> readSaved(const std::string& name) const {
+        engine::SaveWriter::getInstance().flush();
         if (!files().isFileExist(savedPath(name))) return std::nullopt;
         return files().getContents(savedPath(name));
     }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -108,33 +109,73 @@ TEST_F(CsvManagerTest, FailedWriteKeepsTheOldSavedCopy) {
     registry->getCsvData("Condition.csv");
     ASSERT_TRUE(registry->saveAll());
     const std::string before = *readSaved("Item.csv");
+    engine::SaveWriter& writer = engine::SaveWriter::getInstance();
 
-    // Killed between writing the temporary file and the rename, then refused before writing.
+    // Killed between writing the temporary file and the rename, then refused before writing; each
+    // time the session ends before writes work again.
     for (int stage : {2, 1}) {
+        SCOPED_TRACE(stage);
         registry->setValue("Item.csv", "1002", "isGet", "1");
         files().setFailureInjection(stage);
         driver->log().clear();
-        EXPECT_FALSE(registry->save("Item.csv")) << stage;
-        EXPECT_FALSE(registry->saveAll()) << stage;
-        EXPECT_TRUE(driver->log().contains("could not save Item.csv")) << stage;
-        EXPECT_TRUE(driver->log().contains("saving Item.csv failed")) << stage;
+        registry->saveAll();
+        EXPECT_FALSE(writer.flush());
+        EXPECT_TRUE(writer.isFailing());
+        // While it fails, a save says so, and the log has told once why.
+        EXPECT_FALSE(registry->save("Item.csv"));
+        EXPECT_FALSE(registry->saveAll());
+        EXPECT_EQ(driver->log().count("progress cannot be saved (cannot write Item.csv"), 1u);
+        EXPECT_EQ(files().getContents(savedPath("Item.csv")), before);
+
+        // The next start reads the old copy intact, whatever the dead write left behind, and
+        // removes the temporary copy a write cut short.
+        restart();
         files().setFailureInjection(0);
-        EXPECT_EQ(readSaved("Item.csv"), before) << stage;
+        EXPECT_TRUE(driver->log().contains("progress not saved since"));
+        EXPECT_FALSE(writer.status().saved);
+        registry = CsvManager::getInstance();
+        CsvData* items = registry->getCsvData("Item.csv");
+        EXPECT_EQ(items->getValue("1001", "isGet"), "1");
+        EXPECT_EQ(items->getValue("1002", "isGet"), "0");
+        EXPECT_EQ(items->getCount(), 3);
+        EXPECT_FALSE(std::filesystem::exists(savedPath("Item.csv.bad")));
+        EXPECT_FALSE(std::filesystem::exists(savedPath("Item.csv.tmp")));
+        registry->getCsvData("Condition.csv");
     }
 
-    // The next start reads the old copy intact, whatever the dead write left behind.
-    restart();
-    CsvData* items = CsvManager::getInstance()->getCsvData("Item.csv");
-    EXPECT_EQ(items->getValue("1001", "isGet"), "1");
-    EXPECT_EQ(items->getValue("1002", "isGet"), "0");
-    EXPECT_EQ(items->getCount(), 3);
-    EXPECT_FALSE(std::filesystem::exists(savedPath("Item.csv.bad")));
-
     // Once writes work again the change goes through.
-    items->setValue("1002", "isGet", "1");
-    EXPECT_TRUE(CsvManager::getInstance()->saveAll());
+    registry->setValue("Item.csv", "1002", "isGet", "1");
+    EXPECT_TRUE(registry->saveAll());
     restart();
     EXPECT_EQ(CsvManager::getInstance()->getCsvData("Item.csv")->getValue("1002", "isGet"), "1");
+}
+
+// A write that fails for a while is kept and tried again: once writes go through, the folder
+// catches up with the latest content, the changes made in between included.
+TEST_F(CsvManagerTest, AFailureThatPassesIsCaughtUp) {
+    writeDefault("Item.csv", kItems);
+    engine::SaveWriter& writer = engine::SaveWriter::getInstance();
+    writer.setRetryDelays(0.001, 0.004);
+    CsvManager* registry = CsvManager::getInstance();
+    ASSERT_NE(registry->getCsvData("Item.csv"), nullptr);
+    ASSERT_TRUE(registry->saveAll());
+    const std::string before = *readSaved("Item.csv");
+    files().setWriteFault(ENOSPC);
+    registry->setValue("Item.csv", "1001", "isGet", "1");
+    registry->saveAll();
+    EXPECT_FALSE(writer.flush());
+    registry->setValue("Item.csv", "1003", "isUse", "1");
+    EXPECT_FALSE(registry->saveAll());
+    EXPECT_EQ(files().getContents(savedPath("Item.csv")), before);
+    EXPECT_FALSE(writer.status().saved);
+    EXPECT_NE(writer.status().why.find("No space left on device"), std::string::npos) << writer.status().why;
+
+    files().setWriteFault(0);
+    EXPECT_TRUE(writer.flush());
+    EXPECT_FALSE(writer.isFailing());
+    EXPECT_TRUE(writer.status().saved);
+    EXPECT_EQ(readSaved("Item.csv"), "id,isGet,isUse,name\n1001,1,0,Coin\n1002,0,0,Key\n1003,0,1,Rope");
+    EXPECT_TRUE(driver->log().contains("progress is saved again"));
 }
 
 TEST_F(CsvManagerTest, SavedCopyThatDoesNotFitIsSetAside) {
@@ -145,6 +186,14 @@ TEST_F(CsvManagerTest, SavedCopyThatDoesNotFitIsSetAside) {
         {"header differs", "id,isGot,isUse,name\n1001,1,0,Coin\n1002,0,0,Key\n1003,0,0,Rope"},
         {"fewer rows", "id,isGet,isUse,name\n1001,1,0,Coin\n1002,0,0,Key"},
         {"cut in the header", "id,isG"},
+        {"cut inside its last row", "id,isGet,isUse,name\n1001,1,0,Coin\n1002,0,0,Key\n1003,0"},
+        {"a line of garbage after the rows", "id,isGet,isUse,name\n1001,1,0,Coin\n1002,0,0,Key\n1003,0,0,Rope\nzzz"},
+        {"binary bytes after the rows", "id,isGet,isUse,name\n1001,1,0,Coin\n1002,0,0,Key\n1003,0,0,Rope\x01\x02"},
+        {"a zero byte", std::string("id,isGet,isUse,name\n1001,1,0,Co\0in\n1002,0,0,Key\n1003,0,0,Rope", 61)},
+        {"Latin-1, not UTF-8", "id,isGet,isUse,name\n1001,1,0,Caf\xe9" "\n1002,0,0,Key\n1003,0,0,Rope"},
+        {"an overlong UTF-8 form", "id,isGet,isUse,name\n1001,1,0,\xc0\xaf" "Coin\n1002,0,0,Key\n1003,0,0,Rope"},
+        {"larger than a saved table can be",
+         "id,isGet,isUse,name\n1001,1,0,Coin\n1002,0,0,Key\n1003,0,0,Rope," + std::string(CsvData::SAVED_COPY_LIMIT, 'x')},
     };
     writeDefault("Item.csv", kItems);
     for (const Case& c : cases) {
@@ -197,6 +246,7 @@ struct SavedCopy {
 };
 
 std::map<std::string, SavedCopy> savedCopies(const std::string& folder) {
+    engine::SaveWriter::getInstance().flush();
     std::map<std::string, SavedCopy> copies;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".csv") continue;

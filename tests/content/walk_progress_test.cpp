@@ -26,6 +26,7 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SentenceManager.h"
 #include "content_support.h"
+#include "engine/SaveWriter.h"
 #include "engine/Files.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Ref.h"
@@ -237,6 +238,7 @@ TEST_F(WalkFixture, ALanguageWhoseTableIsMissingReadsTheEnglishOne) {
     ASSERT_EQ(SentenceManager::getInstance()->getHintFileName(), "Hint_English.csv");
     EXPECT_TRUE(driver->log().contains("Hint_Polish.csv has no hints: using Hint_English.csv"));
     walk(false);
+    ASSERT_TRUE(engine::SaveWriter::getInstance().flush());
     EXPECT_FALSE(fs::exists(fs::path(driver->dataDir()) / "Hint_Polish.csv"))
         << "no empty Polish table may be saved";
     EXPECT_TRUE(fs::exists(fs::path(driver->dataDir()) / "Hint_English.csv"));

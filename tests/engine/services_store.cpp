@@ -1,4 +1,5 @@
-// The key-value store: typed values in SQLite, durable on return, opaque data, recovery, batches.
+// The key-value store: typed values in SQLite, seen at once and durable once the data folder's
+// writer has synced them, opaque data, recovery, batches.
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/SaveWriter.h"
 #include "services_fixture.h"
 
 using engine::Files;
@@ -52,7 +54,7 @@ TEST_F(StoreTest, KeysNeverWrittenGiveTheDefaults) {
     EXPECT_FALSE(store().hasKey("bgm"));
 }
 
-TEST_F(StoreTest, EveryTypeIsDurableWhenTheSetReturns) {
+TEST_F(StoreTest, EveryTypeIsDurableOnceTheWriterHasSyncedIt) {
     store().setBoolForKey("isVib", true);
     store().setBoolForKey("flg", false);
     store().setIntegerForKey("time", 123456);
@@ -61,8 +63,11 @@ TEST_F(StoreTest, EveryTypeIsDurableWhenTheSetReturns) {
     store().setFloatForKey("f", 0.1f);
     store().setFloatForKey("tiny", 1e-30f);
     store().setStringForKey("Language", "Traditional");
+    // Seen at once, before the writer is waited for.
+    EXPECT_EQ(store().getIntegerForKey("time"), 123456);
+    ASSERT_TRUE(store().flush());
 
-    // Another connection already sees every value: nothing waits in a transaction.
+    // Another connection sees every value: nothing waits in a transaction.
     EXPECT_EQ(onDisk("isVib"), "true");
     EXPECT_EQ(onDisk("flg"), "false");
     EXPECT_EQ(onDisk("time"), "123456");
@@ -205,16 +210,62 @@ TEST_F(StoreTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
     }
 }
 
-TEST_F(StoreTest, DamageFoundWhileOpenIsRecoveredAndTheWriteKept) {
+// The session holds every value: a fresh database gets them all, the one written before the
+// damage too.
+TEST_F(StoreTest, DamageFoundWhileOpenIsRecoveredAndEveryValueKept) {
     store().setIntegerForKey("before", 1);
+    ASSERT_TRUE(store().flush());
     put("data/UserDefault.sqlite", std::string(8192, '\x5a'));  // overwritten in place
     logs.clear();
     store().setIntegerForKey("after", 2);
+    EXPECT_TRUE(store().flush());
     EXPECT_TRUE(logs.contains("UserDefault.sqlite.bad"));
     EXPECT_EQ(slurp(dbPath() + ".bad"), std::string(8192, '\x5a'));
     store().close();
     EXPECT_EQ(store().getIntegerForKey("after"), 2);
-    EXPECT_EQ(store().getIntegerForKey("before", -1), -1);
+    EXPECT_EQ(store().getIntegerForKey("before", -1), 1);
+    EXPECT_EQ(onDisk("before"), "1");
+}
+
+// Damage that SQLite's check does not see, found by writing or reading: a header that makes the
+// file read-only to SQLite (a write version it does not know) is moved aside at the first write,
+// the session's values going into a fresh file; a schema row whose type text is damaged does not
+// hide the table of values.
+TEST_F(StoreTest, DamageTheIntegrityCheckDoesNotSeeLosesNoValue) {
+    store().setIntegerForKey("bgm", 100);
+    store().setStringForKey("Language", "Traditional");
+    store().close();
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> damage;
+        bool setAside;
+    } cases[] = {
+        {"a write version SQLite does not know", [](std::string& bytes) { bytes[18] = 3; }, true},
+        {"the schema row's type text",
+         [](std::string& bytes) {
+             const size_t at = bytes.find("tabledatadata");
+             ASSERT_NE(at, std::string::npos);
+             bytes[at + 1] = 'A';
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = slurp(dbPath());
+        c.damage(bytes);
+        put("data/UserDefault.sqlite", bytes);
+        fs::remove(dbPath() + ".bad");
+        logs.clear();
+        EXPECT_EQ(store().getIntegerForKey("bgm"), 100) << "the values are read";
+        store().setIntegerForKey("bgm", 42);
+        EXPECT_TRUE(store().flush());
+        EXPECT_EQ(fs::exists(dbPath() + ".bad"), c.setAside);
+        store().close();
+        EXPECT_EQ(store().getIntegerForKey("bgm"), 42);
+        EXPECT_EQ(store().getStringForKey("Language"), "Traditional");
+        store().setIntegerForKey("bgm", 100);
+        store().close();
+    }
 }
 
 TEST_F(StoreTest, AChangedWritableFolderReopensTheStoreThere) {
@@ -225,6 +276,7 @@ TEST_F(StoreTest, AChangedWritableFolderReopensTheStoreThere) {
     files.setWritablePath(dir + "/other");
     EXPECT_EQ(store().getIntegerForKey("touch"), 0);
     store().setIntegerForKey("touch", 22);
+    ASSERT_TRUE(store().flush());
     EXPECT_TRUE(fs::exists(dir + "/other/UserDefault.sqlite"));
 
     files.setWritablePath(first);
@@ -233,18 +285,24 @@ TEST_F(StoreTest, AChangedWritableFolderReopensTheStoreThere) {
     EXPECT_EQ(store().getIntegerForKey("touch"), 22);
 }
 
-TEST_F(StoreTest, WithoutAUsableFolderValuesLiveInMemoryForTheSession) {
+// Without a usable folder the values are kept for the session and their write is tried again; the
+// failure is said once, not on every call.
+TEST_F(StoreTest, WithoutAUsableFolderValuesAreKeptAndTheirWriteTriedAgain) {
     put("blocker", "a file where the folder should be");
     Files::getInstance().setWritablePath(dir + "/blocker/save");
+    engine::SaveWriter::getInstance().setRetryDelays(0.001, 0.002);
     logs.clear();
     store().setBoolForKey("isTape", true);
     store().setIntegerForKey("hint", 3);
+    EXPECT_FALSE(store().flush());
     EXPECT_TRUE(store().getBoolForKey("isTape"));
     EXPECT_EQ(store().getIntegerForKey("hint"), 3);
     store().deleteValueForKey("hint");
+    EXPECT_FALSE(store().flush());
     EXPECT_FALSE(store().hasKey("hint"));
-    EXPECT_TRUE(logs.contains("in memory"));
-    EXPECT_EQ(logs.count("in memory"), 1u);  // said once, not on every call
+    EXPECT_TRUE(engine::SaveWriter::getInstance().isFailing());
+    EXPECT_EQ(logs.count("progress cannot be saved"), 1u);
+    EXPECT_TRUE(logs.contains("blocker")) << "the reason names the folder";
 }
 
 // Batches: their sets are durable together when the batch ends, and a process that dies inside a
@@ -299,19 +357,21 @@ TEST_F(StoreBatchTest, ADeathInsideABatchLeavesTheStoreAsItWasBeforeIt) {
              _exit(0);
          },
          300, true, "Traditional"},
-        {"dies right after the end",
+        {"dies once the writer has synced the end",
          [] {
              {
                  KeyValueStore::Batch batch;
                  store().setIntegerForKey("time", 0);
                  store().setBoolForKey("1_1", false);
              }
+             if (!store().flush()) _exit(4);
              _exit(0);
          },
          0, false, "Traditional"},
-        {"dies right after a set outside a batch",
+        {"dies once the writer has synced a set outside a batch",
          [] {
              store().setStringForKey("Language", "Simplified");
+             if (!store().flush()) _exit(4);
              _exit(0);
          },
          0, false, "Simplified"},
@@ -325,8 +385,33 @@ TEST_F(StoreBatchTest, ADeathInsideABatchLeavesTheStoreAsItWasBeforeIt) {
     }
 }
 
+// A death right after a batch ended, before the writer was waited for, leaves the batch all there
+// or not at all.
+TEST_F(StoreBatchTest, ADeathRightAfterABatchLeavesAllOfItOrNone) {
+    store().setIntegerForKey("time", 300);
+    store().setBoolForKey("1_1", true);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        const int time = store().getIntegerForKey("time");
+        const bool flag = store().getBoolForKey("1_1");
+        ASSERT_EQ(inDyingChild([time, flag] {
+                      KeyValueStore::Batch batch;
+                      store().setIntegerForKey("time", time + 1);
+                      store().setBoolForKey("1_1", !flag);
+                      store().setStringForKey("round", std::to_string(time + 1));
+                  }),
+                  0);
+        const int now = store().getIntegerForKey("time");
+        ASSERT_TRUE(now == time || now == time + 1) << now;
+        const bool done = now == time + 1;
+        EXPECT_EQ(store().getBoolForKey("1_1"), done ? !flag : flag);
+        EXPECT_EQ(store().hasKey("round") && store().getStringForKey("round") == std::to_string(time + 1), done);
+    }
+}
+
 TEST_F(StoreBatchTest, ABatchReachesTheFileOnlyAtItsOutermostEnd) {
     store().setIntegerForKey("kept", 7);
+    ASSERT_TRUE(store().flush());
     store().beginBatch();
     store().setIntegerForKey("time", 12);
     store().beginBatch();
@@ -341,6 +426,7 @@ TEST_F(StoreBatchTest, ABatchReachesTheFileOnlyAtItsOutermostEnd) {
 
     store().endBatch();
     EXPECT_FALSE(store().inBatch());
+    ASSERT_TRUE(store().flush());
     EXPECT_EQ(onDisk("time"), "13");
     EXPECT_EQ(onDisk("kept"), std::nullopt);
 
@@ -349,6 +435,7 @@ TEST_F(StoreBatchTest, ABatchReachesTheFileOnlyAtItsOutermostEnd) {
     store().endBatch();
     EXPECT_TRUE(logs.contains("never begun"));
     store().setIntegerForKey("time", 14);
+    ASSERT_TRUE(store().flush());
     EXPECT_EQ(onDisk("time"), "14");
 }
 
@@ -363,7 +450,7 @@ TEST_F(StoreBatchTest, ClosingInsideABatchWritesWhatItHolds) {
     EXPECT_EQ(store().getIntegerForKey("hint"), 3);
 }
 
-TEST_F(StoreBatchTest, ABatchThatCannotBeWrittenLivesInMemoryForTheSession) {
+TEST_F(StoreBatchTest, ABatchThatCannotBeWrittenIsKeptForTheSession) {
     put("blocker", "a file where the folder should be");
     engine::Files::getInstance().setWritablePath(dir + "/blocker/save");
     {
@@ -371,13 +458,15 @@ TEST_F(StoreBatchTest, ABatchThatCannotBeWrittenLivesInMemoryForTheSession) {
         store().setBoolForKey("isTape", true);
         store().setIntegerForKey("hint", 3);
     }
+    EXPECT_FALSE(store().flush());
     EXPECT_TRUE(store().getBoolForKey("isTape"));
     EXPECT_EQ(store().getIntegerForKey("hint"), 3);
-    EXPECT_TRUE(logs.contains("in memory"));
+    EXPECT_TRUE(logs.contains("progress cannot be saved"));
 }
 
 TEST_F(StoreBatchTest, DamageFoundWhenABatchEndsIsRecoveredAndTheBatchKept) {
     store().setIntegerForKey("before", 1);
+    ASSERT_TRUE(store().flush());
     {
         KeyValueStore::Batch batch;
         store().setIntegerForKey("a", 2);
@@ -385,6 +474,7 @@ TEST_F(StoreBatchTest, DamageFoundWhenABatchEndsIsRecoveredAndTheBatchKept) {
         put("data/UserDefault.sqlite", std::string(8192, '\x5a'));  // overwritten in place
         logs.clear();
     }
+    EXPECT_TRUE(store().flush());
     EXPECT_TRUE(logs.contains("UserDefault.sqlite.bad"));
     store().close();
     EXPECT_EQ(store().getIntegerForKey("a"), 2);

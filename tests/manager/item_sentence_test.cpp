@@ -3,6 +3,7 @@
 #include "Overlay/ItemListLayer.h"
 #include "Overlay/ItemViewLayer.h"
 #include "Screen/FrameLayer.h"
+#include "engine/SaveWriter.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/KeyValueStore.h"
@@ -117,6 +118,7 @@ TEST_F(ItemFixture, OffTheGameSceneItemsAreStillRecorded) {
     EXPECT_TRUE(items->getItem(1020)->isGet());
     items->removeItem(1020);
     EXPECT_TRUE(items->getItem(1020)->isUse());
+    ASSERT_TRUE(engine::SaveWriter::getInstance().flush());
     auto saved = engine::Files::getInstance().getContents(engine::Files::getInstance().getWritablePath() +
                                                           "Item.csv");
     ASSERT_TRUE(saved.has_value());

@@ -18,6 +18,7 @@
 #include "Room/SuitcaseInput2.h"
 #include "Room/ToolboxInput.h"
 #include "Room/ToolboxInput2.h"
+#include "engine/SaveWriter.h"
 #include "engine/Device.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Text.h"
@@ -123,6 +124,7 @@ TEST_F(RecordFixture, CompletingAConditionSavesAtOnce) {
     ProgressManager::getInstance()->complateCondition(2014);
     EXPECT_TRUE(ProgressManager::getInstance()->getCondition(2014)->isComplate());
     std::string saved = engine::Files::getInstance().getWritablePath() + "Condition.csv";
+    ASSERT_TRUE(engine::SaveWriter::getInstance().flush());
     auto contents = engine::Files::getInstance().getContents(saved);
     ASSERT_TRUE(contents.has_value());
     EXPECT_NE(contents->find("2014,1"), std::string::npos);
@@ -270,7 +272,9 @@ struct ResetFixture : ManagerFixture {
         engine::Device::setLanguageOverride("en");
         return open;
     }
+    /// What the saved copy holds once the data folder's writer has written it.
     bool savedCopyHolds(const std::string& file, const std::string& text) {
+        engine::SaveWriter::getInstance().flush();
         auto contents = engine::Files::getInstance().getContents(
             engine::Files::getInstance().getWritablePath() + file);
         return contents && contents->find(text) != std::string::npos;
@@ -300,12 +304,16 @@ TEST_F(ResetFixture, ANewGameClearsEverything) {
     EXPECT_EQ(ProgressManager::getInstance()->getHint()->getHintId(), 3000);
 }
 
-// The store's file counts its transactions (the change counter in its header).
-TEST_F(ResetFixture, ANewGameWritesItsStoredValuesInOneTransaction) {
+// A new game's stored values and tables reach the writer together and are written as one step:
+// the store's file counts its transactions (the change counter in its header), and the new game
+// commits once with its tables staged, then drops the staged copies once they are in place.
+TEST_F(ResetFixture, ANewGameWritesItsStoredValuesAndTablesInOneStep) {
     playALot();
     engine::Files& files = engine::Files::getInstance();
+    engine::SaveWriter& writer = engine::SaveWriter::getInstance();
     const std::string path = files.getWritablePath() + "UserDefault.sqlite";
     auto changeCounter = [&] {
+        writer.flush();
         std::string header = files.getContents(path).value_or("").substr(0, 28);
         uint32_t n = 0;
         for (size_t i = 24; i < header.size(); ++i) n = (n << 8) | static_cast<unsigned char>(header[i]);
@@ -313,8 +321,11 @@ TEST_F(ResetFixture, ANewGameWritesItsStoredValuesInOneTransaction) {
     };
     const uint32_t before = changeCounter();
     ASSERT_GT(before, 0u);
+    const long steps = writer.counts().steps;
     ProgressManager::getInstance()->resetAllData();
-    EXPECT_EQ(changeCounter(), before + 1);
+    EXPECT_EQ(changeCounter(), before + 2);
+    EXPECT_EQ(writer.counts().steps, steps + 1);
+    EXPECT_TRUE(savedCopyHolds("Item.csv", "1004,0,0"));
     engine::KeyValueStore::getInstance().close();
     EXPECT_EQ(DataManager::getInstance()->getTouchCount(), 0);
     EXPECT_FALSE(store.getBoolForKey("2_4"));
@@ -366,6 +377,7 @@ TEST_F(RewardFixture, TheRewardReleasesAndShowsTheCurrentHint) {
             EXPECT_EQ(view->getHintText()->getString(), "Find the gold coin");
         }
     EXPECT_TRUE(GameManager::getInstance()->isHintViewLayer());
+    ASSERT_TRUE(engine::SaveWriter::getInstance().flush());
     auto saved = engine::Files::getInstance().getContents(engine::Files::getInstance().getWritablePath() +
                                                           "Hint_English.csv");
     ASSERT_TRUE(saved.has_value());

@@ -5,6 +5,7 @@
 #include "Overlay/MenuLayer.h"
 #include "Tutorial/TutorialSentence.h"
 #include <filesystem>
+#include "engine/SaveWriter.h"
 #include "engine/Files.h"
 
 using namespace inventory_test;
@@ -35,6 +36,7 @@ TEST_F(InventoryBar, APickUpTakesTheFirstFreeSlotAndOpensItsZoomOnce) {
     EXPECT_EQ(tags(), padded({1004}));
     EXPECT_EQ(zoomViews().size(), 1u);
     EXPECT_EQ(effects("itemGet.mp3"), 1u);
+    ASSERT_TRUE(engine::SaveWriter::getInstance().flush());
     auto saved = engine::Files::getInstance().getContents(engine::Files::getInstance().getWritablePath() + "Item.csv");
     ASSERT_TRUE(saved.has_value());
     EXPECT_NE(saved->find("1004,1,0"), std::string::npos);

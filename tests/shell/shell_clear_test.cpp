@@ -9,6 +9,7 @@
 #include "Screen/SceneLoader.h"
 #include "ShellFixture.h"
 #include "Shell/ClearScene.h"
+#include "engine/SaveWriter.h"
 #include "engine/Audio.h"
 #include "engine/Button.h"
 #include "engine/ImageView.h"
@@ -42,6 +43,7 @@ TEST(Clear, RecordsTheClearAtOnce) {
     ClearScene* clear = showClear(game, 3);
     EXPECT_TRUE(ProgressManager::getInstance()->getCondition(2002)->isComplate());
     EXPECT_FALSE(ItemManager::getInstance()->getItem(1101)->isGet()) << "the bonus hunt starts again";
+    ASSERT_TRUE(engine::SaveWriter::getInstance().flush());
     EXPECT_TRUE(std::filesystem::exists(game.driver->dataDir() + "/Condition.csv"));
     EXPECT_GE(game.host->count("hideHeaderBanner"), 1u);
     EXPECT_GE(game.host->count("hideFooterBanner"), 1u);

@@ -22,6 +22,8 @@
 // file)". A file the manifest does not list is read as it is. A manifest that is there but does not
 // read (cut off, grown, changed) makes every shipped file damaged. Without a manifest under the
 // root nothing is checked (test fixtures).
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -62,9 +64,13 @@ public:
 
     /// Absolute, ends with "/". Created when missing. Until set: the user's data folder
     /// ($XDG_DATA_HOME/ViradiVizi/, else ~/.local/share/ViradiVizi/). A folder that cannot be
-    /// created or written is logged once; writes into it then fail.
+    /// created or written is logged once, with the cause (folderProblem); writes into it then fail.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& dir);
+    /// Why the folder cannot be the writable folder, naming the cause ("it is a symbolic link to
+    /// /x, which does not exist", "it is a file, not a folder", "it is on a read-only file system",
+    /// "/a is a file, so it cannot be made"); "" when it is a writable folder or can be made.
+    static std::string folderProblem(const std::string& dir);
 
     /// The whole file; nullopt when it is missing or unreadable (logged). An empty file gives "".
     /// A relative name is resolved through the search paths first.
@@ -74,6 +80,26 @@ public:
     /// The temporary file is "<path>.tmp"; one left behind by a crash is replaced by the next write.
     /// A name lookup sees the written file at once.
     bool writeAtomic(const std::string& path, const std::string& data) const;
+    /// The write of writeAtomic, without telling the name lookups: it reads nothing of Files but
+    /// the test hooks below, so it may run on any thread. The data folder's writer (SaveWriter.h)
+    /// writes with it on its own thread and tells the lookups afterwards (noteWritten) on the
+    /// main thread. A failure is logged, unless error is given: then *error is the errno of the
+    /// step that failed and the caller tells.
+    bool writeDurably(const std::string& path, const std::string& data, int* error = nullptr) const;
+    /// Writes several files of one folder, each replaced as a whole (a temporary copy renamed over
+    /// it), and syncs them all at the end: one sync per file and one for the folder, instead of
+    /// two per file. Until it returns true a crash may leave any of them old, new, or (after a
+    /// power cut) unreadable: for a caller that holds the content durably elsewhere until then
+    /// (SaveWriter.h's staged steps). Thread-safe and quiet as writeDurably; *failed (when given)
+    /// is the path that failed.
+    bool replaceFiles(const std::vector<std::pair<std::string, std::string>>& files, int* error = nullptr,
+                      std::string* failed = nullptr) const;
+    /// A file at the path was written, removed or renamed by the engine without Files: name
+    /// lookups see it from now on.
+    void noteWritten(const std::string& path) const { noteChanged(path); }
+    /// The size in bytes of the file at the path (a relative name is resolved first); nullopt
+    /// when there is none or it is a folder. Reads nothing of the file.
+    std::optional<uint64_t> fileSize(const std::string& path) const;
     /// Removes a file; false on failure. A name lookup no longer finds it.
     bool removeFile(const std::string& path) const;
     /// Renames (moves) a file; false on failure. Name lookups see both ends at once.
@@ -98,6 +124,11 @@ public:
     /// Test hook: make the next atomic writes fail at the given stage (0 = off, 1 = before write,
     /// 2 = after the temporary file is written but before the rename, as if the process died).
     void setFailureInjection(int stage) { _failStage = stage; }
+    /// Test hook: while not 0, every atomic write fails before anything is written, with this
+    /// errno, as a full disk (ENOSPC) or a read-only file system (EROFS) makes it fail. Kept
+    /// across reset(), so that it lasts over a restart of the game.
+    void setWriteFault(int error) { _writeFault = error; }
+    int writeFault() const { return _writeFault; }
     /// Test hook: runs in every atomic write once the temporary file is written and synced, just
     /// before it is renamed over the target, with the target's path (the moment at which a crash
     /// leaves the old file and a stray temporary one). Null: none. Kept across reset().
@@ -147,7 +178,9 @@ private:
     std::vector<std::string> _searchPaths;
     std::vector<std::string> _searchKeys;  // each search path in normal form, the listings' key
     std::string _writable;
-    int _failStage = 0;
+    // Read by writeDurably on the writer's thread while a test sets them on its own.
+    std::atomic<int> _failStage{0};
+    std::atomic<int> _writeFault{0};
     std::function<void(const std::string&)> _commitHook;
     mutable unsigned long _generation = 0;
     mutable Listings _listings;

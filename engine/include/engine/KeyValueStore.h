@@ -1,17 +1,20 @@
 #pragma once
 // The key-value store: bool, int, float and string values under string keys, kept in SQLite in
-// the writable folder ("UserDefault.sqlite"). A set outside a batch is durable when it returns.
-// Keys and values are opaque (bound parameters). A get of a key never written returns the
-// default (false, 0, 0.0, ""). A corrupt or unreadable database is moved aside as
+// the writable folder ("UserDefault.sqlite"). Keys and values are opaque (bound parameters). A get
+// of a key never written returns the default (false, 0, 0.0, "").
+//
+// The values live in memory, with the data folder's writer: they are read once, when the writer
+// opens the folder, and a set is seen by every get at once. Its durable write belongs to the data folder's writer
+// (SaveWriter.h), which makes it on its own thread: a set is durable once the writer has synced
+// it (flush() waits for that). A corrupt or unreadable database is moved aside as
 // "UserDefault.sqlite.bad", logged, and the store starts empty; when even that fails, values live
 // in memory for the session.
 //
 // Batches: the sets and deletes made between beginBatch and the matching endBatch (or during the
-// life of a Batch) are kept in memory and written in one transaction when the outermost batch
-// ends, so they are durable together then; a process that dies before the end leaves the store
-// as it was before the batch. Inside a batch every get and hasKey already sees the batch's
-// changes. Batches nest; only the outermost end writes.
-#include <map>
+// life of a Batch) reach the writer together when the outermost batch ends, with whatever else
+// (a saved table) was handed over inside it, so they are durable together; a process that dies
+// before that leaves the store as it was. Inside a batch every get and hasKey already sees the
+// batch's changes. Batches nest.
 #include <optional>
 #include <string>
 
@@ -33,14 +36,13 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
     bool hasKey(const std::string& key);
     void deleteValueForKey(const std::string& key);
-    /// Compatibility no-op: writes outside a batch are already durable; it does not end a batch.
-    void flush() {}
+    /// Waits until every set so far is durable (SaveWriter::flush); false when saving fails.
+    bool flush();
 
-    /// Starts a batch (or a nested one inside it).
+    /// Starts a batch (or a nested one inside it): a group of the data folder's writer.
     void beginBatch();
-    /// Ends the innermost batch; the outermost end writes the batch's changes in one transaction
-    /// (on a failure they stay in memory for the session, as any failed write does). An end
-    /// without a begin is logged and ignored.
+    /// Ends the innermost batch; the outermost end hands the batch's changes to the writer. An
+    /// end without a begin is logged and ignored.
     void endBatch();
     bool inBatch() const { return _batchDepth > 0; }
     /// A batch for the life of the object.
@@ -52,32 +54,17 @@ public:
         Batch& operator=(const Batch&) = delete;
     };
 
-    /// Writes the changes of a batch still open (the batch goes on), then closes the database;
-    /// the next call reopens it in the current writable folder.
+    /// Waits for the writer (a batch still open included: its changes so far are written, the
+    /// batch goes on) and closes it; the next call reads the store again in the current writable
+    /// folder.
     void close();
-    /// As close, and ends any open batch, writing its changes (tests).
+    /// As close, and ends any open batch (tests).
     void reset();
 
 private:
-    bool open();
-    void closeDatabase();
-    void writeBatch();
-    /// Key -> its new value, or none: deleted.
-    using Changes = std::map<std::string, std::optional<std::string>>;
     bool get(const std::string& key, std::string& out);
     void set(const std::string& key, const std::string& value);
-    /// Into the batch when one is open, else written at once.
-    void change(const std::string& key, std::optional<std::string> value);
-    /// Writes the changes (several in one transaction); on a failure they are kept in memory.
-    bool write(const Changes& changes);
-    void recover(const std::string& why);
-    void toMemory(const std::string& why);
-    sqlite3* _db = nullptr;
-    std::string _openedPath;
-    bool _memoryOnly = false;
-    std::map<std::string, std::string> _memory;
     int _batchDepth = 0;
-    Changes _batch;
 };
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #include "engine/sdl/MessageWindow.h"
 
+#include <SDL2/SDL.h>
+
 #include "engine/Button.h"
+#include "engine/Device.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
 
@@ -24,6 +28,14 @@ Text* text(const std::string& string, float size, const Vec2& position, const Si
 }
 
 }  // namespace
+
+void useMessageBoxes() {
+    Device::setMessageBoxHandler([](const std::string& message, const std::string& title) {
+        log("messageBox: %s: %s", title.c_str(), message.c_str());
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), nullptr) != 0)
+            log("messageBox: cannot show it: %s", SDL_GetError());
+    });
+}
 
 bool runMessageWindow(WindowOptions options, const std::string& title, const std::string& message) {
     Director& director = Director::getInstance();

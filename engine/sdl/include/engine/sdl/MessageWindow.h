@@ -8,6 +8,10 @@
 
 namespace engine::sdl {
 
+/// From now on Device::messageBox shows a system message box over the game (SDL's, modal until
+/// the player dismisses it) instead of only logging the message: for the game played in a window.
+void useMessageBoxes();
+
 /// Shows the message until the user quits it (the button or closing the window) or the options'
 /// frames are spent. False when the window could not open or the screenshot could not be written.
 bool runMessageWindow(WindowOptions options, const std::string& title, const std::string& message);

@@ -15,6 +15,7 @@
 #include "Manager/SentenceManager.h"
 #include "Room/Sign.h"
 #include "engine/KeyValueStore.h"
+#include "engine/SaveWriter.h"
 
 namespace fs = std::filesystem;
 
@@ -70,7 +71,7 @@ std::string shown(const std::optional<std::string>& value) {
 
 }  // namespace
 
-bool SavedFolder::waitForDurableWrites() { return true; }
+bool SavedFolder::waitForDurableWrites() { return engine::SaveWriter::getInstance().flush(); }
 
 std::string SavedFolder::fingerprint(const std::string& dataDir) {
     std::string out;

@@ -11,9 +11,8 @@ namespace e2e {
 class SavedFolder {
 public:
     /// Waits until every write the game has handed over for saving is durable; false when some of
-    /// them could not be made. The one place where the checks below wait for the game's saves.
-    /// Saves are synchronous today (a save has reached the disk, or failed, when it returns), so
-    /// there is nothing to wait for and the game's own failure lines tell what was not saved.
+    /// them could not be made. The one place where the checks below wait for the game's saves
+    /// (the data folder's writer, engine/SaveWriter.h).
     static bool waitForDurableWrites();
 
     /// Where the folder differs from the game's tables and store now, one line each ("" none):

@@ -1,12 +1,7 @@
 // A disk that is full for a while, under the first run of the story: the invariants, checked
 // after every line, must find the data folder to be the game's once its saves complete again,
-// the store as well as the tables.
-//
-// Disabled while it fails: after one failed write the store keeps its values in memory for the
-// rest of the session (KeyValueStore::toMemory) while the tables retry and are saved again, so
-// the folder holds the tables of now and the store of the moment the disk filled, and the
-// invariant says so. Enable it when failed store writes are kept and retried as table writes
-// are. Run it now with --gtest_also_run_disabled_tests --gtest_filter='FullDisk.*'.
+// the store as well as the tables (a store that went on in memory alone while the tables were
+// saved again would leave a folder that a restart reads half old, half new).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -19,7 +14,7 @@
 
 namespace {
 
-TEST(FullDisk, DISABLED_ForAWhileLeavesTheStoreAndTheTablesOfOneMomentOnceSavesGoThrough) {
+TEST(FullDisk, ForAWhileLeavesTheStoreAndTheTablesOfOneMomentOnceSavesGoThrough) {
     std::ifstream in(std::string(VV_SOURCE_DIR) + "/tests/scenarios/story_first_run.txt");
     std::stringstream text;
     text << in.rdbuf();

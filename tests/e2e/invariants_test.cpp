@@ -22,6 +22,7 @@
 #include "engine/Files.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "engine/SaveWriter.h"
 
 namespace {
 
@@ -105,11 +106,14 @@ TEST(Invariants, SeeTheBarTheFolderAndTheWayOutBrokenOnPurpose) {
          "item 1002 is in the bar but was never got"},
         {"a saved table left behind the game's",
          [](GameSession& s) {
+             // The old bytes are put back once the writer has saved the game's (a flush).
              const std::string path = s.game().dataDir() + "/Item.csv";
              std::string old = readFile(path);
              ItemManager::getInstance()->getItem(1001)->obtainItem();
+             engine::SaveWriter::getInstance().flush();
              ASSERT_TRUE(engine::Files::getInstance().writeAtomic(path, old));
              SceneManager::getInstance()->getGameScene()->getItemListLayer()->addItem(1001, false);
+             engine::SaveWriter::getInstance().flush();
              ASSERT_TRUE(engine::Files::getInstance().writeAtomic(path, old));
          },
          false, "the saved Item.csv is not the game's table"},
@@ -117,8 +121,10 @@ TEST(Invariants, SeeTheBarTheFolderAndTheWayOutBrokenOnPurpose) {
          [](GameSession& s) {
              // The store's file as it was, put back under the game, which goes on with its own.
              const std::string path = s.game().dataDir() + "/UserDefault.sqlite";
+             engine::SaveWriter::getInstance().flush();
              ASSERT_TRUE(engine::Files::getInstance().writeAtomic(path + ".old", readFile(path)));
              engine::KeyValueStore::getInstance().setIntegerForKey(DataManager::HINT, 7);
+             engine::SaveWriter::getInstance().flush();
              ASSERT_TRUE(engine::Files::getInstance().renameFile(path + ".old", path));
          },
          false, "the stored \"hint\" is "},

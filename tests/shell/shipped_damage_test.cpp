@@ -19,6 +19,7 @@
 #include "engine/Files.h"
 #include "engine/Manifest.h"
 #include "engine/ResourceReport.h"
+#include "engine/SaveWriter.h"
 #include "engine/TextureCache.h"
 
 namespace {
@@ -87,6 +88,7 @@ struct DamageInPlay : ::testing::Test, test_support::ShippedGame {
 
     // Every saved file and its bytes.
     std::map<std::string, std::string> saves() const {
+        engine::SaveWriter::getInstance().flush();
         std::map<std::string, std::string> files;
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(driver->dataDir()))
             if (e.is_regular_file()) files[fs::relative(e.path(), driver->dataDir()).string()] = readBytes(e.path());

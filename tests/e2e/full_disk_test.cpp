@@ -4,11 +4,12 @@
 // saved again would leave a folder that a restart reads half old, half new).
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
-#include "FullDisk.h"
+#include "DiskFaults.h"
 #include "GameSession.h"
 #include "Invariants.h"
 
@@ -23,15 +24,21 @@ TEST(FullDisk, ForAWhileLeavesTheStoreAndTheTablesOfOneMomentOnceSavesGoThrough)
     // Full from the picnic mat (a lock opened, the scoop taken, a way back) to the toy car again.
     constexpr int kFullFrom = 38, kFullUntil = 67;
 
-    e2e::FullDisk disk;
+    // The test disk's file layer goes in before the game opens its store; the disk works again
+    // however the test ends.
+    using engine::testing::DiskFaults;
+    DiskFaults::set(0);
+    struct DiskBack {
+        ~DiskBack() { DiskFaults::set(0); }
+    } diskBack;
     e2e::GameSession session;
     e2e::Invariants invariants;
     std::vector<std::string> broken;
     int fullSteps = 0;
     for (const scenario::Command& c : script.commands) {
         if (c.line > 300) break;
-        disk.setFull(c.line >= kFullFrom && c.line < kFullUntil);
-        fullSteps += disk.isFull();
+        DiskFaults::set(c.line >= kFullFrom && c.line < kFullUntil ? ENOSPC : 0);
+        fullSteps += DiskFaults::current() != 0;
         std::string error;
         ASSERT_TRUE(session.play(c, error)) << "line " << c.line << ": " << scenario::describe(c) << ": " << error;
         for (const std::string& b : invariants.afterStep(session.driver()))

@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 #include "DiskFaults.h"
+#include "ForwardingVfs.h"
 #include "engine/Files.h"
 #include "engine/SaveWriter.h"
 
@@ -76,101 +77,31 @@ void recordState() {
     snapshot(++s.states);
 }
 
-// The store's files, through the default file layer with the writes watched.
-sqlite3_vfs* realVfs = nullptr;
-
-struct WatchedFile {
-    sqlite3_file base;
-    sqlite3_file* real;
-    int flags;
-};
-
-sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<WatchedFile*>(f)->real; }
-
-int fileClose(sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); }
-int fileRead(sqlite3_file* f, void* out, int n, sqlite3_int64 at) { return real(f)->pMethods->xRead(real(f), out, n, at); }
-int fileWrite(sqlite3_file* f, const void* data, int n, sqlite3_int64 at) {
-    if (state().armed && (reinterpret_cast<WatchedFile*>(f)->flags & SQLITE_OPEN_MAIN_DB)) {
-        // Half a page reaches the file, as a crash in the middle of the write leaves it.
-        real(f)->pMethods->xWrite(real(f), data, n / 2, at);
-        die();
-    }
-    return real(f)->pMethods->xWrite(real(f), data, n, at);
-}
-int fileTruncate(sqlite3_file* f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); }
-int fileSync(sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); }
-int fileSize(sqlite3_file* f, sqlite3_int64* out) { return real(f)->pMethods->xFileSize(real(f), out); }
-int fileLock(sqlite3_file* f, int level) { return real(f)->pMethods->xLock(real(f), level); }
-int fileUnlock(sqlite3_file* f, int level) { return real(f)->pMethods->xUnlock(real(f), level); }
-int fileReserved(sqlite3_file* f, int* out) { return real(f)->pMethods->xCheckReservedLock(real(f), out); }
-int fileControl(sqlite3_file* f, int op, void* arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); }
-int fileSectorSize(sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); }
-int fileCharacteristics(sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); }
-int fileShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
-    return real(f)->pMethods->xShmMap(real(f), page, size, extend, out);
-}
-int fileShmLock(sqlite3_file* f, int offset, int n, int flags) { return real(f)->pMethods->xShmLock(real(f), offset, n, flags); }
-void fileShmBarrier(sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); }
-int fileShmUnmap(sqlite3_file* f, int deleteFlag) { return real(f)->pMethods->xShmUnmap(real(f), deleteFlag); }
-int fileFetch(sqlite3_file* f, sqlite3_int64 at, int n, void** out) { return real(f)->pMethods->xFetch(real(f), at, n, out); }
-int fileUnfetch(sqlite3_file* f, sqlite3_int64 at, void* p) { return real(f)->pMethods->xUnfetch(real(f), at, p); }
-
-const sqlite3_io_methods kMethods = {
-    3,
-    fileClose, fileRead, fileWrite, fileTruncate, fileSync, fileSize,
-    fileLock, fileUnlock, fileReserved, fileControl, fileSectorSize, fileCharacteristics,
-    fileShmMap, fileShmLock, fileShmBarrier, fileShmUnmap,
-    fileFetch, fileUnfetch};
-
-int vfsOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
-    auto* watched = reinterpret_cast<WatchedFile*>(f);
-    watched->base.pMethods = nullptr;
-    watched->real = reinterpret_cast<sqlite3_file*>(watched + 1);
-    watched->flags = flags;
-    if (flags & SQLITE_OPEN_WAL) {
-        std::fprintf(stderr, "KillSwitch: the store writes ahead; only rollback journals are counted\n");
-        std::exit(2);
-    }
-    // A journal is opened once per transaction: a store write begins.
-    if ((flags & SQLITE_OPEN_MAIN_JOURNAL) && writeBegins()) state().armed = true;
-    int rc = realVfs->xOpen(realVfs, name, watched->real, flags, outFlags);
-    if (rc == SQLITE_OK && watched->real->pMethods) watched->base.pMethods = &kMethods;
-    return rc;
-}
-int vfsDelete(sqlite3_vfs*, const char* name, int syncDir) {
-    int rc = realVfs->xDelete(realVfs, name, syncDir);
-    // The journal goes at the commit: a write that wrote nothing into the database ends here.
-    if (state().armed) die();
-    return rc;
-}
-int vfsAccess(sqlite3_vfs*, const char* name, int flags, int* out) { return realVfs->xAccess(realVfs, name, flags, out); }
-int vfsFullPathname(sqlite3_vfs*, const char* name, int n, char* out) {
-    return realVfs->xFullPathname(realVfs, name, n, out);
-}
-void* vfsDlOpen(sqlite3_vfs*, const char* name) { return realVfs->xDlOpen(realVfs, name); }
-void vfsDlError(sqlite3_vfs*, int n, char* out) { realVfs->xDlError(realVfs, n, out); }
-void (*vfsDlSym(sqlite3_vfs*, void* lib, const char* symbol))(void) { return realVfs->xDlSym(realVfs, lib, symbol); }
-void vfsDlClose(sqlite3_vfs*, void* lib) { realVfs->xDlClose(realVfs, lib); }
-int vfsRandomness(sqlite3_vfs*, int n, char* out) { return realVfs->xRandomness(realVfs, n, out); }
-int vfsSleep(sqlite3_vfs*, int us) { return realVfs->xSleep(realVfs, us); }
-int vfsCurrentTime(sqlite3_vfs*, double* out) { return realVfs->xCurrentTime(realVfs, out); }
-int vfsGetLastError(sqlite3_vfs*, int n, char* out) { return realVfs->xGetLastError(realVfs, n, out); }
-int vfsCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return realVfs->xCurrentTimeInt64(realVfs, out); }
-
-sqlite3_vfs watchedVfs;
-
+// The store's files, through a file layer over the default one with the writes watched.
 bool installVfs() {
-    sqlite3_initialize();
-    realVfs = sqlite3_vfs_find(nullptr);
-    if (!realVfs || realVfs->iVersion < 2) return false;
-    // Version 2: the system-call hooks of version 3 are not passed on.
-    watchedVfs = {2, static_cast<int>(sizeof(WatchedFile)) + realVfs->szOsFile, realVfs->mxPathname,
-                  nullptr, "vv-watched", nullptr,
-                  vfsOpen, vfsDelete, vfsAccess, vfsFullPathname,
-                  vfsDlOpen, vfsDlError, vfsDlSym, vfsDlClose,
-                  vfsRandomness, vfsSleep, vfsCurrentTime, vfsGetLastError, vfsCurrentTimeInt64,
-                  nullptr, nullptr, nullptr};
-    return sqlite3_vfs_register(&watchedVfs, 1) == SQLITE_OK;
+    engine::testing::ForwardingVfs::Hooks hooks;
+    hooks.open = [](int flags) {
+        if (flags & SQLITE_OPEN_WAL) {
+            std::fprintf(stderr, "KillSwitch: the store writes ahead; only rollback journals are counted\n");
+            std::exit(2);
+        }
+        // A journal is opened once per transaction: a store write begins.
+        if ((flags & SQLITE_OPEN_MAIN_JOURNAL) && writeBegins()) state().armed = true;
+        return engine::testing::ForwardingVfs::GO_ON;
+    };
+    hooks.write = [](int flags, sqlite3_file* below, const void* data, int n, sqlite3_int64 at) {
+        if (state().armed && (flags & SQLITE_OPEN_MAIN_DB)) {
+            // Half a page reaches the file, as a crash in the middle of the write leaves it.
+            below->pMethods->xWrite(below, data, n / 2, at);
+            die();
+        }
+        return engine::testing::ForwardingVfs::GO_ON;
+    };
+    // The journal goes at the commit: a write that wrote nothing into the database ends here.
+    hooks.deleted = [](int) {
+        if (state().armed) die();
+    };
+    return engine::testing::ForwardingVfs::install("vv-watched", std::move(hooks)) != nullptr;
 }
 
 bool readNumber(const char* name, long& out) {

@@ -113,4 +113,20 @@ inline Outcome runProgram(const std::vector<std::string>& args, const std::map<s
 /// The build's resource folder, as the program reads it by default.
 inline fs::path buildResources() { return fs::path(VV_RESOURCE_DIR); }
 
+/// A temporary folder for a test: its data folder, and the scripts it writes.
+struct ProgramFolder {
+    TempDir dir;
+    std::string data() const { return (dir / "data").string(); }
+    /// A headless run of the program on the test's data folder.
+    Outcome play(std::vector<std::string> args, const std::map<std::string, std::string>& env = {}) const {
+        args.insert(args.begin(), {"--headless", "--data-dir", data()});
+        return runProgram(args, env);
+    }
+    /// A script of that name and text in the folder; its path.
+    std::string script(const std::string& name, const std::string& text) const {
+        writeFile(dir / name, text);
+        return (dir / name).string();
+    }
+};
+
 }  // namespace desktop_test

@@ -11,19 +11,7 @@ namespace {
 
 using namespace desktop_test;
 
-class DataFolderTest : public ::testing::Test {
-protected:
-    TempDir dir;
-    std::string data() const { return (dir / "data").string(); }
-    Outcome play(std::vector<std::string> args, const std::map<std::string, std::string>& env = {}) {
-        args.insert(args.begin(), {"--headless", "--data-dir", data()});
-        return runProgram(args, env);
-    }
-    std::string script(const std::string& name, const std::string& text) {
-        writeFile(dir / name, text);
-        return (dir / name).string();
-    }
-};
+class DataFolderTest : public ::testing::Test, public ProgramFolder {};
 
 TEST_F(DataFolderTest, AScriptWhoseProgressWasNotSavedSaysSoAndDoesNotPass) {
     const std::string path = script("start.txt", "wait 3.5\nexpect scene TitleScene\n");

@@ -12,20 +12,7 @@ namespace {
 
 using namespace desktop_test;
 
-class ProgramTest : public ::testing::Test {
-protected:
-    TempDir dir;
-    std::string data() const { return (dir / "data").string(); }
-    // A headless run of the program on the test's data folder.
-    Outcome play(std::vector<std::string> args, const std::map<std::string, std::string>& env = {}) {
-        args.insert(args.begin(), {"--headless", "--data-dir", data()});
-        return runProgram(args, env);
-    }
-    std::string script(const std::string& name, const std::string& text) {
-        writeFile(dir / name, text);
-        return (dir / name).string();
-    }
-};
+class ProgramTest : public ::testing::Test, public ProgramFolder {};
 
 TEST_F(ProgramTest, HelpPrintsEveryOptionOnALineOfItsOwnAndExitsZero) {
     for (const char* help : {"--help", "-h"}) {

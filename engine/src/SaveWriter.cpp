@@ -96,8 +96,17 @@ int readPairs(sqlite3* db, const char* sql, std::map<std::string, std::string>& 
     return rc;
 }
 
+// SQLite's page cache starts each database with a block of twenty pages, every one of them
+// touched as the block is carved up; the store needs a handful. Pages are taken as they are
+// needed instead. Set before SQLite starts (it refuses the setting later, and keeps its own).
+void configureSqlite() {
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
+    (void)configured;
+}
+
 // Opens the store's database for writing (made when create and missing); null with the reason.
 sqlite3* openDatabase(const std::string& path, bool create, std::string& why, int& rc) {
+    configureSqlite();
     sqlite3* db = nullptr;
     rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0), nullptr);
     if (rc == SQLITE_OK) {
@@ -113,9 +122,11 @@ sqlite3* openDatabase(const std::string& path, bool create, std::string& why, in
 }
 
 // The full integrity check: a quick one misses damaged index pages, which then lose later writes.
+// It checks the store's file only: unnamed, it checks the temporary database as well, which it
+// makes for that (with a page cache of its own).
 int checkIntegrity(sqlite3* db, std::string& why) {
     sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
+    int rc = sqlite3_prepare_v2(db, "PRAGMA main.integrity_check", -1, &st, nullptr);
     if (rc != SQLITE_OK) {
         why = sqlite3_errmsg(db);
         return rc;

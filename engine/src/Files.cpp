@@ -160,9 +160,21 @@ void Files::addSearchPath(const std::string& path) {
     _searchPaths.push_back(full);
     _searchKeys.push_back(folderKey(full));
     forget();
-    if (listIn(_probes, _searchKeys.back()).state == Listing::State::MISSING)
+    if (!folderThere(_searchKeys.back()))
         ResourceReport::getInstance().missing(ResourceReport::Kind::SEARCH_PATH, full,
                                               "Files: search path does not exist (kept): " + full);
+}
+
+bool Files::folderThere(const std::string& key) const {
+    // A folder below the root is there when its parent's listing holds it: the folder itself is
+    // listed when a lookup needs it, not twice.
+    if (!_rootKey.empty() && key.size() > _rootKey.size() && key.compare(0, _rootKey.size(), _rootKey) == 0) {
+        const std::string name = lastSegment(key);
+        const Listing& parent = listIn(_probes, key.substr(0, key.size() - name.size() - 1));
+        if (parent.state == Listing::State::MISSING) return false;
+        if (parent.state == Listing::State::LISTED) return parent.folders.count(name) != 0;
+    }
+    return listIn(_probes, key).state != Listing::State::MISSING;
 }
 
 void Files::clearSearchPaths() {

@@ -156,6 +156,9 @@ private:
     /// The listing of the folder in the map, listing it when it is not there yet; a folder under
     /// the root that its parent's listing lacks is missing without asking the disk.
     const Listing& listIn(Listings& map, const std::string& key) const;
+    /// Whether the folder of the key is there, for addSearchPath: from its parent's listing when it
+    /// lies below the root (the folder itself is not listed for it), else from its own.
+    bool folderThere(const std::string& key) const;
     /// Whether the bare name's first search path (or the root) is known from the listings; false
     /// when a search path cannot be listed, and the name must be asked folder by folder.
     bool bareIndex() const;

@@ -329,7 +329,24 @@ struct SaveWriter::Work {
         std::string why;
         int rc = 0;
         s.db = openDatabase(storePath(), false, why, rc);
-        if (s.db) rc = checkIntegrity(s.db, why);
+        if (s.db) rc = read(why);
+        if (rc == SQLITE_DONE) return;
+        // A file that is there but cannot be opened or read as a database is as good as damaged.
+        if (isDamage(rc) || (rc & 0xff) == SQLITE_CANTOPEN) {
+            moveAside(why, "starting empty");
+        } else {
+            log("KeyValueStore: cannot read %s: %s; starting empty", storePath().c_str(), why.c_str());
+        }
+        s.image.clear();
+    }
+
+    // The check and the reads of open() in one read transaction, so that the file is locked and
+    // looked at once rather than for each statement. SQLITE_DONE when all went through, else the
+    // error with why.
+    int read(std::string& why) {
+        int rc = sqlite3_exec(s.db, "BEGIN", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) rc = checkIntegrity(s.db, why);
+        else why = sqlite3_errmsg(s.db);
         if (rc == SQLITE_OK) {
             if (readPairs(s.db, "SELECT name, content FROM staged", s.staged) != SQLITE_DONE) {
                 log("SaveWriter: cannot read the save that was cut short in %s: %s", folder.c_str(), sqlite3_errmsg(s.db));
@@ -339,16 +356,10 @@ struct SaveWriter::Work {
             bool missing = false;
             rc = readPairs(s.db, "SELECT key, value FROM data", s.image, &missing);
             s.dataTable = !missing;
-            if (rc == SQLITE_DONE) return;
-            why = sqlite3_errmsg(s.db);
+            if (rc != SQLITE_DONE) why = sqlite3_errmsg(s.db);
         }
-        // A file that is there but cannot be opened or read as a database is as good as damaged.
-        if (isDamage(rc) || (rc & 0xff) == SQLITE_CANTOPEN) {
-            moveAside(why, "starting empty");
-        } else {
-            log("KeyValueStore: cannot read %s: %s; starting empty", storePath().c_str(), why.c_str());
-        }
-        s.image.clear();
+        if (!sqlite3_get_autocommit(s.db)) sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr);
+        return rc;
     }
 
     // The damaged database goes aside; false (and the store stays in memory) when it cannot.

@@ -308,12 +308,18 @@ bool Files::bareIndex() const {
     _bareBuilt = true;
     _bareUsable = true;
     _bare.clear();
+    std::vector<const Listing*> listings;
+    size_t names = 0;
     for (size_t i = 0; i <= _searchPaths.size() && _bareUsable; ++i) {
         if (i == _searchPaths.size() && _root.empty()) break;
         const Listing& l = i < _searchPaths.size() ? searchListing(i) : listing(_rootKey);
         if (l.state == Listing::State::UNLISTABLE) _bareUsable = false;
-        for (const std::string& file : l.files) _bare.emplace(file, i);  // the first path keeps it
+        listings.push_back(&l);
+        names += l.files.size();
     }
+    _bare.reserve(names);
+    for (size_t i = 0; i < listings.size() && _bareUsable; ++i)
+        for (const std::string& file : listings[i]->files) _bare.emplace(file, i);  // the first path keeps it
     if (!_bareUsable) _bare.clear();
     return _bareUsable;
 }

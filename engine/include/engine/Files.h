@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -191,8 +192,9 @@ private:
     /// folder that appears after its path was added is found.
     mutable Listings _probes;
     /// Bare file name -> index of the first search path that holds it (the root: the count of
-    /// paths); built from the listings when a bare name is first looked up, dropped with them.
-    mutable std::unordered_map<std::string, size_t> _bare;
+    /// paths); built from the listings when a bare name is first looked up, dropped with them or
+    /// whenever one of them changes (its names are the listings' own).
+    mutable std::unordered_map<std::string_view, size_t> _bare;
     mutable bool _bareBuilt = false, _bareUsable = false;
     mutable std::shared_ptr<const Manifest> _manifest;  // null until first needed
     mutable std::unordered_map<std::string, std::string> _damage;       // shipped name -> why

@@ -160,9 +160,21 @@ void Files::addSearchPath(const std::string& path) {
     _searchPaths.push_back(full);
     _searchKeys.push_back(folderKey(full));
     forget();
-    if (listIn(_probes, _searchKeys.back()).state == Listing::State::MISSING)
+    if (!folderThere(_searchKeys.back()))
         ResourceReport::getInstance().missing(ResourceReport::Kind::SEARCH_PATH, full,
                                               "Files: search path does not exist (kept): " + full);
+}
+
+bool Files::folderThere(const std::string& key) const {
+    // A folder below the root is there when its parent's listing holds it: the folder itself is
+    // listed when a lookup needs it, not twice.
+    if (!_rootKey.empty() && key.size() > _rootKey.size() && key.compare(0, _rootKey.size(), _rootKey) == 0) {
+        const std::string name = lastSegment(key);
+        const Listing& parent = listIn(_probes, key.substr(0, key.size() - name.size() - 1));
+        if (parent.state == Listing::State::MISSING) return false;
+        if (parent.state == Listing::State::LISTED) return parent.folders.count(name) != 0;
+    }
+    return listIn(_probes, key).state != Listing::State::MISSING;
 }
 
 void Files::clearSearchPaths() {
@@ -296,12 +308,18 @@ bool Files::bareIndex() const {
     _bareBuilt = true;
     _bareUsable = true;
     _bare.clear();
+    std::vector<const Listing*> listings;
+    size_t names = 0;
     for (size_t i = 0; i <= _searchPaths.size() && _bareUsable; ++i) {
         if (i == _searchPaths.size() && _root.empty()) break;
         const Listing& l = i < _searchPaths.size() ? searchListing(i) : listing(_rootKey);
         if (l.state == Listing::State::UNLISTABLE) _bareUsable = false;
-        for (const std::string& file : l.files) _bare.emplace(file, i);  // the first path keeps it
+        listings.push_back(&l);
+        names += l.files.size();
     }
+    _bare.reserve(names);
+    for (size_t i = 0; i < listings.size() && _bareUsable; ++i)
+        for (const std::string& file : listings[i]->files) _bare.emplace(file, i);  // the first path keeps it
     if (!_bareUsable) _bare.clear();
     return _bareUsable;
 }

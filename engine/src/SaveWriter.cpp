@@ -96,8 +96,17 @@ int readPairs(sqlite3* db, const char* sql, std::map<std::string, std::string>& 
     return rc;
 }
 
+// SQLite's page cache starts each database with a block of twenty pages, every one of them
+// touched as the block is carved up; the store needs a handful. Pages are taken as they are
+// needed instead. Set before SQLite starts (it refuses the setting later, and keeps its own).
+void configureSqlite() {
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
+    (void)configured;
+}
+
 // Opens the store's database for writing (made when create and missing); null with the reason.
 sqlite3* openDatabase(const std::string& path, bool create, std::string& why, int& rc) {
+    configureSqlite();
     sqlite3* db = nullptr;
     rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0), nullptr);
     if (rc == SQLITE_OK) {
@@ -113,9 +122,11 @@ sqlite3* openDatabase(const std::string& path, bool create, std::string& why, in
 }
 
 // The full integrity check: a quick one misses damaged index pages, which then lose later writes.
+// It checks the store's file only: unnamed, it checks the temporary database as well, which it
+// makes for that (with a page cache of its own).
 int checkIntegrity(sqlite3* db, std::string& why) {
     sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
+    int rc = sqlite3_prepare_v2(db, "PRAGMA main.integrity_check", -1, &st, nullptr);
     if (rc != SQLITE_OK) {
         why = sqlite3_errmsg(db);
         return rc;
@@ -318,7 +329,24 @@ struct SaveWriter::Work {
         std::string why;
         int rc = 0;
         s.db = openDatabase(storePath(), false, why, rc);
-        if (s.db) rc = checkIntegrity(s.db, why);
+        if (s.db) rc = read(why);
+        if (rc == SQLITE_DONE) return;
+        // A file that is there but cannot be opened or read as a database is as good as damaged.
+        if (isDamage(rc) || (rc & 0xff) == SQLITE_CANTOPEN) {
+            moveAside(why, "starting empty");
+        } else {
+            log("KeyValueStore: cannot read %s: %s; starting empty", storePath().c_str(), why.c_str());
+        }
+        s.image.clear();
+    }
+
+    // The check and the reads of open() in one read transaction, so that the file is locked and
+    // looked at once rather than for each statement. SQLITE_DONE when all went through, else the
+    // error with why.
+    int read(std::string& why) {
+        int rc = sqlite3_exec(s.db, "BEGIN", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) rc = checkIntegrity(s.db, why);
+        else why = sqlite3_errmsg(s.db);
         if (rc == SQLITE_OK) {
             if (readPairs(s.db, "SELECT name, content FROM staged", s.staged) != SQLITE_DONE) {
                 log("SaveWriter: cannot read the save that was cut short in %s: %s", folder.c_str(), sqlite3_errmsg(s.db));
@@ -328,16 +356,10 @@ struct SaveWriter::Work {
             bool missing = false;
             rc = readPairs(s.db, "SELECT key, value FROM data", s.image, &missing);
             s.dataTable = !missing;
-            if (rc == SQLITE_DONE) return;
-            why = sqlite3_errmsg(s.db);
+            if (rc != SQLITE_DONE) why = sqlite3_errmsg(s.db);
         }
-        // A file that is there but cannot be opened or read as a database is as good as damaged.
-        if (isDamage(rc) || (rc & 0xff) == SQLITE_CANTOPEN) {
-            moveAside(why, "starting empty");
-        } else {
-            log("KeyValueStore: cannot read %s: %s; starting empty", storePath().c_str(), why.c_str());
-        }
-        s.image.clear();
+        if (!sqlite3_get_autocommit(s.db)) sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr);
+        return rc;
     }
 
     // The damaged database goes aside; false (and the store stays in memory) when it cannot.

@@ -12,7 +12,8 @@
 // (DataFolderLock.h); a second one says so and exits with status 1.
 //
 // Saves are made by the data folder's writer (engine/SaveWriter.h), off the frame; the program
-// waits for it before it ends or restarts. When progress could not be saved (a full disk, a
+// waits for it before it ends or restarts. A plain headless run then ends its process at once,
+// without taking the game down (kEndWithoutTeardown). When progress could not be saved (a full disk, a
 // read-only folder), the player is told once (a message box in the window; the log headless), and
 // the run's closing line says "progress not saved since T s of game time" with the reason: a
 // script whose progress could not be saved ends with status 1, not as passed.
@@ -50,6 +51,7 @@
 #include "engine/Device.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/ResourceReport.h"
 #include "engine/SaveWriter.h"
@@ -65,6 +67,22 @@ using Options = CommandLine::Options;
 // Exit statuses: 1 for a run that could not go on (or a failed script), 2 for a bad command line.
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
+
+// A plain headless run ends its process without taking the game and the engine down, once the
+// data folder's writer has put everything on disk and stopped: nothing is saved on the way out,
+// and the teardown would only free memory that the end of the process frees anyway. Sanitizer
+// builds take everything down, so that their leak check sees a whole run.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kEndWithoutTeardown = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+constexpr bool kEndWithoutTeardown = false;
+#else
+constexpr bool kEndWithoutTeardown = true;
+#endif
+#else
+constexpr bool kEndWithoutTeardown = true;
+#endif
 
 std::string defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
@@ -271,11 +289,14 @@ int runHeadless(char* self, const Options& o, DataFolderLock& lock, bool inWindo
     scenario::Runner::Result result;
     std::string ending;
     double played = o.elapsed;
+    // A plain run's game, left standing to the end of the process (kEndWithoutTeardown).
+    std::unique_ptr<HeadlessGame> standing;
     {
 #ifdef VV_HAVE_WINDOW
         std::unique_ptr<ScriptWindow> window = inWindow ? scriptWindow(o, g) : nullptr;
 #endif
-        HeadlessGame game(g);
+        auto owned = std::make_unique<HeadlessGame>(g);
+        HeadlessGame& game = *owned;
         if (!o.script.empty()) {
             scenario::Runner runner(game.driver(), script);
             runner.setLifecycle([&game] { game.background(); }, [&game] { game.foreground(); });
@@ -294,6 +315,11 @@ int runHeadless(char* self, const Options& o, DataFolderLock& lock, bool inWindo
         played += game.driver().time();
         ending = whereItEnded();
         engine::ResourceReport::getInstance().logSummary();
+        if (kEndWithoutTeardown && o.script.empty()) {
+            // What the game's end does for the data folder: the writer flushed and stopped.
+            engine::KeyValueStore::getInstance().reset();
+            standing = std::move(owned);
+        }
     }
     // The game has ended: the writer has been waited for.
     const std::string unsaved = unsavedNote(o.elapsed);
@@ -315,6 +341,11 @@ int runHeadless(char* self, const Options& o, DataFolderLock& lock, bool inWindo
     if (o.script.empty()) {
         std::printf("game: headless run of %d frame%s ended on %s after %s s of game time%s%s\n", frames,
                     frames == 1 ? "" : "s", ending.c_str(), time, unsaved.empty() ? "" : "; ", unsaved.c_str());
+        if (standing) {
+            std::fflush(nullptr);
+            lock.release();
+            std::_Exit(0);
+        }
         return 0;
     }
     if (!unsaved.empty()) {

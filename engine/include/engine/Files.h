@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -156,6 +157,9 @@ private:
     /// The listing of the folder in the map, listing it when it is not there yet; a folder under
     /// the root that its parent's listing lacks is missing without asking the disk.
     const Listing& listIn(Listings& map, const std::string& key) const;
+    /// Whether the folder of the key is there, for addSearchPath: from its parent's listing when it
+    /// lies below the root (the folder itself is not listed for it), else from its own.
+    bool folderThere(const std::string& key) const;
     /// Whether the bare name's first search path (or the root) is known from the listings; false
     /// when a search path cannot be listed, and the name must be asked folder by folder.
     bool bareIndex() const;
@@ -188,8 +192,9 @@ private:
     /// folder that appears after its path was added is found.
     mutable Listings _probes;
     /// Bare file name -> index of the first search path that holds it (the root: the count of
-    /// paths); built from the listings when a bare name is first looked up, dropped with them.
-    mutable std::unordered_map<std::string, size_t> _bare;
+    /// paths); built from the listings when a bare name is first looked up, dropped with them or
+    /// whenever one of them changes (its names are the listings' own).
+    mutable std::unordered_map<std::string_view, size_t> _bare;
     mutable bool _bareBuilt = false, _bareUsable = false;
     mutable std::shared_ptr<const Manifest> _manifest;  // null until first needed
     mutable std::unordered_map<std::string, std::string> _damage;       // shipped name -> why

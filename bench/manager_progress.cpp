@@ -33,6 +33,14 @@ struct Setup {
     }
 };
 
+// A player's progress, saved: ten conditions done, ten items held, a hint released.
+void makeProgress(ProgressManager& progress) {
+    for (int id = 2001; id <= 2010; ++id) progress.getCondition(id)->complate();
+    for (int id = 1001; id <= 1010; ++id) ItemManager::getInstance()->getItem(id)->obtainItem();
+    if (Hint* hint = progress.getHint()) hint->releaseHint();
+    CsvManager::getInstance()->saveAll();
+}
+
 void BM_GetHintAllPassed(benchmark::State& state) {
     Setup setup;
     ProgressManager* progress = ProgressManager::getInstance();
@@ -69,10 +77,7 @@ void BM_NewGameAfterProgress(benchmark::State& state) {
     progress->resetAllData();
     for (auto _ : state) {
         state.PauseTiming();
-        for (int id = 2001; id <= 2010; ++id) progress->getCondition(id)->complate();
-        for (int id = 1001; id <= 1010; ++id) ItemManager::getInstance()->getItem(id)->obtainItem();
-        if (Hint* hint = progress->getHint()) hint->releaseHint();
-        CsvManager::getInstance()->saveAll();
+        makeProgress(*progress);
         engine::SaveWriter::getInstance().flush();
         engine::ReleasePool::getInstance().drain();
         state.ResumeTiming();
@@ -93,10 +98,7 @@ void BM_NewGameUntilDurable(benchmark::State& state) {
     double durable = 0, inPlace = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        for (int id = 2001; id <= 2010; ++id) progress->getCondition(id)->complate();
-        for (int id = 1001; id <= 1010; ++id) ItemManager::getInstance()->getItem(id)->obtainItem();
-        if (Hint* hint = progress->getHint()) hint->releaseHint();
-        CsvManager::getInstance()->saveAll();
+        makeProgress(*progress);
         writer.flush();
         engine::ReleasePool::getInstance().drain();
         const engine::SaveWriter::Counts before = writer.counts();

@@ -8,6 +8,7 @@
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Strings.h"
 
 namespace engine {
 
@@ -15,13 +16,6 @@ namespace {
 
 constexpr unsigned kMaxParticles = 10000;
 constexpr float kMaxRate = 100000;
-
-std::string trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return "";
-    size_t e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
 
 std::optional<float> number(const std::string& text) {
     if (text.empty()) return std::nullopt;
@@ -64,12 +58,12 @@ bool ParticleSystem::parseDescription(const std::string& text, Description& out,
     };
     while (std::getline(in, line)) {
         ++lineNo;
-        line = trim(line);
+        line = trimBlanks(line);
         if (line.empty() || line[0] == '#') continue;
         size_t eq = line.find('=');
         if (eq == std::string::npos) return fail("no \"=\" in \"" + line + "\"");
-        std::string key = trim(line.substr(0, eq));
-        std::string value = trim(line.substr(eq + 1));
+        std::string key = trimBlanks(line.substr(0, eq));
+        std::string value = trimBlanks(line.substr(eq + 1));
         if (key == "start_color" || key == "end_color") {
             std::optional<Color4B> c = colour(value);
             if (!c) return fail(key + " needs four values 0-255, got \"" + value + "\"");

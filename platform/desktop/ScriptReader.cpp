@@ -4,19 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include "engine/Strings.h"
 
 namespace scenario {
 
 namespace {
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-
-std::string trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return "";
-    size_t e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
 
 std::vector<std::string> words(const std::string& s) {
     std::vector<std::string> out;
@@ -90,7 +84,7 @@ Script readScript(const std::string& text) {
         ++lineNo;
         // A byte-order mark that an editor put at the start of the file is not part of line 1.
         if (lineNo == 1 && raw.rfind(kByteOrderMark, 0) == 0) raw.erase(0, sizeof kByteOrderMark - 1);
-        std::string line = trim(raw);
+        std::string line = engine::trimBlanks(raw);
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> w = words(line);
         // Other blanks (form feed, vertical tab) leave no word at all.

@@ -137,6 +137,20 @@ protected:
         for (uint8_t v : m.ink) n += v;
         return n;
     }
+    // The four dials @view/1 to @view/4 of the lock on screen start blank (nothing large on them,
+    // in particular not their number); once `turn` is tapped it shows its face and `other` stays
+    // blank.
+    void expectDialsBlankUntilTurned(const std::string& name, const std::string& turn, const std::string& other) {
+        Shot lock = shot(name);
+        for (const char* dial : {"@view/1", "@view/2", "@view/3", "@view/4"}) {
+            expectQuiet(lock, dial, "dial");
+            EXPECT_LT(faceInk(lock, dial), 10) << dial << " is not blank";
+        }
+        play("tap " + turn + "\nwait 0.2\n");
+        Shot turned = shot(name + "-turned");
+        EXPECT_GT(faceInk(turned, turn), 100) << "the turned dial shows its face";
+        EXPECT_LT(faceInk(turned, other), 10);
+    }
     // The button is darker while a finger is on it than before, and as it was once the finger
     // has gone away from it (the finger slides off, so the tap does nothing).
     void expectDarkerWhilePressed(const std::string& path) {
@@ -212,16 +226,7 @@ TEST_F(GameViewsWindowTest, TheFieldsCornersAndTheToolboxDials) {
     expectWord(mat, "@view/box", "toolbox", "box");
     expectWord(mat, "@view/man", "man", "");
     play("tap @view/box\nexpect view ToolboxInput\n");
-    Shot lock = shot("toolbox-lock");
-    // Every dial starts blank: nothing large on it, in particular not its number.
-    for (const char* dial : {"@view/1", "@view/2", "@view/3", "@view/4"}) {
-        expectQuiet(lock, dial, "dial");
-        EXPECT_LT(faceInk(lock, dial), 10) << dial << " is not blank";
-    }
-    play("tap @view/2\nwait 0.2\n");
-    Shot turned = shot("toolbox-lock-turned");
-    EXPECT_GT(faceInk(turned, "@view/2"), 100) << "the turned dial shows its face";
-    EXPECT_LT(faceInk(turned, "@view/1"), 10);
+    expectDialsBlankUntilTurned("toolbox-lock", "@view/2", "@view/1");
     expectDarkerWhilePressed("@view/3");
     // Its leaves and the laundry line, from the back of the field.
     play("back\nwait 0.5\nback\nwait 0.5\nright\nwait 0.6\ntap @view/back/well\nexpect view Well\n");
@@ -312,14 +317,7 @@ TEST_F(GameViewsWindowTest, TheTutorial) {
     play("tap @view/front/box\nwait 0.6\nexpect view TutorialBox\nback\nwait 1.6\ntap TutorialSentence/2\nwait 0.6\n"
          "tap @view/front/box\nwait 0.6\ntap @view/front/open\nwait 1.6\nexpect view TutorialInput\n"
          "tap TutorialSentence/3\nwait 0.6\n");
-    Shot lock = shot("tutorial-lock");
-    for (const char* bar : {"@view/1", "@view/2", "@view/3", "@view/4"}) {
-        expectQuiet(lock, bar, "dial");
-        EXPECT_LT(faceInk(lock, bar), 10) << bar << " is not blank";
-    }
-    play("tap @view/1\nwait 0.2\n");
-    Shot turned = shot("tutorial-lock-turned");
-    EXPECT_GT(faceInk(turned, "@view/1"), 100) << "the turned bar shows its face";
+    expectDialsBlankUntilTurned("tutorial-lock", "@view/1", "@view/2");
 }
 
 // The phone, which nothing in the story opens, pushed over the field as a view.

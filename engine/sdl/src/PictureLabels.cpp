@@ -3,6 +3,7 @@
 #include <vector>
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Strings.h"
 
 namespace engine::sdl {
 
@@ -10,19 +11,12 @@ namespace {
 
 const char* const kHeader = "picture,node,word,kind";
 
-std::string trim(const std::string& s) {
-    size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return "";
-    size_t b = s.find_last_not_of(" \t\r");
-    return s.substr(a, b - a + 1);
-}
-
 std::vector<std::string> cells(const std::string& line) {
     std::vector<std::string> out;
     size_t start = 0;
     while (true) {
         size_t comma = line.find(',', start);
-        out.push_back(trim(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+        out.push_back(trimBlanks(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -70,7 +64,7 @@ PictureLabels PictureLabels::parse(const std::string& text, const std::string& s
         start = end == std::string::npos ? text.size() : end + 1;
         ++number;
         if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-        std::string bare = trim(line);
+        std::string bare = trimBlanks(line);
         if (bare.empty() || bare[0] == '#') continue;
         if (!header) {
             if (bare != kHeader) {

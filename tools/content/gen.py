@@ -26,6 +26,7 @@ from languages import LANGUAGES, KEYS  # noqa: E402
 import sentences  # noqa: E402
 import hint_texts  # noqa: E402
 import filenames  # noqa: E402
+import hints_master  # noqa: E402
 
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 DEFAULT_OUT = os.path.join(REPO, "Resources", "res", "CsvData")
@@ -90,18 +91,11 @@ def arabic_cell_text(text):
 def read_master():
     """Reads hints_master.tsv: id, conditionId, conditionKey, note."""
     rows = []
-    with open(MASTER, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            cells = line.split("\t")
-            if len(cells) < 3:
-                raise ContentError(f"hints_master.tsv:{number}: fewer than 3 cells")
-            hint_id, ids, keys = cells[0], cells[1], cells[2]
-            if len(ids.split("|")) != len(keys.split("|")):
-                raise ContentError(f"hints_master.tsv:{number}: entries and keys differ in length")
-            rows.append((hint_id, ids, keys))
+    for number, cells in hints_master.rows(MASTER, 3, ContentError):
+        hint_id, ids, keys = cells[0], cells[1], cells[2]
+        if len(ids.split("|")) != len(keys.split("|")):
+            raise ContentError(f"hints_master.tsv:{number}: entries and keys differ in length")
+        rows.append((hint_id, ids, keys))
     seen = set()
     for hint_id, _, _ in rows:
         if hint_id in seen:

@@ -24,7 +24,12 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree clean
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import hints_master  # noqa: E402
+
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 CSV_DIR = os.path.join(REPO, "Resources", "res", "CsvData")
 MASTER = os.path.join(HERE, "hints_master.tsv")
@@ -162,18 +167,11 @@ def read_table(folder, name, first, limit):
 def read_master(path):
     """(id, entries, keys, note) of every hint of hints_master.tsv."""
     hints = []
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            cells = line.split("\t")
-            if len(cells) < 4:
-                raise NamesError(f"hints_master.tsv:{number}: fewer than 4 cells")
-            hint_id = int(cells[0])
-            if hint_id < HINT_FROM:
-                raise NamesError(f"hints_master.tsv:{number}: hint {hint_id} is below {HINT_FROM}")
-            hints.append((hint_id, cells[1].split("|"), cells[2].split("|"), cells[3]))
+    for number, cells in hints_master.rows(path, 4, NamesError):
+        hint_id = int(cells[0])
+        if hint_id < HINT_FROM:
+            raise NamesError(f"hints_master.tsv:{number}: hint {hint_id} is below {HINT_FROM}")
+        hints.append((hint_id, cells[1].split("|"), cells[2].split("|"), cells[3]))
     return hints
 
 

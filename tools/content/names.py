@@ -179,6 +179,17 @@ def unused(description):
     return description.startswith("Unused")
 
 
+def once_each(named, kind):
+    """The names {id: (name, ...)}, refused when two ids have one name."""
+    seen = {}
+    for row_id, (name, _) in named.items():
+        if name in seen:
+            raise NamesError(f"{kind}s {seen[name]} and {row_id} are both {name}: "
+                             f"name one of them in names.py")
+        seen[name] = row_id
+    return named
+
+
 def name_rows(rows, given, derive, kind, kept=()):
     """{id: (name, description)} for the used rows and the unused ones kept; every name once."""
     ids = {row_id for row_id, _ in rows}
@@ -195,13 +206,7 @@ def name_rows(rows, given, derive, kind, kept=()):
         if not re.fullmatch(r"[A-Z][A-Z0-9_]*", name):
             raise NamesError(f"{kind} {row_id}: {name!r} is not a name")
         named[row_id] = (name, description)
-    seen = {}
-    for row_id, (name, _) in named.items():
-        if name in seen:
-            raise NamesError(f"{kind}s {seen[name]} and {row_id} are both {name}: "
-                             f"name one of them in names.py")
-        seen[name] = row_id
-    return named
+    return once_each(named, kind)
 
 
 def derive_condition(row_id, description):
@@ -226,13 +231,7 @@ def name_hints(hints, items, conditions):
     for hint_id in HINT_NAMES:
         if hint_id not in named:
             raise NamesError(f"hint {hint_id} is named in names.py but is not in hints_master.tsv")
-    seen = {}
-    for hint_id, (name, _) in named.items():
-        if name in seen:
-            raise NamesError(f"hints {seen[name]} and {hint_id} are both {name}: "
-                             f"name one of them in names.py")
-        seen[name] = hint_id
-    return named
+    return once_each(named, "hint")
 
 
 def block(namespace, intro, named):
